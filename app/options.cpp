@@ -1,0 +1,74 @@
+#include "app/options.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+const char* kUsage =
+    "usage: lapakria [flags]\n"
+    "  --headless          run without a window\n"
+    "  --seconds S         simulated seconds to run, at a fixed frame step\n"
+    "  --seed N            seed of the game's random source\n"
+    "  --data-dir DIR      persistent data folder (default: $LAPAKRIA_DATA_DIR or ~/.local/share/lapakria)\n"
+    "  --script FILE       run console commands from FILE ('-' for standard input)\n"
+    "  --fatal-errors      stop at the first failing script command (exit 3)\n"
+    "  --help              this text\n";
+
+namespace {
+bool number(const char* s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s, &end);
+    return end && *end == '\0' && end != s && std::isfinite(out);
+}
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) { error = a + " needs " + what; return nullptr; }
+            return argv[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--fatal-errors") o.fatalErrors = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--seconds") {
+            const char* v = value("a number of seconds");
+            double d;
+            if (!v) return std::nullopt;
+            if (!number(v, d) || d < 0 || d > 1e7) { error = "--seconds: not a valid number of seconds: " + std::string(v); return std::nullopt; }
+            o.seconds = d;
+            o.secondsGiven = true;
+        } else if (a == "--seed") {
+            const char* v = value("a whole number");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            unsigned long long s = std::strtoull(v, &end, 10);
+            if (!end || *end || *v == '-' || *v == '\0') { error = "--seed: not a whole number: " + std::string(v); return std::nullopt; }
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            const char* v = value("a folder");
+            if (!v) return std::nullopt;
+            o.dataDir = v;
+        } else if (a == "--script") {
+            const char* v = value("a file or -");
+            if (!v) return std::nullopt;
+            o.script = v;
+        } else if (a == "--screenshot") {
+            const char* v = value("a file name");
+            if (!v) return std::nullopt;
+            o.screenshot = v;
+        } else if (a == "--bench-frames") {
+            const char* v = value("a number of frames");
+            double d;
+            if (!v) return std::nullopt;
+            if (!number(v, d) || d < 1 || d > 1e6) { error = "--bench-frames: not a valid frame count: " + std::string(v); return std::nullopt; }
+            o.benchFrames = static_cast<int>(d);
+        } else {
+            error = "unknown flag: " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The game command's flags.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    double seconds = 0;          ///< simulated seconds (0: until quit or end of script)
+    bool secondsGiven = false;
+    uint64_t seed = 1;
+    std::string dataDir;         ///< empty: the per-user data folder
+    std::string script;          ///< console commands; "-" is standard input
+    bool fatalErrors = false;    ///< the first failed script command ends the run
+    bool autoplay = false;
+    std::string screenshot;
+    int benchFrames = 0;
+};
+
+/// Parses argv; on a bad flag returns nothing and fills `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+extern const char* kUsage;

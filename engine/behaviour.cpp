@@ -1,0 +1,59 @@
+#include "engine/behaviour.hpp"
+
+#include "engine/operations.hpp"
+#include "engine/scene.hpp"
+
+namespace eng {
+
+Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
+
+void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
+    h.promise().wait = {SequenceWait::Seconds, secondsToTicks(seconds)};
+}
+
+SequenceHandle Behaviour::startSequence(Sequence s) {
+    // Only a shown behaviour in a live scene can run a sequence.
+    if (!scene() || !object()->activeInHierarchy() || destroyed_) return {};
+    return scene()->startSequence(*this, std::move(s));
+}
+
+void Behaviour::stopSequence(SequenceHandle h) {
+    if (scene() && h) scene()->stopSequence(*this, h);
+}
+
+void Behaviour::stopAllSequences() {
+    if (scene()) scene()->stopSequencesOf(*this);
+}
+
+bool Behaviour::sequenceRunning(SequenceHandle h) const { return scene() && h && scene()->sequenceRunning(h); }
+
+void Behaviour::invoke(const std::string& operation, float seconds) {
+    if (!scene()) return;
+    Ref<Behaviour> self(this);
+    scene()->invoke(*this, [self, operation] {
+        if (Behaviour* b = self.get()) OperationRegistry::call(*b, operation);
+    }, seconds);
+}
+
+void Behaviour::invoke(std::function<void()> fn, float seconds) {
+    if (scene()) scene()->invoke(*this, std::move(fn), seconds);
+}
+
+void Behaviour::cancelInvokes() {
+    if (scene()) scene()->cancelInvokes(*this);
+}
+
+Time& Behaviour::time() const { return scene()->time(); }
+Random& Behaviour::random() const { return scene()->random(); }
+PreferenceStore& Behaviour::prefs() const { return scene()->prefs(); }
+Input& Behaviour::input() const { return scene()->input(); }
+Application& Behaviour::app() const { return scene()->app(); }
+
+bool Behaviour::isActiveAndEnabled() const { return enabled && object() && object()->activeInHierarchy(); }
+
+std::string Behaviour::typeName() const {
+    const BehaviourType* t = OperationRegistry::byType(typeid(*this));
+    return t ? t->name : std::string();
+}
+
+} // namespace eng

@@ -1,0 +1,108 @@
+#pragma once
+// Behaviours: the game's logic attached to scene objects. The scene calls
+// each step at its fixed moment of the frame (see docs/ARCHITECTURE.md).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "engine/component.hpp"
+#include "engine/sequence.hpp"
+
+namespace eng {
+
+class Random;
+class PreferenceStore;
+class Input;
+class Application;
+class Time;
+
+/// Which call moments a behaviour type actually overrides; the scene keeps
+/// one list per moment so that empty steps cost nothing.
+enum HookBits : uint32_t {
+    kHookFrame = 1u << 0,
+    kHookAfterFrame = 1u << 1,
+    kHookPhysics = 1u << 2,
+    kHookInterface = 1u << 3,
+    kHookQuit = 1u << 4,
+};
+
+class Behaviour : public Component {
+public:
+    // --- call moments ---------------------------------------------------------
+    virtual void onCreate() {}        ///< creation, or first show of an object created hidden
+    virtual void onFirstFrame() {}    ///< once, in the first frame the object is shown
+    virtual void onFrame() {}         ///< every frame
+    virtual void onAfterFrame() {}    ///< after every frame's updates
+    virtual void onPhysicsStep() {}   ///< every physics step
+    virtual void onTriggerEnter(SceneObject&) {}
+    virtual void onTriggerStay(SceneObject&) {}
+    virtual void onTriggerLeave(SceneObject&) {}
+    virtual void onContactBegin(SceneObject&) {}
+    virtual void onContactEnd(SceneObject&) {}
+    virtual void onDestroy() {}
+    virtual void onQuit() {}          ///< application quit
+    virtual void onInterface() {}     ///< immediate-mode interface drawing
+
+    // --- timed sequences ------------------------------------------------------
+    /// Starts a sequence now: it runs up to its first wait before this returns.
+    SequenceHandle startSequence(Sequence s);
+    void stopSequence(SequenceHandle h);
+    void stopAllSequences();
+    bool sequenceRunning(SequenceHandle h) const;
+
+    // --- delayed calls --------------------------------------------------------
+    /// Runs the named operation of this behaviour once after `seconds` of game time.
+    void invoke(const std::string& operation, float seconds);
+    void invoke(std::function<void()> fn, float seconds);
+    void cancelInvokes();
+
+    // --- shortcuts to the scene's services ------------------------------------
+    Scene& world() const { return *scene(); }
+    Time& time() const;
+    Random& random() const;
+    PreferenceStore& prefs() const;
+    Input& input() const;
+    Application& app() const;
+
+    /// Shown and enabled: the object is shown and this behaviour is enabled.
+    bool isActiveAndEnabled() const;
+    /// Name under which the type's operations are registered, or empty.
+    std::string typeName() const;
+
+    uint32_t hooks() const { return hooks_; }
+
+protected:
+    uint32_t hooks_ = 0;
+
+private:
+    friend class Scene;
+    bool created_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool queuedForStart_ = false;
+};
+
+/// Base of every game behaviour: gives it its copy operation and records
+/// which call moments the type overrides.
+template <class Derived, class Base = Behaviour>
+class BehaviourOf : public Base {
+public:
+    BehaviourOf() { this->hooks_ = detectHooks(); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+
+private:
+    static uint32_t detectHooks() {
+        uint32_t h = 0;
+        if (!std::is_same_v<decltype(&Derived::onFrame), void (Behaviour::*)()>) h |= kHookFrame;
+        if (!std::is_same_v<decltype(&Derived::onAfterFrame), void (Behaviour::*)()>) h |= kHookAfterFrame;
+        if (!std::is_same_v<decltype(&Derived::onPhysicsStep), void (Behaviour::*)()>) h |= kHookPhysics;
+        if (!std::is_same_v<decltype(&Derived::onInterface), void (Behaviour::*)()>) h |= kHookInterface;
+        if (!std::is_same_v<decltype(&Derived::onQuit), void (Behaviour::*)()>) h |= kHookQuit;
+        return h;
+    }
+};
+
+} // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+// Components: the parts a scene object is made of. Every component can be
+// copied with its object when a template is copied.
+#include <memory>
+
+#include "engine/ref.hpp"
+
+namespace eng {
+
+class SceneObject;
+class Scene;
+
+class Component : public Entity {
+public:
+    ~Component() override = default;
+
+    bool enabled = true;
+
+    SceneObject* object() const { return owner_; }
+    /// The live scene, or nullptr while the owner is a template.
+    Scene* scene() const;
+
+    virtual std::unique_ptr<Component> clone() const = 0;
+    /// The component became part of a live scene (its object was created in
+    /// or copied into it).
+    virtual void onEnterScene(Scene&) {}
+    /// The component leaves the live scene for good (end-of-frame destruction).
+    virtual void onLeaveScene(Scene&) {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* owner_ = nullptr;
+};
+
+/// Gives a component type its copy operation.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+} // namespace eng

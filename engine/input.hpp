@@ -1,0 +1,78 @@
+#pragma once
+// Input state, polled once per frame: keys and mouse buttons held or newly
+// pressed, named axes, touches and the screen size. A front end (the window)
+// or a test feeds it; behaviours only read it.
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.hpp"
+
+namespace eng {
+
+enum class Key {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Space, Escape, Return, Tab, Backspace, LeftShift, RightShift, LeftControl, RightControl,
+    LeftAlt, Up, Down, Left, Right, BackQuote, F1, F2, F3, F4, F5,
+    Mouse0, Mouse1, Mouse2,
+    Count
+};
+
+/// "e", "space", "left ctrl", "mouse 0"...; Key::None if unknown.
+Key keyFromName(const std::string& name);
+std::string keyName(Key k);
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0, 0};
+    Vec2 deltaPosition{0, 0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // --- what behaviours read ------------------------------------------------
+    bool held(Key k) const { return held_[idx(k)]; }
+    bool pressed(Key k) const { return held_[idx(k)] && !prev_[idx(k)]; }
+    bool released(Key k) const { return !held_[idx(k)] && prev_[idx(k)]; }
+    /// "Horizontal", "Vertical" (-1..1, from the movement keys and arrows, or
+    /// as set), "Mouse X", "Mouse Y" (this frame's mouse motion).
+    float axis(const std::string& name) const;
+    /// "Jump" (Space).
+    bool button(const std::string& name) const;
+    bool buttonPressed(const std::string& name) const;
+    const std::vector<Touch>& touches() const { return touches_; }
+    Vec2 screenSize() const { return screen_; }
+    Vec2 mousePosition() const { return mousePos_; }
+
+    // --- what a front end or a test feeds ------------------------------------
+    void setHeld(Key k, bool down) { next_[idx(k)] = down; }
+    void addMouseMotion(float dx, float dy) { mouseAccum_ += Vec2(dx, dy); }
+    /// Overrides an axis until cleared (an on-screen joystick, a test).
+    void setAxisOverride(const std::string& name, std::optional<float> v);
+    void setTouches(std::vector<Touch> t) { nextTouches_ = std::move(t); }
+    void setScreenSize(Vec2 s) { screen_ = s; }
+    void setMousePosition(Vec2 p) { mousePos_ = p; }
+    /// Releases every key and button.
+    void releaseAll() { next_.fill(false); }
+
+    /// Makes what was fed the state of the new frame (the scene calls this).
+    void beginFrame();
+
+private:
+    static size_t idx(Key k) { return static_cast<size_t>(k); }
+    static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    std::array<bool, kKeys> held_{}, prev_{}, next_{};
+    Vec2 mouseAccum_{0, 0}, mouseDelta_{0, 0};
+    Vec2 screen_{1280, 720}, mousePos_{640, 360};
+    std::map<std::string, float> overrides_;
+    std::vector<Touch> touches_, nextTouches_;
+};
+
+} // namespace eng

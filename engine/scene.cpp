@@ -1,0 +1,449 @@
+#include "engine/scene.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/nav/navigation_world.hpp"
+#include "engine/physics/physics_world.hpp"
+
+namespace eng {
+
+Scene::Scene(SceneOptions options) : options_(std::move(options)), random_(options_.seed) {
+    app_.quietLog = options_.quietLog;
+    auto log = [this](const std::string& line) { app_.log(line); };
+    prefs_ = options_.dataDir.empty() ? std::make_unique<PreferenceStore>()
+                                      : std::make_unique<PreferenceStore>(options_.dataDir / "prefs.json", log);
+    layerNames_[0] = "Default";
+    layerNames_[1] = "TransparentFX";
+    layerNames_[2] = "Ignore Raycast";
+    layerNames_[4] = "Water";
+    layerNames_[5] = "UI";
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+}
+
+Scene::~Scene() {
+    // Sequences hold frames that may reference behaviours: end them first.
+    for (auto& e : sequences_)
+        if (e.handle) e.handle.destroy();
+    sequences_.clear();
+    delayed_.clear();
+    roots_.clear();
+    templates_.clear();
+    navigation_.reset();
+    physics_.reset();
+}
+
+NavigationWorld& Scene::navigation() {
+    if (!navigation_) navigation_ = std::make_unique<NavigationWorld>(*this);
+    return *navigation_;
+}
+
+int Scene::layerByName(const std::string& name) const {
+    for (int i = 0; i < 32; ++i)
+        if (layerNames_[i] == name) return i;
+    return -1;
+}
+
+// --- objects -------------------------------------------------------------------
+
+SceneObject* Scene::create(const std::string& name, SceneObject* parent) {
+    auto obj = std::make_unique<SceneObject>(name);
+    SceneObject* raw = obj.get();
+    raw->parent_ = parent;
+    if (parent) parent->children_.push_back(std::move(obj));
+    else roots_.push_back(std::move(obj));
+    if (parent && !parent->scene_) return raw;   // a child of a template stays outside too
+    enterScene(*raw);
+    raw->refreshActive(parent ? parent->activeInHierarchy() : true);
+    return raw;
+}
+
+SceneObject* Scene::createTemplate(const std::string& name) {
+    templates_.push_back(std::make_unique<SceneObject>(name));
+    return templates_.back().get();
+}
+
+std::unique_ptr<SceneObject> Scene::cloneTree(const SceneObject& src, EntityMap& map) {
+    auto copy = std::make_unique<SceneObject>(src.name);
+    copy->tag = src.tag;
+    copy->layer = src.layer;
+    copy->activeSelf_ = src.activeSelf_;
+    copy->localPosition = src.localPosition;
+    copy->localRotation = src.localRotation;
+    copy->localScale = src.localScale;
+    map[&src] = copy.get();
+    for (auto& c : src.components()) {
+        auto cc = c->clone();
+        map[c.get()] = cc.get();
+        copy->attach(std::move(cc));
+    }
+    for (auto& ch : src.children()) {
+        auto childCopy = cloneTree(*ch, map);
+        childCopy->parent_ = copy.get();
+        copy->children_.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+SceneObject* Scene::instantiate(const SceneObject& source, const Vec3& position, const Quat& rotation,
+                                SceneObject* parent) {
+    EntityMap map;
+    RefFixups fixups;
+    RefFixups* outer = RefFixups::active();
+    RefFixups::active() = &fixups;
+    std::unique_ptr<SceneObject> copy = cloneTree(source, map);
+    RefFixups::active() = outer;
+    for (RefBase* r : fixups.refs) {
+        auto it = map.find(r->entity());
+        if (it != map.end()) r->set(it->second);
+    }
+    SceneObject* raw = copy.get();
+    raw->parent_ = parent;
+    if (parent) parent->children_.push_back(std::move(copy));
+    else roots_.push_back(std::move(copy));
+    raw->setPosition(position);
+    raw->setRotation(rotation);
+    enterScene(*raw);
+    raw->refreshActive(parent ? parent->activeInHierarchy() : true);
+    return raw;
+}
+
+void Scene::enterScene(SceneObject& obj) {
+    obj.scene_ = this;
+    for (auto& c : obj.components_) registerComponent(*c);
+    for (auto& ch : obj.children_) enterScene(*ch);
+}
+
+void Scene::registerComponent(Component& c) {
+    c.onEnterScene(*this);
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) return;
+    uint32_t h = b->hooks();
+    if (h & kHookFrame) frameList_.push_back(b);
+    if (h & kHookAfterFrame) afterFrameList_.push_back(b);
+    if (h & kHookPhysics) physicsList_.push_back(b);
+    if (h & kHookInterface) interfaceList_.push_back(b);
+    if (h & kHookQuit) quitList_.push_back(b);
+    byType_[typeid(*b)].push_back(b);
+}
+
+void Scene::enterComponent(Component& c) {
+    registerComponent(c);
+    if (auto* b = dynamic_cast<Behaviour*>(&c); b && c.object()->activeInHierarchy()) onActivated(*b);
+}
+
+void Scene::onActivated(Behaviour& b) {
+    if (b.destroyed_) return;
+    if (!b.created_) {
+        b.created_ = true;
+        b.onCreate();
+    }
+    if (!b.started_ && !b.queuedForStart_) {
+        b.queuedForStart_ = true;
+        startQueue_.push_back(&b);
+    }
+}
+
+void Scene::onDeactivated(Behaviour& b) { stopSequencesOf(b); }
+
+void Scene::destroy(SceneObject* obj) {
+    if (!obj || obj->scene_ != this || obj->pendingDestroy_) return;
+    obj->pendingDestroy_ = true;
+    destroyQueue_.push_back(obj);
+}
+
+// --- finding -------------------------------------------------------------------
+
+void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const {
+    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+        fn(o);
+        for (auto& ch : o.children()) walk(*ch);
+    };
+    for (auto& r : roots_) walk(*r);
+}
+
+std::vector<SceneObject*> Scene::findWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    forEachObject([&](SceneObject& o) {
+        if (o.activeInHierarchy() && o.tag == tag) out.push_back(&o);
+    });
+    return out;
+}
+
+SceneObject* Scene::findFirstWithTag(const std::string& tag) const {
+    auto all = findWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+SceneObject* Scene::findByName(const std::string& name, bool includeHidden) const {
+    SceneObject* found = nullptr;
+    forEachObject([&](SceneObject& o) {
+        if (!found && o.name == name && (includeHidden || o.activeInHierarchy())) found = &o;
+    });
+    return found;
+}
+
+Behaviour* Scene::findFirstOfType(std::type_index type) const {
+    auto it = byType_.find(type);
+    if (it == byType_.end()) return nullptr;
+    for (Behaviour* b : it->second)
+        if (b && b->object()->activeInHierarchy()) return b;
+    return nullptr;
+}
+
+// --- the frame -----------------------------------------------------------------
+
+template <class Fn>
+void Scene::dispatch(std::vector<Behaviour*>& list, Fn&& fn) {
+    // Behaviours added during the walk wait for their first frame, so the
+    // walk only covers those present when it began.
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = list[i];
+        if (b && b->started_ && b->enabled && b->owner_->activeInHierarchy_) fn(*b);
+    }
+}
+
+void Scene::frame(double seconds) { frameTicks(secondsToTicks(seconds)); }
+
+void Scene::frameTicks(int64_t real) {
+    // 1. Input: what the front end fed becomes this frame's state.
+    input_.beginFrame();
+
+    // 2. Time: game time moves by the scaled frame duration.
+    int64_t scaled = static_cast<int64_t>(std::llround(static_cast<double>(real) * time_.timeScale));
+    time_.realFrameTicks_ = real;
+    time_.realNow_ += real;
+    time_.frameTicks_ = scaled;
+    time_.now_ += scaled;
+    time_.frames_++;
+
+    // 3. First frames of behaviours shown since the last frame.
+    runFirstFrames();
+
+    // 4. Physics steps at the fixed step, each followed by its trigger and
+    //    contact reactions.
+    runPhysics();
+
+    // 5. Per-frame steps.
+    dispatch(frameList_, [](Behaviour& b) { b.onFrame(); });
+
+    // 6. Delayed calls, then timed sequences that are due.
+    runDelayedCalls();
+    runSequences();
+
+    // 7. After-frame steps (the hand looks after everyone has moved).
+    dispatch(afterFrameList_, [](Behaviour& b) { b.onAfterFrame(); });
+
+    // 8. Interface drawing: immediate-mode boxes are recorded anew.
+    gui_.clear();
+    dispatch(interfaceList_, [](Behaviour& b) { b.onInterface(); });
+    if (onInterfaceStep) onInterfaceStep();
+
+    // 9. End-of-frame destruction.
+    sweepDestroyed();
+
+    prefs_->tick(time_.realTime());
+}
+
+void Scene::runFirstFrames() {
+    std::vector<Ref<Behaviour>> queue;
+    queue.swap(startQueue_);
+    for (auto& r : queue) {
+        Behaviour* b = r.get();
+        if (!b || b->started_ || b->destroyed_) continue;
+        if (!b->object()->activeInHierarchy()) { b->queuedForStart_ = false; continue; }
+        if (!b->enabled) { startQueue_.push_back(b); continue; }
+        b->started_ = true;
+        b->queuedForStart_ = false;
+        b->onFirstFrame();
+    }
+}
+
+void Scene::runPhysics() {
+    const int64_t step = time_.fixedTicks_;
+    if (time_.physicsNow_ + step > time_.now_) return;
+    const int64_t frameTicks = time_.frameTicks_;
+    time_.inPhysics_ = true;
+    time_.frameTicks_ = step;
+    // At most a bounded number of steps per frame, so a long stall cannot
+    // spiral; the rest of the backlog is dropped.
+    int budget = 50;
+    while (time_.physicsNow_ + step <= time_.now_ && budget-- > 0) {
+        time_.physicsNow_ += step;
+        dispatch(physicsList_, [](Behaviour& b) { b.onPhysicsStep(); });
+        physics_->step(time_.fixedDeltaTime());
+        if (navigation_) navigation_->update(time_.fixedDeltaTime());
+    }
+    if (budget < 0) time_.physicsNow_ = time_.now_;
+    time_.frameTicks_ = frameTicks;
+    time_.inPhysics_ = false;
+}
+
+// --- destruction -----------------------------------------------------------------
+
+void Scene::sweepDestroyed() {
+    // Destruction steps may destroy more: the queue is walked until empty.
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        SceneObject* obj = destroyQueue_[i].get();
+        if (!obj) continue;
+        std::vector<Behaviour*> behaviours;
+        obj->getAllInChildren<Behaviour>(behaviours, true);
+        for (Behaviour* b : behaviours) {
+            if (b->destroyed_) continue;
+            b->destroyed_ = true;
+            if (b->created_) b->onDestroy();
+        }
+    }
+    if (destroyQueue_.empty()) return;
+    std::vector<Ref<SceneObject>> queue;
+    queue.swap(destroyQueue_);
+    for (auto& r : queue) {
+        SceneObject* obj = r.get();
+        if (!obj) continue;
+        std::vector<Component*> comps;
+        obj->getAllInChildren<Component>(comps, true);
+        for (Component* c : comps) {
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                stopSequencesOf(*b);
+                cancelInvokes(*b);
+                auto& list = byType_[typeid(*b)];
+                std::replace(list.begin(), list.end(), b, static_cast<Behaviour*>(nullptr));
+                for (auto* l : {&frameList_, &afterFrameList_, &physicsList_, &interfaceList_, &quitList_})
+                    std::replace(l->begin(), l->end(), b, static_cast<Behaviour*>(nullptr));
+            }
+            c->onLeaveScene(*this);
+        }
+        std::unique_ptr<SceneObject> owned;
+        auto& siblings = obj->parent_ ? obj->parent_->children_ : roots_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == obj; });
+        if (it != siblings.end()) { owned = std::move(*it); siblings.erase(it); }
+        std::function<void(SceneObject&)> endAll = [&](SceneObject& o) {
+            for (auto& c : o.components_) c->endLife();
+            for (auto& ch : o.children_) endAll(*ch);
+            o.endLife();
+        };
+        endAll(*obj);
+        listsDirty_ = true;
+    }
+    // Destruction steps that ran in the second walk queued more: next frame.
+    if (!destroyQueue_.empty()) sweepDestroyed();
+    compactLists();
+}
+
+void Scene::compactLists() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    auto isNull = [](Behaviour* b) { return b == nullptr; };
+    for (auto* l : {&frameList_, &afterFrameList_, &physicsList_, &interfaceList_, &quitList_})
+        std::erase_if(*l, isNull);
+    for (auto& [t, l] : byType_) std::erase_if(l, isNull);
+}
+
+void Scene::quit() {
+    dispatch(quitList_, [](Behaviour& b) { b.onQuit(); });
+    prefs_->flush();
+}
+
+// --- sequences and delayed calls -------------------------------------------------
+
+SequenceHandle Scene::startSequence(Behaviour& owner, Sequence s) {
+    Sequence::Handle h = s.release();
+    if (!h) return {};
+    uint64_t id = nextSequenceId_++;
+    sequences_.push_back({id, &owner, h, 0, 0, false});
+    resume(sequences_.back());
+    return {id};
+}
+
+void Scene::resume(SequenceEntry& entry) {
+    // The entry may move while the sequence runs (sequences started inside
+    // it), so it is found again by id afterwards.
+    uint64_t id = entry.id;
+    Sequence::Handle h = entry.handle;
+    uint64_t outer = runningSequence_;
+    runningSequence_ = id;
+    h.promise().wait = {};
+    h.resume();
+    runningSequence_ = outer;
+    auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](auto& e) { return e.id == id; });
+    if (it == sequences_.end()) return;
+    if (it->dead || h.done()) {
+        h.destroy();
+        it->handle = {};
+        it->dead = true;
+        return;
+    }
+    const SequenceWait& w = h.promise().wait;
+    it->wakeFrame = time_.frames_ + 1;
+    it->wakeTick = w.kind == SequenceWait::Seconds ? time_.now_ + w.ticks : 0;
+}
+
+void Scene::runSequences() {
+    const size_t n = sequences_.size();
+    for (size_t i = 0; i < n && i < sequences_.size(); ++i) {
+        SequenceEntry& e = sequences_[i];
+        if (e.dead || !e.handle) continue;
+        if (time_.frames_ < e.wakeFrame || time_.now_ < e.wakeTick) continue;
+        resume(e);
+    }
+    std::erase_if(sequences_, [](const SequenceEntry& e) { return e.dead && !e.handle; });
+}
+
+void Scene::stopSequence(Behaviour& owner, SequenceHandle h) {
+    for (auto& e : sequences_) {
+        if (e.id != h.id || e.owner != &owner || e.dead) continue;
+        e.dead = true;
+        // A running sequence that stops itself is destroyed once it suspends.
+        if (e.id != runningSequence_ && e.handle) { e.handle.destroy(); e.handle = {}; }
+    }
+}
+
+void Scene::stopSequencesOf(Behaviour& owner) {
+    for (auto& e : sequences_)
+        if (e.owner == &owner && !e.dead) stopSequence(owner, {e.id});
+}
+
+bool Scene::sequenceRunning(SequenceHandle h) const {
+    for (auto& e : sequences_)
+        if (e.id == h.id) return !e.dead;
+    return false;
+}
+
+void Scene::invoke(Behaviour& owner, std::function<void()> fn, float seconds) {
+    delayed_.push_back({&owner, std::move(fn), time_.now_ + secondsToTicks(seconds), time_.frames_});
+}
+
+void Scene::cancelInvokes(Behaviour& owner) {
+    for (auto& d : delayed_)
+        if (d.owner == &owner) d.fn = nullptr;
+}
+
+void Scene::runDelayedCalls() {
+    const size_t n = delayed_.size();
+    for (size_t i = 0; i < n && i < delayed_.size(); ++i) {
+        if (!delayed_[i].fn || !delayed_[i].owner) continue;
+        if (time_.now_ < delayed_[i].dueTick || time_.frames_ <= delayed_[i].setFrame) continue;
+        auto fn = std::move(delayed_[i].fn);
+        delayed_[i].fn = nullptr;
+        fn();
+    }
+    std::erase_if(delayed_, [](const DelayedCall& d) { return !d.fn || !d.owner; });
+}
+
+// --- sound -----------------------------------------------------------------------
+
+void Scene::notePlay(const AudioSource& src) {
+    SoundEvent e{src.clip, src.object() ? src.object()->name : ""};
+    sounds_.push_back(e);
+    allSounds_.push_back(std::move(e));
+}
+
+std::vector<SoundEvent> Scene::drainSounds() {
+    std::vector<SoundEvent> out;
+    out.swap(sounds_);
+    return out;
+}
+
+} // namespace eng

@@ -1,0 +1,193 @@
+#pragma once
+// The scene host: owns the live objects, the templates and the services, and
+// runs the frame in one fixed order (Scene::frame; see docs/ARCHITECTURE.md).
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/application.hpp"
+#include "engine/audio.hpp"
+#include "engine/behaviour.hpp"
+#include "engine/input.hpp"
+#include "engine/prefs.hpp"
+#include "engine/random.hpp"
+#include "engine/render.hpp"
+#include "engine/scene_object.hpp"
+#include "engine/sequence.hpp"
+#include "engine/time.hpp"
+#include "engine/ui.hpp"
+
+namespace eng {
+
+class PhysicsWorld;
+class NavigationWorld;
+
+struct SceneOptions {
+    uint64_t seed = 1;
+    std::filesystem::path dataDir;   ///< persistent data folder; empty keeps everything in memory
+    bool quietLog = false;
+};
+
+class Scene {
+public:
+    explicit Scene(SceneOptions options = {});
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // --- services -------------------------------------------------------------
+    Time& time() { return time_; }
+    Random& random() { return random_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Input& input() { return input_; }
+    Application& app() { return app_; }
+    RenderSettings& renderSettings() { return render_; }
+    ImmediateGui& gui() { return gui_; }
+    PhysicsWorld& physics() { return *physics_; }
+    NavigationWorld& navigation();
+    const std::filesystem::path& dataDir() const { return options_.dataDir; }
+    std::array<std::string, 32>& layerNames() { return layerNames_; }
+    /// The layer's number, or -1 if no layer has that name.
+    int layerByName(const std::string& name) const;
+
+    // --- objects --------------------------------------------------------------
+    /// A new, shown object in the live scene (under `parent` if given).
+    SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
+    /// A new template: an object tree outside the live scene.
+    SceneObject* createTemplate(const std::string& name);
+    /// Copies an object tree (a template or a live object) into the live scene
+    /// at a world position and rotation. References into the copied tree point
+    /// at the copy's own objects; all others stay.
+    SceneObject* instantiate(const SceneObject& source, const Vec3& position, const Quat& rotation,
+                             SceneObject* parent = nullptr);
+    SceneObject* instantiate(const SceneObject& source) {
+        return instantiate(source, source.position(), source.rotation());
+    }
+    /// Destroys an object with its children at the end of the frame.
+    void destroy(SceneObject* obj);
+    void destroy(Ref<SceneObject> obj) { destroy(obj.get()); }
+
+    // --- finding --------------------------------------------------------------
+    /// Every shown object with this tag, in creation order.
+    std::vector<SceneObject*> findWithTag(const std::string& tag) const;
+    SceneObject* findFirstWithTag(const std::string& tag) const;
+    /// The first live object with this name (shown or hidden when asked).
+    SceneObject* findByName(const std::string& name, bool includeHidden = false) const;
+    /// The single (first) shown, enabled instance of a behaviour type.
+    template <class T>
+    T* findFirst() const {
+        auto it = byType_.find(typeid(T));
+        if (it == byType_.end()) return nullptr;
+        for (Behaviour* b : it->second)
+            if (b && b->object()->activeInHierarchy()) return static_cast<T*>(b);
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findAll(bool includeHidden = false) const {
+        std::vector<T*> out;
+        auto it = byType_.find(typeid(T));
+        if (it == byType_.end()) return out;
+        for (Behaviour* b : it->second)
+            if (b && (includeHidden || b->object()->activeInHierarchy())) out.push_back(static_cast<T*>(b));
+        return out;
+    }
+    Behaviour* findFirstOfType(std::type_index type) const;
+    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    /// Every live object, depth first (for tools and the console).
+    void forEachObject(const std::function<void(SceneObject&)>& fn) const;
+
+    // --- the frame ------------------------------------------------------------
+    /// Runs one frame of `seconds` real time (scaled by the time scale).
+    void frame(double seconds);
+    /// The same with the frame's real duration in ticks.
+    void frameTicks(int64_t realTicks);
+    /// The application-quit steps, then the preference store is written.
+    void quit();
+    /// Front ends can draw between the interface step and destruction.
+    std::function<void()> onInterfaceStep;
+
+    // --- sound ----------------------------------------------------------------
+    void notePlay(const AudioSource& src);
+    /// Every sound played since the last drain.
+    std::vector<SoundEvent> drainSounds();
+    const std::vector<SoundEvent>& soundsSinceStart() const { return allSounds_; }
+
+private:
+    friend class Behaviour;
+    friend class SceneObject;
+
+    struct SequenceEntry {
+        uint64_t id;
+        Behaviour* owner;
+        Sequence::Handle handle;
+        int64_t wakeTick;
+        int64_t wakeFrame;
+        bool dead;
+    };
+    struct DelayedCall {
+        Ref<Behaviour> owner;
+        std::function<void()> fn;
+        int64_t dueTick;
+        int64_t setFrame;
+    };
+
+    using EntityMap = std::unordered_map<const Entity*, Entity*>;
+    static std::unique_ptr<SceneObject> cloneTree(const SceneObject& src, EntityMap& map);
+    void enterScene(SceneObject& obj);
+    void registerComponent(Component& c);
+    void enterComponent(Component& c);
+    void onActivated(Behaviour& b);
+    void onDeactivated(Behaviour& b);
+    void sweepDestroyed();
+    void runFirstFrames();
+    void runPhysics();
+    void runDelayedCalls();
+    void runSequences();
+    template <class Fn>
+    void dispatch(std::vector<Behaviour*>& list, Fn&& fn);
+    void compactLists();
+
+    SequenceHandle startSequence(Behaviour& owner, Sequence s);
+    void stopSequence(Behaviour& owner, SequenceHandle h);
+    void stopSequencesOf(Behaviour& owner);
+    bool sequenceRunning(SequenceHandle h) const;
+    void resume(SequenceEntry& e);
+    void invoke(Behaviour& owner, std::function<void()> fn, float seconds);
+    void cancelInvokes(Behaviour& owner);
+
+    SceneOptions options_;
+    Time time_;
+    Random random_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    Input input_;
+    Application app_;
+    RenderSettings render_;
+    ImmediateGui gui_;
+    std::array<std::string, 32> layerNames_;
+
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<std::unique_ptr<SceneObject>> templates_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
+
+    std::vector<Behaviour*> frameList_, afterFrameList_, physicsList_, interfaceList_, quitList_;
+    std::unordered_map<std::type_index, std::vector<Behaviour*>> byType_;
+    std::vector<Ref<Behaviour>> startQueue_;
+    bool listsDirty_ = false;
+
+    std::vector<SequenceEntry> sequences_;
+    uint64_t nextSequenceId_ = 1;
+    uint64_t runningSequence_ = 0;
+    std::vector<DelayedCall> delayed_;
+
+    std::vector<SoundEvent> sounds_, allSounds_;
+
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavigationWorld> navigation_;
+};
+
+} // namespace eng

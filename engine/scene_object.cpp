@@ -1,0 +1,121 @@
+#include "engine/scene_object.hpp"
+
+#include <algorithm>
+
+#include "engine/component.hpp"
+#include "engine/scene.hpp"
+
+namespace eng {
+
+SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
+SceneObject::~SceneObject() {
+    children_.clear();
+    components_.clear();
+}
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
+}
+
+void SceneObject::refreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_ && scene_ != nullptr;
+    bool was = activeInHierarchy_;
+    activeInHierarchy_ = now;
+    if (was != now && scene_) {
+        for (auto& c : components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (now) scene_->onActivated(*b);
+                else scene_->onDeactivated(*b);
+            }
+    }
+    for (auto& ch : children_) ch->refreshActive(now);
+}
+
+Vec3 SceneObject::position() const {
+    return parent_ ? parent_->transformPoint(localPosition) : localPosition;
+}
+
+Quat SceneObject::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
+
+Vec3 SceneObject::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
+
+Vec3 SceneObject::transformPoint(const Vec3& local) const {
+    return position() + rotation() * (lossyScale() * local);
+}
+
+void SceneObject::setPosition(const Vec3& world) {
+    if (!parent_) { localPosition = world; return; }
+    Vec3 rel = glm::inverse(parent_->rotation()) * (world - parent_->position());
+    Vec3 s = parent_->lossyScale();
+    localPosition = Vec3(s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0, s.z != 0 ? rel.z / s.z : 0);
+}
+
+void SceneObject::setRotation(const Quat& world) {
+    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+}
+
+void SceneObject::rotate(const Vec3& deg, bool worldAxes) {
+    Quat q = quatFromEuler(deg);
+    if (worldAxes) setRotation(q * rotation());
+    else localRotation = glm::normalize(localRotation * q);
+}
+
+void SceneObject::lookAt(const Vec3& target, const Vec3& upDir) {
+    Vec3 d = target - position();
+    if (glm::length(d) < 1e-6f) return;
+    setRotation(lookRotation(d, upDir));
+}
+
+void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
+    if (newParent == parent_ || newParent == this || (newParent && newParent->isDescendantOf(this))) return;
+    Vec3 wp = position();
+    Quat wr = rotation();
+    Vec3 ws = lossyScale();
+    std::unique_ptr<SceneObject> self;
+    auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
+        if (it != list.end()) { self = std::move(*it); list.erase(it); }
+    };
+    if (parent_) take(parent_->children_);
+    else if (scene_) take(scene_->roots_);
+    if (!self) return;   // a template root cannot be moved this way
+    parent_ = newParent;
+    if (newParent) newParent->children_.push_back(std::move(self));
+    else if (scene_) scene_->roots_.push_back(std::move(self));
+    if (keepWorldPose) {
+        setPosition(wp);
+        setRotation(wr);
+        Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
+        localScale = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+    }
+    refreshActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
+}
+
+SceneObject* SceneObject::findChild(const std::string& childName) const {
+    for (auto& ch : children_) {
+        if (ch->name == childName) return ch.get();
+        if (auto* f = ch->findChild(childName)) return f;
+    }
+    return nullptr;
+}
+
+bool SceneObject::isDescendantOf(const SceneObject* other) const {
+    for (const SceneObject* p = parent_; p; p = p->parent_)
+        if (p == other) return true;
+    return false;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(c));
+    if (scene_) scene_->enterComponent(*raw);
+}
+
+} // namespace eng

@@ -1,0 +1,37 @@
+#include "game/session.hpp"
+
+#include <cmath>
+
+#include "game/town/town.hpp"
+
+namespace game {
+
+Session::Session(const SessionOptions& options) : options_(options) {
+    eng::SceneOptions so;
+    so.seed = options.seed;
+    so.dataDir = options.dataDir;
+    so.quietLog = options.quietLog;
+    scene_ = std::make_unique<eng::Scene>(so);
+    console_ = std::make_unique<eng::Console>(*scene_, [this] { step(); }, options.frameSeconds);
+    buildTown(*scene_);
+}
+
+Session::~Session() { quit(); }
+
+void Session::step() {
+    // Frame k lasts round((k+1) * step) - round(k * step) ticks, so that
+    // 60 frames of 1/60 s are exactly one second of game time.
+    const double step = options_.frameSeconds * eng::kTicksPerSecond;
+    const int64_t a = std::llround(static_cast<double>(steps_) * step);
+    const int64_t b = std::llround(static_cast<double>(steps_ + 1) * step);
+    ++steps_;
+    scene_->frameTicks(b - a);
+}
+
+void Session::quit() {
+    if (quit_) return;
+    quit_ = true;
+    scene_->quit();
+}
+
+} // namespace game

@@ -1,0 +1,224 @@
+// The host semantics every behaviour relies on.
+#include <gtest/gtest.h>
+
+#include "engine/operations.hpp"
+#include "engine/scene.hpp"
+#include "tests/support/test_world.hpp"
+
+using namespace eng;
+using testing_support::TestWorld;
+
+namespace {
+
+/// Records every call moment into a shared log.
+struct Journal : BehaviourOf<Journal> {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    void note(const std::string& what) { if (log) log->push_back(id + ":" + what); }
+    void onCreate() override { note("create"); }
+    void onFirstFrame() override { note("first"); }
+    void onFrame() override { note("frame"); }
+    void onAfterFrame() override { note("after"); }
+    void onDestroy() override { note("destroy"); }
+};
+
+struct Looks : BehaviourOf<Looks> {
+    std::string name;
+    std::vector<Ref<SceneObject>> looks;
+    Ref<SceneObject> outside;
+    Ref<Looks> self;
+};
+
+struct Counter : BehaviourOf<Counter> {
+    int calls = 0;
+    void bump() { ++calls; }
+};
+const bool counterRegistered = registerBehaviour<Counter>("Counter", {LAPAK_OP(Counter, bump)});
+
+struct Waiter : BehaviourOf<Waiter> {
+    std::vector<double> marks;
+    float wait = 4.5f;
+    Sequence run() {
+        marks.push_back(time().time());
+        co_await waitSeconds(wait);
+        marks.push_back(time().time());
+        co_await nextFrame();
+        marks.push_back(time().time());
+    }
+};
+
+using SceneTest = TestWorld;
+
+TEST_F(SceneTest, FirstFrameRunsOnceOnFirstShowAndCreationWaitsForShow) {
+    std::vector<std::string> log;
+    auto* holder = scene().create("holder");
+    holder->setActive(false);
+    auto* j = holder->add<Journal>();
+    j->log = &log;
+    j->id = "j";
+    step(2);
+    EXPECT_TRUE(log.empty()) << "a hidden object gets no calls, not even creation";
+    holder->setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"j:create"}));
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"j:create", "j:first", "j:frame", "j:after"}));
+    holder->setActive(false);
+    holder->setActive(true);
+    step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "j:first"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "j:create"), 1);
+}
+
+TEST_F(SceneTest, DestructionTakesEffectAtEndOfFrameOnceWithChildren) {
+    std::vector<std::string> log;
+    auto* parent = scene().create("parent");
+    parent->tag = "produk";
+    auto* child = scene().create("child", parent);
+    auto* jp = parent->add<Journal>();
+    auto* jc = child->add<Journal>();
+    jp->log = jc->log = &log;
+    jp->id = "p";
+    jc->id = "c";
+    Ref<SceneObject> pref(parent), cref(child);
+    step();
+    log.clear();
+    scene().destroy(parent);
+    scene().destroy(parent);   // twice is harmless
+    EXPECT_TRUE(pref) << "still exists until the end of the frame";
+    EXPECT_EQ(scene().findWithTag("produk").size(), 1u);
+    step();
+    EXPECT_FALSE(pref);
+    EXPECT_FALSE(cref);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p:destroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c:destroy"), 1);
+    EXPECT_TRUE(scene().findWithTag("produk").empty());
+}
+
+TEST_F(SceneTest, TemplateCopyRemapsInnerReferencesAndInheritsFields) {
+    auto* outside = scene().create("outside");
+    auto* tmpl = scene().createTemplate("Rak");
+    auto* looks = tmpl->add<Looks>();
+    for (int i = 0; i < 3; ++i) looks->looks.push_back(scene().create("look" + std::to_string(i), tmpl));
+    looks->outside = outside;
+    looks->self = looks;
+    step();
+    EXPECT_TRUE(scene().findAll<Looks>(true).empty()) << "a template is outside the live scene";
+
+    looks->name = "3";   // sellers write the id into the template, then copy it
+    SceneObject* copy = scene().instantiate(*tmpl, {1, 2, 3}, quatFromEuler({0, 90, 0}));
+    auto* cl = copy->get<Looks>();
+    ASSERT_EQ(cl->looks.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cl->looks[i].get(), copy->child(i)) << "looks point at the copy's own children";
+        EXPECT_EQ(looks->looks[i].get(), tmpl->child(i)) << "the template keeps its own";
+    }
+    EXPECT_EQ(cl->outside.get(), outside) << "references outside the tree stay";
+    EXPECT_EQ(cl->self.get(), cl);
+    EXPECT_EQ(cl->name, "3");
+    EXPECT_EQ(looks->name, "3");
+    EXPECT_NEAR(copy->position().y, 2, 1e-5);
+    EXPECT_NEAR(copy->eulerAngles().y, 90, 1e-3);
+    EXPECT_EQ(scene().findAll<Looks>().size(), 1u);
+}
+
+TEST_F(SceneTest, SequenceWaitsExactlyAndEndsForGoodWhenHidden) {
+    auto* w = spawn<Waiter>("w");
+    step();
+    w->startSequence(w->run());
+    EXPECT_EQ(w->marks.size(), 1u) << "runs up to its first wait at once";
+    const double start = w->marks[0];
+    runSeconds(4.5 - kFrame);
+    EXPECT_EQ(w->marks.size(), 1u);
+    step();
+    ASSERT_EQ(w->marks.size(), 2u) << "ends on the frame that reaches 4.5 s";
+    EXPECT_NEAR(w->marks[1] - start, 4.5, 1e-9);
+    step();
+    EXPECT_EQ(w->marks.size(), 3u);
+
+    auto* h = spawn<Waiter>("h");
+    step();
+    h->startSequence(h->run());
+    h->object()->setActive(false);
+    h->object()->setActive(true);
+    runSeconds(6);
+    EXPECT_EQ(h->marks.size(), 1u) << "hidden once, the sequence does not resume";
+}
+
+TEST_F(SceneTest, TimeScaleZeroFreezesWaitsAndDelayedCalls) {
+    auto* w = spawn<Waiter>("w");
+    auto* c = spawn<Counter>("c");
+    step();
+    w->startSequence(w->run());
+    c->invoke("bump", 1.0f);
+    scene().time().timeScale = 0;
+    runSeconds(10);
+    EXPECT_EQ(w->marks.size(), 1u);
+    EXPECT_EQ(c->calls, 0);
+    scene().time().timeScale = 1;
+    runSeconds(5);
+    EXPECT_EQ(c->calls, 1);
+    EXPECT_GE(w->marks.size(), 2u);
+}
+
+TEST_F(SceneTest, DelayedCallsSurviveHidingAndEndWithDestruction) {
+    auto* a = spawn<Counter>("a");
+    auto* b = spawn<Counter>("b");
+    step();
+    a->invoke("bump", 1.0f);
+    b->invoke("bump", 1.0f);
+    a->object()->setActive(false);
+    scene().destroy(b->object());
+    runSeconds(2);
+    EXPECT_EQ(a->calls, 1);
+}
+
+TEST_F(SceneTest, PerFrameStepsRunBeforeAfterFrameStepsAcrossBehaviours) {
+    std::vector<std::string> log;
+    auto* x = spawn<Journal>("x");
+    auto* y = spawn<Journal>("y");
+    x->log = y->log = &log;
+    x->id = "x";
+    y->id = "y";
+    step();
+    log.clear();
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"x:frame", "y:frame", "x:after", "y:after"}));
+}
+
+TEST_F(SceneTest, FindingSkipsHiddenObjectsAndTheConsoleRegistryCallsOperations) {
+    auto* a = spawn<Counter>("a");
+    auto* b = spawn<Counter>("b");
+    a->object()->setActive(false);
+    EXPECT_EQ(scene().findFirst<Counter>(), b);
+    EXPECT_TRUE(OperationRegistry::call(*b, "bump"));
+    EXPECT_FALSE(OperationRegistry::call(*b, "nope"));
+    EXPECT_EQ(b->calls, 1);
+    EXPECT_EQ(b->typeName(), "Counter");
+}
+
+TEST_F(SceneTest, EulerConventionAndReparentingKeepWorldPose) {
+    auto* o = scene().create("o");
+    o->setEulerAngles({-30, 400, 0});
+    Vec3 e = o->eulerAngles();
+    EXPECT_NEAR(e.x, 330, 1e-3);
+    EXPECT_NEAR(e.y, 40, 1e-3);
+    o->setEulerAngles({0, 90, 0});
+    EXPECT_NEAR(o->forward().x, 1, 1e-5) << "yaw 90 turns forward to +x";
+    o->setEulerAngles({90, 0, 0});
+    EXPECT_NEAR(o->forward().y, -1, 1e-5) << "pitch 90 looks down";
+
+    auto* p = scene().create("p");
+    p->localPosition = {10, 0, 0};
+    p->setEulerAngles({0, 90, 0});
+    o->localPosition = {1, 2, 3};
+    o->setEulerAngles({10, 20, 30});
+    Vec3 before = o->position();
+    Vec3 eb = o->eulerAngles();
+    o->setParent(p);
+    EXPECT_NEAR(glm::length(o->position() - before), 0, 1e-4);
+    EXPECT_NEAR(o->eulerAngles().x, eb.x, 1e-2);
+    EXPECT_NEAR(o->eulerAngles().y, eb.y, 1e-2);
+    EXPECT_NEAR(o->eulerAngles().z, eb.z, 1e-2);
+}
+
+} // namespace
