@@ -62,7 +62,8 @@ private:
             if (!sunFound_) {
                 const auto& l = static_cast<const eng::DirectionalLight&>(c);
                 out_.sun.direction = eng::forwardOf(pose.rotation);
-                out_.sun.color = glm::vec3(l.color.r, l.color.g, l.color.b) * l.intensity;
+                out_.sun.color = glm::vec3(l.color.r, l.color.g, l.color.b);
+                out_.sun.intensity = l.intensity;
                 sunFound_ = true;
             }
         } else if (t == typeid(eng::PostProcessVolume)) {

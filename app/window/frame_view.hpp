@@ -44,7 +44,8 @@ CameraView cameraAt(const glm::vec3& position, const glm::quat& rotation, const 
 
 struct SunLight {
     glm::vec3 direction{0, -1, 0};   ///< the way the light travels
-    glm::vec3 color{0};              ///< colour times intensity; black without a light
+    glm::vec3 color{0};
+    float intensity = 0;             ///< 0 without a light
 };
 
 struct Emitter {

@@ -10,7 +10,7 @@ namespace frontend {
 
 std::unique_ptr<Frontend> Frontend::create(GameWindow& window, game::Session& session, std::string& error) {
     std::unique_ptr<Frontend> f(new Frontend(window, session));
-    if (!f->renderer_.init(error) || !f->post_.init(error) || !f->ui_.init(window.sdl(), window.glContext(), error))
+    if (!f->renderer_.init(error) || !f->ui_.init(window.sdl(), window.glContext(), error))
         return nullptr;
     f->painter_ = std::make_unique<CanvasPainter>(f->ui_.fonts());
     f->sound_ = std::make_unique<SoundOutput>(session.scene().app());
@@ -62,14 +62,7 @@ void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, st
     collectFrame(scene, static_cast<float>(size.x) / static_cast<float>(size.y), view_);
     particles_.update(view_.emitters, scene.time().time(), realSeconds);
 
-    // The 3D picture: graded through the post-processing picture while a volume is shown.
-    if (view_.postProcess) post_.begin(size);
-    else {
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
-        glViewport(0, 0, size.x, size.y);
-    }
-    renderer_.draw(view_, scene.renderSettings(), particles_.instances());
-    if (view_.postProcess) post_.apply(target, size);
+    renderer_.draw(view_, scene.renderSettings(), particles_.instances(), target, size);
 
     // The interface over it.
     ui_.beginFrame(interfaceSize, !cursorLocked());

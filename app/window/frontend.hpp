@@ -16,7 +16,6 @@
 #include "app/window/game_window.hpp"
 #include "app/window/input_feed.hpp"
 #include "app/window/particles.hpp"
-#include "app/window/post_process.hpp"
 #include "app/window/scene_renderer.hpp"
 #include "app/window/sound_output.hpp"
 #include "app/window/ui_context.hpp"
@@ -56,7 +55,6 @@ private:
     CursorFollower cursor_;
     UiContext ui_;
     SceneRenderer renderer_;
-    PostProcess post_;
     ParticleBursts particles_;
     std::unique_ptr<CanvasPainter> painter_;
     ConsolePanel console_;

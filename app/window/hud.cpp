@@ -24,7 +24,7 @@ constexpr KeyHint kHints[] = {
     {"` or F1", "command console"},
     {"F3", "hide these hints"},
 };
-constexpr float kHintFontSize = 15;
+constexpr float kHintFontSize = 12;
 } // namespace
 
 void drawCrosshair(float scale) {
@@ -38,7 +38,7 @@ void drawCrosshair(float scale) {
 void drawKeyHints(const Fonts& fonts, float scale, bool unfolded) {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(10 * scale, screen.y - 10 * scale), ImGuiCond_Always, ImVec2(0, 1));
-    ImGui::SetNextWindowBgAlpha(0.45f);
+    ImGui::SetNextWindowBgAlpha(0.35f);
     ImGui::Begin("##key-hints", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs);

@@ -82,7 +82,9 @@ std::string SmokeTest::report() const {
     std::string seen, missing;
     for (eng::Key k : kWatched) {
         const bool got = std::find(seen_.begin(), seen_.end(), k) != seen_.end();
-        (got ? seen : missing) += " " + eng::keyName(k);
+        std::string& list = got ? seen : missing;
+        list += ' ';
+        list += eng::keyName(k);
     }
     return "smoke test: keys seen:" + (seen.empty() ? std::string(" none") : seen) +
            (missing.empty() ? "" : "; missing:" + missing);

@@ -118,7 +118,8 @@ TEST_F(FrameViewTest, SunPostProcessingEmittersSpeechAndCanvasesAreGathered) {
 
     FrameView v = collect();
     EXPECT_NEAR(v.sun.direction.y, -1, 1e-5f);
-    EXPECT_EQ(v.sun.color, glm::vec3(0.5f));
+    EXPECT_EQ(v.sun.color, glm::vec3(1));
+    EXPECT_EQ(v.sun.intensity, 0.5f);
     EXPECT_TRUE(v.postProcess);
     EXPECT_EQ(v.emitters.size(), 1u);
     ASSERT_EQ(v.speech.size(), 1u);

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include "app/window/game_window.hpp"
-#include "app/window/post_process.hpp"
 #include "app/window/render_target.hpp"
 #include "app/window/resident_libraries.hpp"
 #include "app/window/scene_renderer.hpp"
@@ -43,7 +42,6 @@ protected:
         ASSERT_NE(window_, nullptr);
         std::string error;
         ASSERT_TRUE(renderer.init(error)) << error;
-        ASSERT_TRUE(post.init(error)) << error;
         auto* cam = scene().create("Camera");
         camera = cam->add<eng::Camera>();
     }
@@ -60,10 +58,8 @@ protected:
     void draw() {
         frontend::FrameView view;
         frontend::collectFrame(scene(), static_cast<float>(kSize.x) / kSize.y, view);
-        if (view.postProcess) post.begin(kSize);
-        else target.bind(kSize);
-        renderer.draw(view, scene().renderSettings(), {});
-        if (view.postProcess) post.apply(target.framebuffer(), kSize);
+        target.bind(kSize);
+        renderer.draw(view, scene().renderSettings(), {}, target.framebuffer(), kSize);
         pixels.assign(static_cast<size_t>(kSize.x * kSize.y * 4), 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
         glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -79,7 +75,6 @@ protected:
 
     static frontend::GameWindow* window_;
     frontend::SceneRenderer renderer;
-    frontend::PostProcess post;
     frontend::RenderTarget target{GL_RGBA8, true};
     eng::Camera* camera = nullptr;
     std::vector<unsigned char> pixels;
