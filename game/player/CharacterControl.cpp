@@ -17,9 +17,9 @@ void CharacterControl::onFrame() {
     in.lookX = LookAxis.x;
     in.lookY = LookAxis.y;
     readHeldButtons(input(), in);
-    stepFirstPerson(*this, in);
+    FirstPersonMotion::step(*this, in);
 }
 
-void CharacterControl::Tomboljump() { jumpFromButton(*this); }
+void CharacterControl::Tomboljump() { FirstPersonMotion::jump(*this); }
 
 } // namespace game

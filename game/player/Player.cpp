@@ -22,10 +22,10 @@ void Player::onFrame() {
     in.lookX = keys.axis("Mouse X");
     in.lookY = keys.axis("Mouse Y");
     readHeldButtons(keys, in);
-    stepFirstPerson(*this, in);
+    FirstPersonMotion::step(*this, in);
 }
 
-void Player::Tomboljump() { jumpFromButton(*this); }
+void Player::Tomboljump() { FirstPersonMotion::jump(*this); }
 
 void Player::CursorOn() { freeCursor(app()); }
 

@@ -38,8 +38,7 @@ public:
     void CursorOff();
 
 private:
-    template <class C> friend void stepFirstPerson(C&, const FirstPersonInput&);
-    template <class C> friend void jumpFromButton(C&);
+    friend struct FirstPersonMotion;
 };
 
 } // namespace game

@@ -23,9 +23,9 @@ void Player2::onFrame() {
     in.lookX = keys.axis("Mouse X");
     in.lookY = keys.axis("Mouse Y");
     readHeldButtons(keys, in);
-    stepFirstPerson(*this, in);
+    FirstPersonMotion::step(*this, in);
 }
 
-void Player2::Tomboljump() { jumpFromButton(*this); }
+void Player2::Tomboljump() { FirstPersonMotion::jump(*this); }
 
 } // namespace game

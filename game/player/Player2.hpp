@@ -35,8 +35,7 @@ public:
     void Tomboljump();
 
 private:
-    template <class C> friend void stepFirstPerson(C&, const FirstPersonInput&);
-    template <class C> friend void jumpFromButton(C&);
+    friend struct FirstPersonMotion;
 };
 
 } // namespace game
