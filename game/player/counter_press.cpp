@@ -1,0 +1,41 @@
+#include "game/player/counter_press.hpp"
+
+#include <typeinfo>
+
+#include "engine/behaviour.hpp"
+#include "engine/operations.hpp"
+#include "engine/scene_object.hpp"
+
+namespace game::hand {
+
+namespace {
+struct CounterOperation {
+    const char* behaviour;
+    const char* operation;
+};
+
+// The order matters: a counter object that carries several of these gets
+// them in this order on every press.
+constexpr CounterOperation kCounterOperations[] = {
+    {"jualDekor", "beliDekor"},
+    {"jualAlat", "BuyProduk"},
+    {"bolaLempar", "beliBola"},
+    {"tpKeDevRoom", "klikInteraksiDev"},
+    {"beliProduk", "BuyProduk"},
+};
+} // namespace
+
+void pressCounter(eng::SceneObject& target) {
+    for (const auto& row : kCounterOperations) {
+        const eng::BehaviourType* type = eng::OperationRegistry::byName(row.behaviour);
+        if (!type) continue;   // that counter is not part of this build
+        const std::type_index wanted = eng::OperationRegistry::typeOf(*type);
+        for (auto& c : target.components())
+            if (auto* b = dynamic_cast<eng::Behaviour*>(c.get()); b && std::type_index(typeid(*b)) == wanted) {
+                eng::OperationRegistry::call(*b, row.operation);
+                break;   // one press per counter kind
+            }
+    }
+}
+
+} // namespace game::hand
