@@ -5,6 +5,7 @@
 #include "game/core/pref_keys.hpp"
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
+#include "game/player/Player.hpp"
 
 namespace game {
 
@@ -14,12 +15,20 @@ namespace {
 void show(const eng::Ref<eng::SceneObject>& page, bool shown) {
     if (page) page->setActive(shown);
 }
+
+/// The player's controller, which owns the cursor. It is found even while
+/// hidden: the menu frees the cursor before Play shows the player.
+game::Player* cursorOwner(const eng::Scene& scene) {
+    auto all = scene.findAll<game::Player>(true);
+    return all.empty() ? nullptr : all.front();
+}
 } // namespace
 
 void MenuSystem::onFirstFrame() {
     newUser = prefs().getFloat(keys::newuser);
     BonusUpdate = prefs().getFloat(keys::bonus);
     show(pageMenu, true);
+    if (auto* player = cursorOwner(world())) player->CursorOn();
     startSequence(showSaveButtonLater());
     // Once accepted, the privacy page never shows again.
     if (prefs().getFloat(keys::PP) == 1 && pagePP) world().destroy(pagePP);
@@ -31,6 +40,7 @@ void MenuSystem::klikPlay() {
     payStartGift();
     show(Player, true);
     show(shorcut, true);
+    if (auto* player = cursorOwner(world())) player->CursorOff();
     show(pageMenu, false);
     show(uiConntrol, true);
 }

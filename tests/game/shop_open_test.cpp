@@ -8,6 +8,7 @@
 #include "game/shell/BukaTutupScript.hpp"
 #include "game/shell/MenuSystem.hpp"
 #include "game/shell/cekLapakria.hpp"
+#include "game/player/Player.hpp"
 #include "game/town/core_objects.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -95,6 +96,7 @@ protected:
             menu->*field = page;
         }
         menu->pagePP->setActive(true);
+        menu->Player->add<game::Player>();
         step();
         return menu;
     }
@@ -139,10 +141,13 @@ TEST_F(StartOfPlayTest, PlayerOfAnEarlierVersionGetsOnlyTheUpdateGift) {
 }
 
 TEST_F(StartOfPlayTest, MenuIsUpAtStartAndPlayShowsThePlayerAndControls) {
+    scene().app().cursorLocked = true;
     start();
     EXPECT_TRUE(menu->pageMenu->activeSelf());
     EXPECT_FALSE(menu->Player->activeSelf());
+    EXPECT_FALSE(scene().app().cursorLocked);
     play();
+    EXPECT_TRUE(scene().app().cursorLocked);
     EXPECT_FALSE(menu->pageMenu->activeSelf());
     for (auto* shown : {menu->Player.get(), menu->shorcut.get(), menu->uiConntrol.get()})
         EXPECT_TRUE(shown->activeSelf()) << shown->name;
