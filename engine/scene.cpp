@@ -130,7 +130,10 @@ void Scene::registerComponent(Component& c) {
 
 void Scene::enterComponent(Component& c) {
     registerComponent(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c); b && c.object()->activeInHierarchy()) onActivated(*b);
+    if (auto* b = dynamic_cast<Behaviour*>(&c); b && c.object()->activeInHierarchy()) {
+        b->shown_ = true;
+        onActivated(*b);
+    }
 }
 
 void Scene::onActivated(Behaviour& b) {
@@ -201,7 +204,7 @@ void Scene::dispatch(std::vector<Behaviour*>& list, Fn&& fn) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (b && b->started_ && b->enabled && b->owner_->activeInHierarchy_) fn(*b);
+        if (b && b->shown_ && b->started_ && b->enabled) fn(*b);
     }
 }
 

@@ -26,6 +26,7 @@ void SceneObject::refreshActive(bool parentActive) {
     if (was != now && scene_) {
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->shown_ = now;
                 if (now) scene_->onActivated(*b);
                 else scene_->onDeactivated(*b);
             }

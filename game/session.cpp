@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/core/console_commands.hpp"
 #include "game/town/town.hpp"
 
 namespace game {
@@ -13,6 +14,7 @@ Session::Session(const SessionOptions& options) : options_(options) {
     so.quietLog = options.quietLog;
     scene_ = std::make_unique<eng::Scene>(so);
     console_ = std::make_unique<eng::Console>(*scene_, [this] { step(); }, options.frameSeconds);
+    addGameCommands(*console_, *scene_);
     buildTown(*scene_);
 }
 

@@ -1,10 +1,13 @@
 #include "game/town/town.hpp"
 
 #include "engine/scene.hpp"
+#include "game/town/core_objects.hpp"
 
 namespace game {
 
 void buildTown(eng::Scene& scene) {
+    buildCoreObjects(scene);
+
     // The ground of the town; the shop and its surroundings are added here.
     auto* ground = scene.create("Ground");
     ground->tag = "tanah";
