@@ -108,6 +108,22 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
     return child;
 }
 
+/// One hidden look per row of the table, named prefix + id.
+template <size_t N>
+std::vector<eng::Ref<eng::SceneObject>> addBoxLooks(eng::Scene& scene, eng::SceneObject& root, const std::string& prefix,
+                                                    const std::array<BoxLook, N>& table) {
+    std::vector<eng::Ref<eng::SceneObject>> looks;
+    for (size_t id = 0; id < N; ++id) looks.emplace_back(addBoxLook(scene, root, prefix + std::to_string(id), table[id]));
+    return looks;
+}
+
+/// Materials for ids 1 to count, named prefix + id, in evenly spread colours.
+std::vector<std::shared_ptr<eng::Material>> spreadMaterials(const std::string& prefix, int count) {
+    std::vector<std::shared_ptr<eng::Material>> out;
+    for (int i = 0; i < count; ++i) out.push_back(material(prefix + std::to_string(i + 1), spreadColor(i, count)));
+    return out;
+}
+
 template <class Behaviour>
 Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name, const char* tag) {
     root = scene.createTemplate(name);
@@ -120,18 +136,14 @@ Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name
 eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
-    for (int id = 0; id < Produk::kKinds; ++id)
-        produk->rakOBJ.emplace_back(
-            addBoxLook(scene, *root, "Produk" + std::to_string(id), kProductLooks[static_cast<size_t>(id)]));
+    produk->rakOBJ = addBoxLooks(scene, *root, "Produk", kProductLooks);
     return root;
 }
 
 eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
-    for (int id = 0; id < kPackLooks; ++id)
-        pack->produk.emplace_back(
-            addBoxLook(scene, *root, "Rokok" + std::to_string(id), kPackLooksData[static_cast<size_t>(id)]));
+    pack->produk = addBoxLooks(scene, *root, "Rokok", kPackLooksData);
     return root;
 }
 
@@ -146,8 +158,7 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* fish = makeRoot<Fish>(scene, root, "PcKentang", tags::out);
     fish->mesh = addMesh(*root, {0.2f, 0.4f, 0.42f}, {0.6f, 0.6f, 0.6f, 1}, "PcKentang");
-    for (int i = 0; i < Fish::kLooks; ++i)
-        fish->produk.push_back(material("PcKentang" + std::to_string(i + 1), spreadColor(i, Fish::kLooks)));
+    fish->produk = spreadMaterials("PcKentang", Fish::kLooks);
     return root;
 }
 
@@ -155,8 +166,7 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* art = makeRoot<Laptop1>(scene, root, "Laptop1", tags::dekor);
     addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1");
-    for (int i = 0; i < Laptop1::kLooks; ++i)
-        art->jenis.push_back(material("Art" + std::to_string(i + 1), spreadColor(i, Laptop1::kLooks)));
+    art->jenis = spreadMaterials("Art", Laptop1::kLooks);
     return root;
 }
 
@@ -166,9 +176,8 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
     const eng::Color base{0.15f, 0.15f, 0.17f, 1};
     addMesh(*root, {0.25f, 0.5f, 0.5f}, base, "PcSultan");
     // Entry 0 is the template's own finish; entries 1 to 5 are the looks.
-    pc->mat.push_back(material("PcSultan0", base));
-    for (int i = 1; i <= PcSultan::kLooks; ++i)
-        pc->mat.push_back(material("PcSultan" + std::to_string(i), spreadColor(i - 1, PcSultan::kLooks)));
+    pc->mat = spreadMaterials("PcSultan", PcSultan::kLooks);
+    pc->mat.insert(pc->mat.begin(), material("PcSultan0", base));
     // Part 0 is the monitor, always there; parts 1 and 2 are the lighting kits.
     const std::array<BoxLook, 3> parts{{{{0.55f, 0.35f, 0.05f}, base},
                                         {{0.02f, 0.45f, 0.45f}, {0.2f, 0.9f, 1.0f, 1}},

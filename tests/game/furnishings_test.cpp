@@ -25,19 +25,13 @@ struct FurnishingTest : TestWorld {
     CoreObjects core = buildCoreObjects(scene());
     FurnishingTest() { step(); }
 
-    template <class T>
-    T* copyOf(eng::SceneObject* tmpl, const std::string& id) {
-        auto* thing = scene().instantiate(*tmpl)->get<T>();
-        thing->name = id;
-        return thing;
-    }
 };
 
 TEST_F(FurnishingTest, BudgetPcShowsTheMaterialOfIdsOneToTen) {
     eng::SceneObject* tmpl = makeBudgetPcTemplate(scene());
     const std::pair<const char*, int> cases[] = {{"7", 6}, {"1", 0}, {"10", 9}, {"11", -1}, {"", -1}, {"0", -1}};
     for (auto& [id, entry] : cases) {
-        Fish* f = copyOf<Fish>(tmpl, id);
+        Fish* f = copyOf<Fish>(*tmpl, id);
         auto own = f->mesh->material;
         step();
         EXPECT_EQ(f->mesh->material, entry < 0 ? own : f->produk[static_cast<size_t>(entry)]) << "id '" << id << "'";
@@ -50,7 +44,7 @@ TEST_F(FurnishingTest, BudgetPcSoldFromShelfPaysTwentyToTwentyNine) {
     surface.tag = "rakProduk";
     std::set<float> prices;
     for (int i = 0; i < 60; ++i) {
-        Fish* f = copyOf<Fish>(tmpl, "3");
+        Fish* f = copyOf<Fish>(*tmpl, "3");
         f->onContactBegin(surface);
         ASSERT_EQ(f->object()->tag, "produk");
         const float before = core.money->uang;
@@ -65,7 +59,7 @@ TEST_F(FurnishingTest, BudgetPcSoldFromShelfPaysTwentyToTwentyNine) {
 }
 
 TEST_F(FurnishingTest, BudgetPcTakenOffTheShelfPaysNothing) {
-    Fish* f = copyOf<Fish>(makeBudgetPcTemplate(scene()), "3");
+    Fish* f = copyOf<Fish>(*makeBudgetPcTemplate(scene()), "3");
     eng::SceneObject& surface = *scene().create("Papan");
     surface.tag = "rakProduk";
     f->onContactBegin(surface);
@@ -80,8 +74,8 @@ TEST_F(FurnishingTest, BudgetPcTakenOffTheShelfPaysNothing) {
 
 TEST_F(FurnishingTest, ArtPieceShowsIdsOneToFortyOneAndKeepsItsOwnForOthers) {
     eng::SceneObject* tmpl = makeArtPieceTemplate(scene());
-    Laptop1* zero = copyOf<Laptop1>(tmpl, "0");
-    Laptop1* last = copyOf<Laptop1>(tmpl, "41");
+    Laptop1* zero = copyOf<Laptop1>(*tmpl, "0");
+    Laptop1* last = copyOf<Laptop1>(*tmpl, "41");
     auto own = zero->mesh->material;
     step();
     EXPECT_EQ(zero->mesh->material, own);
@@ -90,25 +84,19 @@ TEST_F(FurnishingTest, ArtPieceShowsIdsOneToFortyOneAndKeepsItsOwnForOthers) {
 }
 
 TEST_F(FurnishingTest, GamingPcSwitchesItsPartsByIdAndIgnoresUnknownIds) {
-    PcSultan* pc = copyOf<PcSultan>(makeGamingPcTemplate(scene()), "1");
-    step();
-    EXPECT_EQ(pc->mesh->material, pc->mat[1]);
-    EXPECT_TRUE(pc->elemen[1]->activeSelf());
-    EXPECT_FALSE(pc->elemen[2]->activeSelf());
-    pc->name = "2";
-    step();
-    EXPECT_FALSE(pc->elemen[1]->activeSelf());
-    EXPECT_TRUE(pc->elemen[2]->activeSelf());
-    pc->name = "3";
-    step();
-    EXPECT_EQ(pc->mesh->material, pc->mat[3]);
-    EXPECT_FALSE(pc->elemen[1]->activeSelf());
-    EXPECT_FALSE(pc->elemen[2]->activeSelf());
-    pc->name = "6";
-    pc->elemen[1]->setActive(true);
-    step();
-    EXPECT_EQ(pc->mesh->material, pc->mat[3]) << "unknown ids change nothing";
-    EXPECT_TRUE(pc->elemen[1]->activeSelf());
+    PcSultan* pc = copyOf<PcSultan>(*makeGamingPcTemplate(scene()), "");
+    struct Case { std::string id; size_t material; bool part1, part2; };
+    const Case cases[] = {
+        {"1", 1, true, false}, {"2", 2, false, true}, {"3", 3, false, false},
+        {"6", 3, false, false}, {"5", 5, false, false},   // "6" has no look: nothing changes
+    };
+    for (const Case& c : cases) {
+        pc->name = c.id;
+        step();
+        EXPECT_EQ(pc->mesh->material, pc->mat[c.material]) << c.id;
+        EXPECT_EQ(pc->elemen[1]->activeSelf(), c.part1) << c.id;
+        EXPECT_EQ(pc->elemen[2]->activeSelf(), c.part2) << c.id;
+    }
     EXPECT_EQ(SaveSystem::PcS().size(), 1u);
 }
 

@@ -26,12 +26,6 @@ struct ProductTest : TestWorld {
 
     ProductTest() { step(); }
 
-    template <class T>
-    T* copyOf(eng::SceneObject* tmpl, const std::string& id) {
-        auto* thing = scene().instantiate(*tmpl)->get<T>();
-        thing->name = id;
-        return thing;
-    }
     size_t saleMessages() {
         auto& m = core.notifications->messages;
         return static_cast<size_t>(std::count(m.begin(), m.end(), notifText::produkTerjual));
@@ -55,7 +49,7 @@ TEST_F(ProductTest, DestroyedProductPaysItsPriceOnlyWhileForSale) {
     for (const Case& c : cases) {
         core.money->uang = 100;
         core.notifications->messages.clear();
-        Produk* p = copyOf<Produk>(productTemplate, c.id);
+        Produk* p = copyOf<Produk>(*productTemplate, c.id);
         p->object()->tag = c.tag;
         scene().destroy(p->object());
         step();
@@ -65,7 +59,7 @@ TEST_F(ProductTest, DestroyedProductPaysItsPriceOnlyWhileForSale) {
 }
 
 TEST_F(ProductTest, ShelfSurfaceContactTogglesForSale) {
-    Produk* p = copyOf<Produk>(productTemplate, "3");
+    Produk* p = copyOf<Produk>(*productTemplate, "3");
     eng::SceneObject& product = *p->object();
     eng::SceneObject& surface = *scene().create("Papan");
     surface.tag = "rakProduk";
@@ -88,7 +82,7 @@ TEST_F(ProductTest, ProductShowsOnlyTheLookOfAValidId) {
         {"13", {13}}, {"0", {0}}, {"25", {25}}, {"", {}}, {"abc", {}}, {"26", {}}, {"-1", {}}, {"99999999999", {}},
     };
     for (auto& [id, shown] : cases) {
-        Produk* p = copyOf<Produk>(productTemplate, id);
+        Produk* p = copyOf<Produk>(*productTemplate, id);
         step();
         EXPECT_EQ(shownLooks(p->rakOBJ), shown) << "id '" << id << "'";
     }
@@ -99,14 +93,14 @@ TEST_F(ProductTest, ShelfShowsALookOnlyForExactIdsZeroToTen) {
         {"0", {0}}, {"10", {10}}, {"2", {2}}, {"11", {}}, {"02", {}}, {"", {}}, {"x", {}},
     };
     for (auto& [id, shown] : cases) {
-        Rak* r = copyOf<Rak>(shelfTemplate, id);
+        Rak* r = copyOf<Rak>(*shelfTemplate, id);
         step();
         EXPECT_EQ(shownLooks(r->rakOBJ), shown) << "id '" << id << "'";
     }
 }
 
 TEST_F(ProductTest, ShelfLooksCarryTheirSurfaces) {
-    Rak* r = copyOf<Rak>(shelfTemplate, "1");
+    Rak* r = copyOf<Rak>(*shelfTemplate, "1");
     step();
     EXPECT_EQ(r->object()->tag, "rak");
     auto surfaces = scene().findWithTag("rakProduk");
@@ -117,11 +111,11 @@ TEST_F(ProductTest, ShelfLooksCarryTheirSurfaces) {
 TEST_F(ProductTest, RegistriesHoldExactlyTheLiveThings) {
     eng::SceneObject* packTemplate = makePackTemplate(scene());
     EXPECT_TRUE(SaveSystem::Ssave2().empty()) << "templates register nowhere";
-    Produk* a = copyOf<Produk>(productTemplate, "1");
-    Produk* b = copyOf<Produk>(productTemplate, "2");
-    Produk* c = copyOf<Produk>(productTemplate, "3");
-    Produk1* pack = copyOf<Produk1>(packTemplate, "0");
-    Rak* shelf = copyOf<Rak>(shelfTemplate, "0");
+    Produk* a = copyOf<Produk>(*productTemplate, "1");
+    Produk* b = copyOf<Produk>(*productTemplate, "2");
+    Produk* c = copyOf<Produk>(*productTemplate, "3");
+    Produk1* pack = copyOf<Produk1>(*packTemplate, "0");
+    Rak* shelf = copyOf<Rak>(*shelfTemplate, "0");
 
     auto ptrs = [](auto& registry) {
         std::vector<const void*> out;
