@@ -6,6 +6,7 @@
 
 #include "engine/scene.hpp"
 #include "game/core/testfungsinotif.hpp"
+#include "game/player/counter_press.hpp"
 #include "game/store/KardusProduk.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Produk1.hpp"
@@ -84,6 +85,15 @@ TEST_F(StockBoxTest, HeldPressesBuyOneBoxPerSecondAndARefusalBlocksToo) {
     runSeconds(1);
     press(*stand, "BuyProduk");
     EXPECT_EQ(boxes().size(), 3u);
+}
+
+TEST_F(StockBoxTest, HandsPressOnAStandBuysABox) {
+    beliProduk* stand = makeProductStand(scene(), productBox, "4", standAt);
+    EXPECT_EQ(stand->object()->tag, "interaksi");
+    setMoney(stand->hargaProduk);
+    hand::pressCounter(*stand->object());
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(money(), 0);
 }
 
 TEST_F(StockBoxTest, BoxOnTheFloorBurstsIntoTenProductsThatSellOnAShelf) {

@@ -4,6 +4,7 @@
 #include "engine/scene.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/core/testfungsinotif.hpp"
+#include "game/player/counter_press.hpp"
 #include "game/store/Rak.hpp"
 #include "game/store/alatManager.hpp"
 #include "game/store/jualAlat.hpp"
@@ -70,7 +71,7 @@ TEST_F(StockToolTest, RefusedMopKeepsTheStandAndBlocksPressesForASecond) {
     EXPECT_TRUE(standStands());
     EXPECT_FALSE(tools->pelBTN->activeSelf());
     setMoney(kMopPrice);
-    press(*mopStand, "BuyProduk");
+    hand::pressCounter(*mopStand->object());   // as the hand presses it
     EXPECT_EQ(prefs().getFloat(keys::pel), 1);
 }
 
