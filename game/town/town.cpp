@@ -2,10 +2,8 @@
 
 #include <string>
 
-#if __has_include("engine/nav/nav_box.hpp")
 #include "engine/nav/nav_box.hpp"
-#define LAPAK_HAS_NAV 1
-#endif
+#include "engine/nav/navigation_world.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render.hpp"
 #include "engine/scene.hpp"
@@ -48,10 +46,8 @@ eng::SceneObject* addStatic(eng::Scene& scene, const StaticBox& b, eng::SceneObj
     mesh->size = b.size;
     mesh->material = std::make_shared<eng::Material>(eng::Material{b.name, b.color});
     obj->add<eng::BoxCollider>()->size = b.size;
-#ifdef LAPAK_HAS_NAV
     if (b.nav == Nav::Walkable) obj->add<eng::NavWalkable>()->size = b.size;
     if (b.nav == Nav::Obstacle) obj->add<eng::NavObstacle>()->size = b.size;
-#endif
     return obj;
 }
 
@@ -115,9 +111,7 @@ void buildShopShelves(eng::Scene& scene) {
         const float z = -465.0f;
         const std::string name = "RakToko" + std::to_string(r);
         auto* frame = addStatic(scene, {name.c_str(), "Untagged", {x, L::kGroundTop + 0.05f, z}, {kDepth, 0.1f, kLength}, kMetal, Nav::None});
-#ifdef LAPAK_HAS_NAV
         frame->add<eng::NavObstacle>()->size = {kDepth, 4, kLength};
-#endif
         for (int b = 0; b < kBoards; ++b) {
             const std::string board = name + "Papan" + std::to_string(b);
             addStatic(scene, {board.c_str(), tags::rakProduk, {x, L::kGroundTop + 0.5f + 0.55f * static_cast<float>(b), z},
@@ -252,6 +246,9 @@ void buildTown(eng::Scene& scene) {
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
     rig.body->setActive(false);
     buildInterface(scene, *core.canvas, rig);
+
+    // Walkers find their way over the ground and the shop floor, around the walls.
+    scene.navigation().bake();
 }
 
 } // namespace game
