@@ -87,6 +87,7 @@ public:
     PhysicsLink(const PhysicsLink&) {}
     PhysicsLink& operator=(const PhysicsLink&) { return *this; }
     PhysicsWorld* world = nullptr;
+    void* record = nullptr;   ///< the world's bookkeeping for this component
 };
 
 } // namespace eng

@@ -67,13 +67,22 @@ private:
     friend class PhysicsWorld;
     friend struct PhysicsWorld::Impl;
     PhysicsLink link_;
-    // What was asked before the world could apply it (velocity writes and
-    // pushes wait for the next step or query; a copy inherits none).
+    // Writes and pushes wait for the world's next step or query, which
+    // applies them after any switch made in the same frame (a throw turns
+    // the body dynamic and pushes it at once). A copy inherits none.
     struct Pending {
         bool setVelocity = false, setAngular = false, wake = false;
-        Vec3 velocity{0}, angular{0}, deltaVelocity{0}, deltaAngular{0}, force{0}, torque{0};
+        Vec3 velocity{0}, angular{0};
+        Vec3 force{0}, torque{0}, angularAcceleration{0}, impulse{0}, torqueImpulse{0}, deltaVelocity{0}, deltaAngular{0};
     };
-    Pending pending_;
+    class PendingSlot {   // copies start empty
+    public:
+        PendingSlot() = default;
+        PendingSlot(const PendingSlot&) {}
+        PendingSlot& operator=(const PendingSlot&) { return *this; }
+        Pending value;
+    };
+    PendingSlot pending_;
 };
 
 } // namespace eng

@@ -9,14 +9,9 @@
 namespace game::hand {
 
 namespace {
-struct CounterOperation {
-    const char* behaviour;
-    const char* operation;
-};
-
 // The order matters: a counter object that carries several of these gets
 // them in this order on every press.
-constexpr CounterOperation kCounterOperations[] = {
+constexpr CounterOperation kGameCounters[] = {
     {"jualDekor", "beliDekor"},
     {"jualAlat", "BuyProduk"},
     {"bolaLempar", "beliBola"},
@@ -25,10 +20,12 @@ constexpr CounterOperation kCounterOperations[] = {
 };
 } // namespace
 
-void pressCounter(eng::SceneObject& target) {
-    for (const auto& row : kCounterOperations) {
+CounterTable gameCounters() { return kGameCounters; }
+
+void pressCounter(eng::SceneObject& target, CounterTable table) {
+    for (const CounterOperation& row : table) {
         const eng::BehaviourType* type = eng::OperationRegistry::byName(row.behaviour);
-        if (!type) continue;   // that counter is not part of this build
+        if (!type) continue;
         const std::type_index wanted = eng::OperationRegistry::typeOf(*type);
         for (auto& c : target.components())
             if (auto* b = dynamic_cast<eng::Behaviour*>(c.get()); b && std::type_index(typeid(*b)) == wanted) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/render.hpp"
 #include "engine/scene.hpp"
 #include "game/core/tags.hpp"
@@ -62,7 +64,12 @@ constexpr std::array<ShelfLook, Rak::kKinds> kShelfLooks{{
     {{1.8f, 2.1f, 0.50f}, 5, {0.20f, 0.20f, 0.22f, 1}}, {{0.8f, 1.6f, 0.40f}, 4, {0.90f, 0.60f, 0.20f, 1}},
     {{2.0f, 1.6f, 0.50f}, 3, {0.60f, 0.30f, 0.60f, 1}},
 }};
+/// Every product collides as the same small box, whatever its look.
+constexpr eng::Vec3 kProductBody{0.14f, 0.22f, 0.14f};
 constexpr float kBoardThickness = 0.03f;
+/// Boards collide as thicker slabs (top face flush with the mesh) so that
+/// falling goods cannot pass through them in one physics step.
+constexpr float kBoardCollider = 0.12f;
 
 /// Evenly spread colours for looks that differ only in their material.
 eng::Color spreadColor(int i, int count) {
@@ -103,9 +110,36 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
         board->tag = tags::rakProduk;
         board->localPosition = {0, look.size.y * static_cast<float>(b + 1) / static_cast<float>(look.boards + 1), 0};
         addMesh(*board, {look.size.x, kBoardThickness, look.size.z}, look.color, name);
+        auto* surface = board->add<eng::BoxCollider>();
+        surface->size = {look.size.x, kBoardCollider, look.size.z};
+        surface->center = {0, kBoardThickness / 2 - kBoardCollider / 2, 0};
     }
     child->setActive(false);
     return child;
+}
+
+/// One hidden look per row of the table, named prefix + id.
+template <size_t N>
+std::vector<eng::Ref<eng::SceneObject>> addBoxLooks(eng::Scene& scene, eng::SceneObject& root, const std::string& prefix,
+                                                    const std::array<BoxLook, N>& table) {
+    std::vector<eng::Ref<eng::SceneObject>> looks;
+    for (size_t id = 0; id < N; ++id) looks.emplace_back(addBoxLook(scene, root, prefix + std::to_string(id), table[id]));
+    return looks;
+}
+
+/// Materials for ids 1 to count, named prefix + id, in evenly spread colours.
+std::vector<std::shared_ptr<eng::Material>> spreadMaterials(const std::string& prefix, int count) {
+    std::vector<std::shared_ptr<eng::Material>> out;
+    for (int i = 0; i < count; ++i) out.push_back(material(prefix + std::to_string(i + 1), spreadColor(i, count)));
+    return out;
+}
+
+/// A loose thing the hand can take: one box collider and a dynamic body.
+void addLooseBody(eng::SceneObject& root, eng::Vec3 size, float mass) {
+    auto* box = root.add<eng::BoxCollider>();
+    box->size = size;
+    box->center = {0, size.y / 2, 0};
+    root.add<eng::RigidBody>()->mass = mass;
 }
 
 template <class Behaviour>
@@ -120,18 +154,16 @@ Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name
 eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
-    for (int id = 0; id < Produk::kKinds; ++id)
-        produk->rakOBJ.emplace_back(
-            addBoxLook(scene, *root, "Produk" + std::to_string(id), kProductLooks[static_cast<size_t>(id)]));
+    produk->rakOBJ = addBoxLooks(scene, *root, "Produk", kProductLooks);
+    addLooseBody(*root, kProductBody, 0.3f);
     return root;
 }
 
 eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
-    for (int id = 0; id < kPackLooks; ++id)
-        pack->produk.emplace_back(
-            addBoxLook(scene, *root, "Rokok" + std::to_string(id), kPackLooksData[static_cast<size_t>(id)]));
+    pack->produk = addBoxLooks(scene, *root, "Rokok", kPackLooksData);
+    addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
     return root;
 }
 
@@ -139,6 +171,7 @@ eng::SceneObject* makeShelfTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* rak = makeRoot<Rak>(scene, root, "Rak", tags::rak);
     for (int id = 0; id < Rak::kKinds; ++id) rak->rakOBJ.emplace_back(makeShelfLook(scene, *root, id));
+    addLooseBody(*root, {1.2f, 0.06f, 0.45f}, 20.0f);
     return root;
 }
 
@@ -146,8 +179,9 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* fish = makeRoot<Fish>(scene, root, "PcKentang", tags::out);
     fish->mesh = addMesh(*root, {0.2f, 0.4f, 0.42f}, {0.6f, 0.6f, 0.6f, 1}, "PcKentang");
-    for (int i = 0; i < Fish::kLooks; ++i)
-        fish->produk.push_back(material("PcKentang" + std::to_string(i + 1), spreadColor(i, Fish::kLooks)));
+    fish->produk = spreadMaterials("PcKentang", Fish::kLooks);
+    fish->mesh->offset = {0, 0.2f, 0};
+    addLooseBody(*root, {0.2f, 0.4f, 0.42f}, 2.0f);
     return root;
 }
 
@@ -155,8 +189,8 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* art = makeRoot<Laptop1>(scene, root, "Laptop1", tags::dekor);
     addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1");
-    for (int i = 0; i < Laptop1::kLooks; ++i)
-        art->jenis.push_back(material("Art" + std::to_string(i + 1), spreadColor(i, Laptop1::kLooks)));
+    art->jenis = spreadMaterials("Art", Laptop1::kLooks);
+    addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
     return root;
 }
 
@@ -166,9 +200,8 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
     const eng::Color base{0.15f, 0.15f, 0.17f, 1};
     addMesh(*root, {0.25f, 0.5f, 0.5f}, base, "PcSultan");
     // Entry 0 is the template's own finish; entries 1 to 5 are the looks.
-    pc->mat.push_back(material("PcSultan0", base));
-    for (int i = 1; i <= PcSultan::kLooks; ++i)
-        pc->mat.push_back(material("PcSultan" + std::to_string(i), spreadColor(i - 1, PcSultan::kLooks)));
+    pc->mat = spreadMaterials("PcSultan", PcSultan::kLooks);
+    pc->mat.insert(pc->mat.begin(), material("PcSultan0", base));
     // Part 0 is the monitor, always there; parts 1 and 2 are the lighting kits.
     const std::array<BoxLook, 3> parts{{{{0.55f, 0.35f, 0.05f}, base},
                                         {{0.02f, 0.45f, 0.45f}, {0.2f, 0.9f, 1.0f, 1}},
@@ -179,6 +212,7 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
         if (i == 0) part->localPosition = {0.45f, 0, 0};
         pc->elemen.emplace_back(part);
     }
+    addLooseBody(*root, {0.25f, 0.5f, 0.5f}, 5.0f);
     return root;
 }
 
