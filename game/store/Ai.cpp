@@ -12,7 +12,7 @@ static const bool registered = eng::registerBehaviour<Ai>("Ai");
 
 void Ai::onCreate() {
     anim = object()->get<eng::Animator>();
-    robot = object()->get<NavAgent>();
+    robot = object()->get<eng::NavAgent>();
     timerPesen = static_cast<float>(random().range(kOrderMin, kOrderMax));
 }
 

@@ -16,7 +16,7 @@ namespace game {
 class Ai : public eng::BehaviourOf<Ai> {
 public:
     eng::Ref<eng::Animator> anim;
-    eng::Ref<NavAgent> robot;
+    eng::Ref<eng::NavAgent> robot;
     SceneObjects produk;                 ///< products of the last product search
     SceneObjects jalan;                  ///< waypoints of the last waypoint search
     float timerPesen = 0;                ///< seconds of ordering left; drawn at creation

@@ -15,7 +15,7 @@ static const bool registered = eng::registerBehaviour<Ai1>("Ai1");
 
 void Ai1::onCreate() {
     anim = object()->get<eng::Animator>();
-    robot = object()->get<NavAgent>();
+    robot = object()->get<eng::NavAgent>();
 }
 
 void Ai1::onFirstFrame() {

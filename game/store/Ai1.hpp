@@ -14,7 +14,7 @@ namespace game {
 class Ai1 : public eng::BehaviourOf<Ai1> {
 public:
     eng::Ref<eng::Animator> anim;
-    eng::Ref<NavAgent> robot;
+    eng::Ref<eng::NavAgent> robot;
     SceneObjects jalan;               ///< waypoints of the last waypoint search
     eng::Ref<eng::SceneObject> topup; ///< the top-up spot once found
     float bukaTutupToko = 0;          ///< not used by any step

@@ -10,7 +10,7 @@ static const bool registered = eng::registerBehaviour<AiScript>("AiScript");
 
 void AiScript::onFirstFrame() {
     anim = object()->get<eng::Animator>();
-    ai = object()->get<NavAgent>();
+    ai = object()->get<eng::NavAgent>();
     // With nothing for sale it simply stands where it was placed.
     headForRandom(*this, tags::produk, produkTarget, ai.get());
 }

@@ -11,7 +11,7 @@ namespace game {
 class AiScript : public eng::BehaviourOf<AiScript> {
 public:
     eng::Ref<eng::Animator> anim;
-    eng::Ref<NavAgent> ai;
+    eng::Ref<eng::NavAgent> ai;
     SceneObjects produkTarget;  ///< products of its one search
 
     void onFirstFrame() override;

@@ -10,7 +10,7 @@ static const bool registered = eng::registerBehaviour<aiJalanJalan>("aiJalanJala
 
 void aiJalanJalan::onCreate() {
     anim = object()->get<eng::Animator>();
-    robot = object()->get<NavAgent>();
+    robot = object()->get<eng::NavAgent>();
 }
 
 void aiJalanJalan::onFirstFrame() { headForWaypoint(*this, jalan, robot.get()); }

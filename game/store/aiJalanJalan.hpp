@@ -12,7 +12,7 @@ namespace game {
 class aiJalanJalan : public eng::BehaviourOf<aiJalanJalan> {
 public:
     eng::Ref<eng::Animator> anim;
-    eng::Ref<NavAgent> robot;
+    eng::Ref<eng::NavAgent> robot;
     SceneObjects produk;              ///< not used
     SceneObjects jalan;               ///< waypoints of the last waypoint search
     float timerPesen = 0;             ///< not used

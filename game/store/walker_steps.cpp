@@ -12,27 +12,27 @@ eng::SceneObject* drawRandom(eng::Behaviour& walker, const char* tag, SceneObjec
     return all[static_cast<size_t>(walker.random().range(0, static_cast<int>(all.size()) - 1))];
 }
 
-bool headForRandom(eng::Behaviour& walker, const char* tag, SceneObjects& found, NavAgent* agent) {
+bool headForRandom(eng::Behaviour& walker, const char* tag, SceneObjects& found, eng::NavAgent* agent) {
     eng::SceneObject* target = drawRandom(walker, tag, found);
     if (!target) return false;
     headFor(agent, target->position());
     return true;
 }
 
-bool headForWaypoint(eng::Behaviour& walker, SceneObjects& jalan, NavAgent* agent) {
+bool headForWaypoint(eng::Behaviour& walker, SceneObjects& jalan, eng::NavAgent* agent) {
     return headForRandom(walker, tags::pointLuar, jalan, agent);
 }
 
 void headForProductOrWaypoint(eng::Behaviour& walker, SceneObjects& produk, SceneObjects& jalan,
-                              NavAgent* agent) {
+                              eng::NavAgent* agent) {
     if (!headForRandom(walker, tags::produk, produk, agent)) headForWaypoint(walker, jalan, agent);
 }
 
-void headFor(NavAgent* agent, const eng::Vec3& destination) {
+void headFor(eng::NavAgent* agent, const eng::Vec3& destination) {
     if (agent) agent->setDestination(destination);
 }
 
-void stopWalking(eng::Animator* anim, NavAgent* agent) {
+void stopWalking(eng::Animator* anim, eng::NavAgent* agent) {
     if (anim) anim->setBool(kIdleParameter, true);
     if (agent) agent->speed = 0;
 }

@@ -8,7 +8,7 @@
 #include "engine/animator.hpp"
 #include "engine/ref.hpp"
 #include "engine/scene_object.hpp"
-#include "game/store/walker_agent.hpp"
+#include "engine/nav/nav_agent.hpp"
 
 namespace eng {
 class Behaviour;
@@ -25,21 +25,21 @@ eng::SceneObject* drawRandom(eng::Behaviour& walker, const char* tag, SceneObjec
 
 /// Sends the agent to the current position of a drawn object of the tag.
 /// False, and the destination kept, when the scene has none.
-bool headForRandom(eng::Behaviour& walker, const char* tag, SceneObjects& found, NavAgent* agent);
+bool headForRandom(eng::Behaviour& walker, const char* tag, SceneObjects& found, eng::NavAgent* agent);
 
 /// Head for a random outside waypoint.
-bool headForWaypoint(eng::Behaviour& walker, SceneObjects& jalan, NavAgent* agent);
+bool headForWaypoint(eng::Behaviour& walker, SceneObjects& jalan, eng::NavAgent* agent);
 
 /// Head for a random product for sale; with none for sale, a waypoint instead.
 void headForProductOrWaypoint(eng::Behaviour& walker, SceneObjects& produk, SceneObjects& jalan,
-                              NavAgent* agent);
+                              eng::NavAgent* agent);
 
 /// Sends the agent to a position (nothing without an agent).
-void headFor(NavAgent* agent, const eng::Vec3& destination);
+void headFor(eng::NavAgent* agent, const eng::Vec3& destination);
 
 /// The walker stops for good: the animator's "idle" is raised and the agent's
 /// speed is 0, so later destinations are ignored.
-void stopWalking(eng::Animator* anim, NavAgent* agent);
+void stopWalking(eng::Animator* anim, eng::NavAgent* agent);
 
 /// The animator parameter a stopped walker raises.
 inline constexpr const char* kIdleParameter = "idle";

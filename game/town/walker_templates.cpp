@@ -50,7 +50,7 @@ eng::SceneObject* makeWalkerBody(eng::Scene& scene, const char* name, eng::Color
     volume->size = kVolumeSize;
     volume->center = {0, kHeight / 2, 0};
 
-    auto* agent = walker->add<NavAgent>();
+    auto* agent = walker->add<eng::NavAgent>();
     agent->speed = kWalkerSpeed;
 
     auto* animator = walker->add<eng::Animator>();

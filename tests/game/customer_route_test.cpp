@@ -39,7 +39,7 @@ TEST_F(CustomerRouteTest, FirstFrameHeadsForAWaypoint) {
     layOutTown();
     setShopOpen(true);
     Ai* ai = customer();
-    EXPECT_TRUE(agentOf(ai)->hasDestination);
+    EXPECT_TRUE(agentOf(ai)->hasDestination());
     EXPECT_FALSE(headsForGoods(ai));
     EXPECT_EQ(ai->jalan.size(), 2u);
 }
@@ -126,7 +126,7 @@ TEST_F(CustomerRouteTest, NothingToWalkToLeavesTheCustomerStandingWithoutHarm) {
     // an open shop's goods choice falls back to a waypoint when one exists.
     setShopOpen(true);
     Ai* ai = customer();
-    EXPECT_FALSE(agentOf(ai)->hasDestination);
+    EXPECT_FALSE(agentOf(ai)->hasDestination());
     eng::SceneObject* lonelyWaypoint = place("PointLuar", "pointLuar", {100, 0, 0});
     for (int i = 0; i < 30; ++i) {
         ai->onTriggerEnter(*lonelyWaypoint);

@@ -81,7 +81,7 @@ TEST_F(WalkersTest, ProductSeekerHeadsForGoodsForSaleAndIdlesThere) {
     product("2", {-100, 0, 0});
     eng::SceneObject* loose = product("3", {-200, 0, 0}, "out");
     auto* seeker = scene().create("Seeker");
-    seeker->add<game::NavAgent>();
+    seeker->add<eng::NavAgent>();
     seeker->add<eng::Animator>();
     auto* ai = seeker->add<game::AiScript>();
     step();
@@ -95,12 +95,12 @@ TEST_F(WalkersTest, ProductSeekerHeadsForGoodsForSaleAndIdlesThere) {
 TEST_F(WalkersTest, WalkersWithNothingToWalkToStandStill) {
     auto* passerBy = walker<game::aiJalanJalan>(game::makePasserByTemplate);
     auto* seeker = scene().create("Seeker");
-    seeker->add<game::NavAgent>();
+    seeker->add<eng::NavAgent>();
     auto* ai = seeker->add<game::AiScript>();
     step();
     passerBy->onTriggerEnter(*place("Cube", "cube", {0, 0, 0}));
-    EXPECT_FALSE(agentOf(passerBy)->hasDestination);
-    EXPECT_FALSE(agentOf(ai)->hasDestination);
+    EXPECT_FALSE(agentOf(passerBy)->hasDestination());
+    EXPECT_FALSE(agentOf(ai)->hasDestination());
 }
 
 } // namespace

@@ -47,8 +47,8 @@ protected:
     }
     void setShopOpen(bool open) { prefs().setFloat(game::keys::toko, open ? 1.0f : 0.0f); }
 
-    static game::NavAgent* agentOf(const eng::Behaviour* w) { return w->object()->get<game::NavAgent>(); }
-    static eng::Vec3 destinationOf(const eng::Behaviour* w) { return agentOf(w)->destination; }
+    static eng::NavAgent* agentOf(const eng::Behaviour* w) { return w->object()->get<eng::NavAgent>(); }
+    static eng::Vec3 destinationOf(const eng::Behaviour* w) { return agentOf(w)->destination(); }
     static bool stopped(const eng::Behaviour* w) {
         return w->object()->get<eng::Animator>()->getBool(game::kIdleParameter) && agentOf(w)->speed == 0;
     }
