@@ -2,6 +2,7 @@
 
 #include "engine/operations.hpp"
 #include "engine/scene.hpp"
+#include "game/autoplay/shop_stats.hpp"
 #include "game/core/SfxManager.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
@@ -69,7 +70,10 @@ void Ai::takeGoods() {
     const int takes = random().range(0, 2) == 1 ? 1 : 2;
     bool tookAny = false;
     for (int i = 0; i < takes; ++i) tookAny = takeOneProduct() || tookAny;
-    if (tookAny) playSfx(world(), &SfxManager::sfxNPCbeli);
+    if (tookAny) {
+        playSfx(world(), &SfxManager::sfxNPCbeli);
+        ++ShopStats::current().customersServed;
+    }
     world().destroy(object());
 }
 

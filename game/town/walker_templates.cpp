@@ -19,9 +19,10 @@ namespace {
 // from there.
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.35f;
-// The volume reaches a little beyond the body, so that it touches the goods
-// on a shelf the walker stands in front of.
-const eng::Vec3 kVolumeSize{1.0f, kHeight, 1.0f};
+// The volume reaches an arm's length beyond the body: a walker held off a
+// shelf by the room the navigation keeps free around it still touches the
+// shelf's boards and the goods on them.
+const eng::Vec3 kVolumeSize{1.8f, kHeight, 1.8f};
 
 const eng::Color kCustomerColour{0.25f, 0.45f, 0.85f, 1};
 const eng::Color kTopUpColour{0.95f, 0.55f, 0.15f, 1};
