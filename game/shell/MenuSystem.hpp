@@ -38,6 +38,36 @@ public:
     /// Starts playing: pays the one gift that is due, shows the player and
     /// the controls, hides the menu and locks the cursor.
     void klikPlay();
+    /// Pauses the game (time scale 0) under the settings page; also P held.
+    void klikSetting();
+    /// Resumes the game and closes the credits and the settings.
+    void klikClose();
+    void klikCredits();
+    // View distance: the main camera's far clipping distance.
+    void klikLow();
+    void klikMedium();
+    void high();
+    // The shadow buttons only sound; no quality setting changes.
+    void shadowsKlik();
+    void NoShadows();
+    /// Hides the on-screen controls.
+    void klikOnHUD();
+    /// Shows the on-screen controls.
+    void klikOFFHUD();
+    // Look-speed presets for both first-person controllers.
+    void klik10();
+    void klik30();
+    void klik50();
+    void klik100();
+    // The maker's pages in the system browser.
+    void klikYT();
+    void kliDiscord();
+    void klikItch();
+    void klikPrivacyPolice();
+    /// Accepts the privacy policy for good.
+    void klikACCpp();
+    /// Quits the game.
+    void klikKeluarGame();
 
 private:
     /// The price-change timer: raises GantiHarga every 200 s of game time.
@@ -45,6 +75,10 @@ private:
     eng::Sequence showSaveButtonLater();
     /// Pays the first-play gift, else the update gift, else nothing.
     void payStartGift();
+    void setViewDistance(float farClip);
+    void setLookSpeeds(float player, float phone);
+    void freeCursor();
+    void lockCursor();
 };
 
 } // namespace game
