@@ -163,19 +163,21 @@ eng::SceneObject* addButton(eng::Scene& scene, eng::SceneObject& parent, const c
     return obj;
 }
 
-/// Product stands along the south wall, floating over the floor so that the
-/// box they deliver falls onto it; the mop stand by the door.
+/// Product stands along the south wall, hung above head height so that the
+/// box they deliver falls onto the floor and the goods below stay in view;
+/// the mop stand by the door.
 void buildStands(eng::Scene& scene) {
+    const float kStandHeight = L::kGroundTop + 2.6f;
     eng::SceneObject* product = makeProductTemplate(scene);
     eng::SceneObject* box = makeProductBoxTemplate(scene, product);
     eng::SceneObject* packBox = makePackBoxTemplate(scene, makePackTemplate(scene));
     const char* ids[] = {"3", "5", "10", "11", "16", "19", "14", "13"};
     float x = -457.0f;
     for (const char* id : ids) {
-        makeProductStand(scene, box, id, {x, L::kGroundTop + 1.0f, L::kShopMinZ + 0.8f});
+        makeProductStand(scene, box, id, {x, kStandHeight, L::kShopMinZ + 0.8f});
         x += 1.6f;
     }
-    makePackStand(scene, packBox, "0", {x, L::kGroundTop + 1.0f, L::kShopMinZ + 0.8f});
+    makePackStand(scene, packBox, "0", {x, kStandHeight, L::kShopMinZ + 0.8f});
     makeMopStand(scene, {-423.0f, L::kGroundTop + 1.0f, -455.0f});
 }
 
