@@ -1,6 +1,7 @@
 #include "game/store/Ai.hpp"
 
 #include "engine/operations.hpp"
+#include "game/autoplay/shop_stats.hpp"
 #include "engine/scene.hpp"
 #include "game/core/SfxManager.hpp"
 #include "game/core/pref_keys.hpp"
@@ -69,7 +70,10 @@ void Ai::takeGoods() {
     const int takes = random().range(0, 2) == 1 ? 1 : 2;
     bool tookAny = false;
     for (int i = 0; i < takes; ++i) tookAny = takeOneProduct() || tookAny;
-    if (tookAny) playSfx(world(), &SfxManager::sfxNPCbeli);
+    if (tookAny) {
+        playSfx(world(), &SfxManager::sfxNPCbeli);
+        ++ShopStats::current().customersServed;
+    }
     world().destroy(object());
 }
 

@@ -16,6 +16,7 @@
 #include "game/town/goods_templates.hpp"
 #include "game/town/player_rig.hpp"
 #include "game/town/stock_templates.hpp"
+#include "game/town/walker_templates.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/town_layout.hpp"
 
@@ -226,6 +227,16 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     menu->shorcut = hints;
 }
 
+/// Spawners at the town's edges; most walkers are customers.
+void buildSpawners(eng::Scene& scene) {
+    eng::SceneObject* customer = makeCustomerTemplate(scene);
+    eng::SceneObject* topUp = makeTopUpCustomerTemplate(scene);
+    eng::SceneObject* passer = makePasserByTemplate(scene);
+    const std::vector<eng::SceneObject*> mix{customer, customer, customer, customer, passer, topUp};
+    const Vec3 spots[] = {{-320, 0, -462}, {-400, 0, -392}, {-400, 0, -560}};
+    for (Vec3 p : spots) placeWalkerSpawner(scene, {p.x, L::kGroundTop, p.z}, mix);
+}
+
 void buildLight(eng::Scene& scene) {
     auto* sun = scene.create("Matahari");
     sun->setEulerAngles({50, -30, 0});
@@ -243,6 +254,7 @@ void buildTown(eng::Scene& scene) {
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
+    buildSpawners(scene);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
