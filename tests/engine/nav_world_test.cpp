@@ -170,7 +170,9 @@ TEST_F(NavTest, TwoAgentsCrossingKeepClearOfEachOther) {
         closest = std::min(closest, flatDistance(a->object()->position(), b->object()->position()));
     };
     ASSERT_TRUE(runUntil([&] { return a->hasArrived() && b->hasArrived(); }, 30, watch));
-    EXPECT_GT(closest, 0.9f * (a->radius + b->radius)) << "they passed through each other";
+    // Bumping alone would leave them touching (the sum of their radii); they
+    // steer round each other instead.
+    EXPECT_GT(closest, a->radius + b->radius + 0.15f) << "they did not avoid each other";
 }
 
 TEST_F(NavTest, AHiddenAgentStandsStillAndWalksOnWhenShown) {
