@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 #include <DetourNavMesh.h>
@@ -258,7 +259,11 @@ NavMeshPtr bakeNavMesh(const NavBakeInput& input, const NavBakeSettings& s) {
     const int threads = std::clamp(s.bakeThreads > 0 ? s.bakeThreads : static_cast<int>(std::thread::hardware_concurrency()),
                                    1, std::min(jobs, 8));
     std::vector<std::thread> helpers;
-    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+    try {
+        for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones running share the rest.
+    }
     work();
     for (std::thread& t : helpers) t.join();
 
