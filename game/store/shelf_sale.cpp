@@ -4,6 +4,7 @@
 #include "game/core/tags.hpp"
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
+#include "game/autoplay/shop_stats.hpp"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void retagOnShelfContact(eng::SceneObject& self, const eng::SceneObject& other, 
 bool isForSale(const eng::SceneObject& thing) { return thing.tag == tags::produk; }
 
 void paySale(eng::Scene& scene, std::optional<float> amount) {
+    ++ShopStats::current().productsSold;
     if (amount) addMoney(scene, *amount);
     if (auto* n = notifier(scene)) n->notifProdukTerjual();
 }

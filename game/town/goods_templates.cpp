@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/render.hpp"
 #include "engine/scene.hpp"
 #include "game/core/tags.hpp"
@@ -62,7 +64,12 @@ constexpr std::array<ShelfLook, Rak::kKinds> kShelfLooks{{
     {{1.8f, 2.1f, 0.50f}, 5, {0.20f, 0.20f, 0.22f, 1}}, {{0.8f, 1.6f, 0.40f}, 4, {0.90f, 0.60f, 0.20f, 1}},
     {{2.0f, 1.6f, 0.50f}, 3, {0.60f, 0.30f, 0.60f, 1}},
 }};
+/// Every product collides as the same small box, whatever its look.
+constexpr eng::Vec3 kProductBody{0.14f, 0.22f, 0.14f};
 constexpr float kBoardThickness = 0.03f;
+/// Boards collide as thicker slabs (top face flush with the mesh) so that
+/// falling goods cannot pass through them in one physics step.
+constexpr float kBoardCollider = 0.12f;
 
 /// Evenly spread colours for looks that differ only in their material.
 eng::Color spreadColor(int i, int count) {
@@ -103,6 +110,9 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
         board->tag = tags::rakProduk;
         board->localPosition = {0, look.size.y * static_cast<float>(b + 1) / static_cast<float>(look.boards + 1), 0};
         addMesh(*board, {look.size.x, kBoardThickness, look.size.z}, look.color, name);
+        auto* surface = board->add<eng::BoxCollider>();
+        surface->size = {look.size.x, kBoardCollider, look.size.z};
+        surface->center = {0, kBoardThickness / 2 - kBoardCollider / 2, 0};
     }
     child->setActive(false);
     return child;
@@ -124,6 +134,14 @@ std::vector<std::shared_ptr<eng::Material>> spreadMaterials(const std::string& p
     return out;
 }
 
+/// A loose thing the hand can take: one box collider and a dynamic body.
+void addLooseBody(eng::SceneObject& root, eng::Vec3 size, float mass) {
+    auto* box = root.add<eng::BoxCollider>();
+    box->size = size;
+    box->center = {0, size.y / 2, 0};
+    root.add<eng::RigidBody>()->mass = mass;
+}
+
 template <class Behaviour>
 Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name, const char* tag) {
     root = scene.createTemplate(name);
@@ -137,6 +155,7 @@ eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
     produk->rakOBJ = addBoxLooks(scene, *root, "Produk", kProductLooks);
+    addLooseBody(*root, kProductBody, 0.3f);
     return root;
 }
 
@@ -144,6 +163,7 @@ eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
     pack->produk = addBoxLooks(scene, *root, "Rokok", kPackLooksData);
+    addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
     return root;
 }
 
@@ -151,6 +171,7 @@ eng::SceneObject* makeShelfTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* rak = makeRoot<Rak>(scene, root, "Rak", tags::rak);
     for (int id = 0; id < Rak::kKinds; ++id) rak->rakOBJ.emplace_back(makeShelfLook(scene, *root, id));
+    addLooseBody(*root, {1.2f, 0.06f, 0.45f}, 20.0f);
     return root;
 }
 
@@ -159,6 +180,8 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
     auto* fish = makeRoot<Fish>(scene, root, "PcKentang", tags::out);
     fish->mesh = addMesh(*root, {0.2f, 0.4f, 0.42f}, {0.6f, 0.6f, 0.6f, 1}, "PcKentang");
     fish->produk = spreadMaterials("PcKentang", Fish::kLooks);
+    fish->mesh->offset = {0, 0.2f, 0};
+    addLooseBody(*root, {0.2f, 0.4f, 0.42f}, 2.0f);
     return root;
 }
 
@@ -167,6 +190,7 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
     auto* art = makeRoot<Laptop1>(scene, root, "Laptop1", tags::dekor);
     addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1");
     art->jenis = spreadMaterials("Art", Laptop1::kLooks);
+    addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
     return root;
 }
 
@@ -188,6 +212,7 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
         if (i == 0) part->localPosition = {0.45f, 0, 0};
         pc->elemen.emplace_back(part);
     }
+    addLooseBody(*root, {0.25f, 0.5f, 0.5f}, 5.0f);
     return root;
 }
 
