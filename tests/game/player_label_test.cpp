@@ -63,6 +63,15 @@ TEST_F(LabelTest, UnnamedBodyEnteringLeavesTheLabelAlone) {
     EXPECT_EQ(label(), "Roti $15");
 }
 
+TEST_F(LabelTest, WallsTheBoxBrushesPastLeaveTheLabelAlone) {
+    rig.label->NamaInfo->text = "Roti $15";
+    solid("Wall", "tembok", {0, 1.5f, 2.5f}, {4, 3, 0.2f});   // across the box
+    step(2);
+    scene().findByName("Wall")->setPosition({0, 1.5f, 30});
+    step(2);
+    EXPECT_EQ(label(), "Roti $15");
+}
+
 TEST_F(LabelTest, LabelBoxTakesItsOwnTriggerBoxAtTheFirstFrame) {
     EXPECT_EQ(rig.label->detek.get(), rig.label->object()->get<eng::BoxCollider>());
 }
