@@ -67,9 +67,13 @@ eng::MeshRenderer* addMesh(eng::SceneObject& obj, eng::Vec3 size, eng::Color col
 eng::SceneObject* makeBoxTemplate(eng::Scene& scene, const char* name, eng::SceneObject* contents, const char* jenis) {
     eng::SceneObject* root = scene.createTemplate(name);
     root->tag = tags::barang;
-    addMesh(*root, kBoxSize, kCardboard, name);
+    // Like the goods it holds, the box stands on its origin.
+    const eng::Vec3 centre{0, kBoxSize.y / 2, 0};
+    addMesh(*root, kBoxSize, kCardboard, name)->offset = centre;
+    auto* collider = root->add<eng::BoxCollider>();
+    collider->size = kBoxSize;
+    collider->center = centre;
     root->add<eng::RigidBody>()->mass = kBoxMass;
-    root->add<eng::BoxCollider>()->size = kBoxSize;
     auto* box = root->add<KardusProduk>();
     box->produkDijual = contents;
     box->jenis = jenis;
