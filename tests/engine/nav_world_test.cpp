@@ -34,10 +34,10 @@ protected:
     SceneObject* wall(float x, float z, float sizeX, float sizeZ, float yawDegrees = 0) {
         return box<NavObstacle>({x, kGround + 1.5f, z}, {sizeX, 3, sizeZ}, yawDegrees);
     }
-    NavAgent* walker(float x, float z) {
+    eng::NavAgent* walker(float x, float z) {
         SceneObject* o = scene().create("walker");
         o->localPosition = {x, kGround, z};
-        return o->add<NavAgent>();
+        return o->add<eng::NavAgent>();
     }
     /// Steps until `done` holds or `seconds` pass, calling `watch` every frame.
     bool runUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& watch = {}) {
@@ -93,7 +93,7 @@ TEST_F(NavTest, WalksAroundAnObstacleToItsDestinationAndArrives) {
     ground(0, 0, 40, 40);
     wall(0, 0, 30, 1);   // between start and goal, open at both ends
     ASSERT_TRUE(nav().bake());
-    NavAgent* a = walker(0, -8);
+    eng::NavAgent* a = walker(0, -8);
     const Vec3 goal(0, kGround, 8);
     ASSERT_TRUE(a->setDestination(goal));
     EXPECT_FALSE(a->hasArrived());
@@ -119,7 +119,7 @@ TEST_F(NavTest, WalksAroundAnObstacleToItsDestinationAndArrives) {
 TEST_F(NavTest, FacesItsMotionAndWritesItsObjectsTransform) {
     ground(0, 0, 40, 40);
     ASSERT_TRUE(nav().bake());
-    NavAgent* a = walker(-10, 0);
+    eng::NavAgent* a = walker(-10, 0);
     a->object()->setEulerAngles({0, 180, 0});   // facing away from the goal
     ASSERT_TRUE(a->setDestination({10, kGround, 0}));
     runSeconds(2);
@@ -148,7 +148,7 @@ TEST_F(NavTest, ADestinationOffTheMeshGoesToTheNearestReachablePoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NavAgent* a = walker(0, 0);
+        eng::NavAgent* a = walker(0, 0);
         ASSERT_TRUE(a->setDestination(c.asked));
         EXPECT_LT(flatDistance(a->destination(), c.expected), 0.4f);
         ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 30));
@@ -161,8 +161,8 @@ TEST_F(NavTest, ADestinationOffTheMeshGoesToTheNearestReachablePoint) {
 TEST_F(NavTest, TwoAgentsCrossingKeepClearOfEachOther) {
     ground(0, 0, 40, 40);
     ASSERT_TRUE(nav().bake());
-    NavAgent* a = walker(-10, 0);
-    NavAgent* b = walker(10, 0.2f);
+    eng::NavAgent* a = walker(-10, 0);
+    eng::NavAgent* b = walker(10, 0.2f);
     ASSERT_TRUE(a->setDestination({10, kGround, 0}));
     ASSERT_TRUE(b->setDestination({-10, kGround, 0}));
     float closest = 1e9f;
@@ -176,7 +176,7 @@ TEST_F(NavTest, TwoAgentsCrossingKeepClearOfEachOther) {
 TEST_F(NavTest, AHiddenAgentStandsStillAndWalksOnWhenShown) {
     ground(0, 0, 40, 40);
     ASSERT_TRUE(nav().bake());
-    NavAgent* a = walker(-10, 0);
+    eng::NavAgent* a = walker(-10, 0);
     ASSERT_TRUE(a->setDestination({10, kGround, 0}));
     runSeconds(1);
     a->object()->setActive(false);
@@ -193,7 +193,7 @@ TEST_F(NavTest, AHiddenAgentStandsStillAndWalksOnWhenShown) {
 TEST_F(NavTest, SpeedZeroOrStoppedHoldsTheAgentAndKeepsItsDestination) {
     ground(0, 0, 40, 40);
     ASSERT_TRUE(nav().bake());
-    NavAgent* a = walker(-10, 0);
+    eng::NavAgent* a = walker(-10, 0);
     ASSERT_TRUE(a->setDestination({10, kGround, 0}));
     runSeconds(1);
     for (auto hold : {std::function<void(bool)>([&](bool on) { a->speed = on ? 0.0f : 3.5f; }),
@@ -217,20 +217,20 @@ TEST_F(NavTest, SpeedZeroOrStoppedHoldsTheAgentAndKeepsItsDestination) {
 TEST_F(NavTest, AgentsBunchedAtTheGoalCountAsArrived) {
     ground(0, 0, 40, 40);
     ASSERT_TRUE(nav().bake());
-    std::vector<NavAgent*> crowd;
+    std::vector<eng::NavAgent*> crowd;
     for (int i = 0; i < 6; ++i) crowd.push_back(walker(-10, static_cast<float>(i) - 2.5f));
-    for (NavAgent* a : crowd) ASSERT_TRUE(a->setDestination({10, kGround, 0}));
+    for (eng::NavAgent* a : crowd) ASSERT_TRUE(a->setDestination({10, kGround, 0}));
     auto allThere = [&] {
-        return std::all_of(crowd.begin(), crowd.end(), [](NavAgent* a) { return a->hasArrived(); });
+        return std::all_of(crowd.begin(), crowd.end(), [](eng::NavAgent* a) { return a->hasArrived(); });
     };
     ASSERT_TRUE(runUntil(allThere, 40));
-    for (NavAgent* a : crowd) EXPECT_LT(glm::length(a->velocity()), 0.3f) << "arrived walkers stop pushing";
+    for (eng::NavAgent* a : crowd) EXPECT_LT(glm::length(a->velocity()), 0.3f) << "arrived walkers stop pushing";
 }
 
 // --- lifetime and odd cases --------------------------------------------------------------
 
 TEST_F(NavTest, AnAgentBeforeTheBakeWalksOnceTheMeshExists) {
-    NavAgent* a = walker(-5, 0);
+    eng::NavAgent* a = walker(-5, 0);
     EXPECT_FALSE(a->setDestination({5, kGround, 0})) << "no mesh, no path yet";
     runSeconds(0.5);
     EXPECT_EQ(a->object()->position(), Vec3(-5, kGround, 0));
@@ -244,15 +244,15 @@ TEST_F(NavTest, CopiesOfATemplateWalkOnTheirOwnAndDestroyedAgentsLeave) {
     ground(0, 0, 40, 40);
     ASSERT_TRUE(nav().bake());
     SceneObject* tmpl = scene().createTemplate("walker");
-    tmpl->add<NavAgent>()->speed = 5;
+    tmpl->add<eng::NavAgent>()->speed = 5;
     SceneObject* one = scene().instantiate(*tmpl, {-10, kGround, -5}, Quat(1, 0, 0, 0));
     SceneObject* two = scene().instantiate(*one, {-10, kGround, 5}, Quat(1, 0, 0, 0));   // a copy of a live walker
-    NavAgent* a = one->get<NavAgent>();
-    NavAgent* b = two->get<NavAgent>();
+    eng::NavAgent* a = one->get<eng::NavAgent>();
+    eng::NavAgent* b = two->get<eng::NavAgent>();
     EXPECT_EQ(b->speed, 5);
     ASSERT_TRUE(a->setDestination({10, kGround, -5}));
     EXPECT_FALSE(b->hasDestination()) << "the copy does not share the source's walk";
-    EXPECT_FALSE(tmpl->get<NavAgent>()->onMesh());
+    EXPECT_FALSE(tmpl->get<eng::NavAgent>()->onMesh());
     runSeconds(1);
     EXPECT_GT(one->position().x, -7.0f);
     EXPECT_NEAR(two->position().x, -10.0f, 0.01f);
@@ -267,7 +267,7 @@ TEST_F(NavTest, CopiesOfATemplateWalkOnTheirOwnAndDestroyedAgentsLeave) {
 TEST_F(NavTest, OffMeshAgentsSnapMovedObjectsWarpAndRebakesKeepWalking) {
     ground(0, 0, 20, 20);
     ASSERT_TRUE(nav().bake());
-    NavAgent* a = walker(30, 0);   // spawned off the ground
+    eng::NavAgent* a = walker(30, 0);   // spawned off the ground
     step();
     EXPECT_TRUE(a->onMesh());
     EXPECT_LT(flatDistance(a->object()->position(), {10, kGround, 0}), 0.8f) << "stands on the nearest point";
@@ -286,7 +286,7 @@ TEST_F(NavTest, OffMeshAgentsSnapMovedObjectsWarpAndRebakesKeepWalking) {
 TEST_F(NavTest, TheCrowdGrowsPastItsFirstSize) {
     ground(0, 0, 60, 60);
     ASSERT_TRUE(nav().bake());
-    std::vector<NavAgent*> many;
+    std::vector<eng::NavAgent*> many;
     for (int i = 0; i < 80; ++i) many.push_back(walker(static_cast<float>(i % 10) * 3 - 15, static_cast<float>(i / 10) * 3 - 12));
     step();
     EXPECT_EQ(nav().agentsOnMesh(), 80);
@@ -303,7 +303,7 @@ TEST_F(NavTest, AcrossATownSizedGroundWithManyObstacles) {
         wall(-480 + static_cast<float>(i % 8) * 28, -600 + static_cast<float>(i / 8) * 50, 12, 1.5f,
              static_cast<float>(i * 23 % 90));
     ASSERT_TRUE(nav().bake());
-    NavAgent* a = walker(-495, -615);
+    eng::NavAgent* a = walker(-495, -615);
     a->speed = 30;
     a->acceleration = 60;
     ASSERT_TRUE(a->setDestination({-265, kGround, -355}));
