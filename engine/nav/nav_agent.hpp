@@ -35,7 +35,8 @@ public:
     bool hasDestination() const { return walk_.hasDestination; }
     /// Reached the last destination; false again when a new one is set.
     bool hasArrived() const { return walk_.hasDestination && walk_.arrived; }
-    /// Distance left along the path (0 without a destination).
+    /// Distance left along the path (straight while the path is still being
+    /// found; 0 without a destination).
     float remainingDistance() const;
     Vec3 velocity() const;
     /// Puts the agent at once on the mesh point nearest to `ground`; it keeps

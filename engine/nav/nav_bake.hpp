@@ -1,7 +1,7 @@
 #pragma once
 // The bake: walkable and obstacle boxes in, a tiled Detour navigation mesh
-// out. Tiles keep every step of the bake small, so a whole town bakes in a
-// few tens of milliseconds.
+// out. Tiles keep every step of the bake small and bake side by side, so a
+// whole town bakes in a few tens of milliseconds.
 #include <array>
 #include <memory>
 #include <vector>
@@ -20,6 +20,7 @@ struct NavBakeSettings {
     float agentClimb = 0.45f;       ///< highest step an agent walks up
     float maxSlopeDegrees = 45.0f;  ///< steepest walkable face
     int tileCells = 128;            ///< tile edge, in cells
+    int bakeThreads = 0;            ///< threads baking tiles; 0 takes the machine's cores (at most 8)
 };
 
 using BoxCorners = std::array<Vec3, 8>;   ///< world corners, index bits 0/1/2 pick +x/+y/+z

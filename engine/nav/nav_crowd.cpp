@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kQueryNodes = 8192;
 constexpr int kMaxPath = 2048;
-constexpr unsigned char kAvoidance = 2;   // index of the "good" avoidance set below
+constexpr unsigned char kAvoidance = 1;   // index of the "medium" avoidance set below
 
 // A search box that starts at an agent's size and grows until it covers
 // any mesh a town could hold.
@@ -26,11 +26,11 @@ dtCrowdAgentParams paramsOf(const CrowdAgentShape& s) {
     p.height = s.height;
     p.maxAcceleration = s.maxAcceleration;
     p.maxSpeed = s.maxSpeed;
-    p.collisionQueryRange = s.radius * 12.0f;
+    p.collisionQueryRange = s.radius * 8.0f;
     p.pathOptimizationRange = s.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (s.avoidOthers) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = kAvoidance;
     p.queryFilterType = 0;
     return p;
@@ -48,7 +48,8 @@ NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity, float maxAgentRadius)
     ready_ = query_ && crowd_ && dtStatusSucceed(query_->init(nav, kQueryNodes)) &&
              crowd_->init(capacity, maxAgentRadius, nav);
     if (!ready_) return;
-    // Avoidance presets from coarse to fine; walkers use the third.
+    // Avoidance presets from coarse to fine; walkers use the second, which
+    // keeps them clear of each other at half the cost of the finer ones.
     const struct { unsigned char divs, rings, depth; } presets[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
     for (int i = 0; i < 4; ++i) {
         dtObstacleAvoidanceParams a = *crowd_->getObstacleAvoidanceParams(0);
@@ -124,6 +125,7 @@ void NavCrowd::halt(int slot) {
 
 Vec3 NavCrowd::position(int slot) const { return vec(crowd_->getAgent(slot)->npos); }
 Vec3 NavCrowd::velocity(int slot) const { return vec(crowd_->getAgent(slot)->vel); }
+bool NavCrowd::hasNeighbours(int slot) const { return crowd_->getAgent(slot)->nneis > 0; }
 
 float NavCrowd::remainingDistance(int slot, const Vec3& target) const {
     const dtCrowdAgent* ag = crowd_->getAgent(slot);

@@ -20,6 +20,7 @@ struct CrowdAgentShape {
     float height = 1.8f;
     float maxSpeed = 3.5f;
     float maxAcceleration = 8.0f;
+    bool avoidOthers = true;   ///< steer around other agents (costly; pointless with none near)
 };
 
 class NavCrowd {
@@ -52,6 +53,8 @@ public:
 
     Vec3 position(int slot) const;
     Vec3 velocity(int slot) const;
+    /// Other agents near enough to steer around, as of the last update.
+    bool hasNeighbours(int slot) const;
     /// Along the path's corners to `target` while the path is known, else straight.
     float remainingDistance(int slot, const Vec3& target) const;
 

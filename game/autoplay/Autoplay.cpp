@@ -29,6 +29,12 @@ bool insideShop(const eng::Vec3& p) {
     return p.x > layout::kShopMinX && p.x < layout::kShopMaxX && p.z > layout::kShopMinZ && p.z < layout::kShopMaxZ;
 }
 
+/// The middle of a thing's collider, where the hand's ray should meet it.
+eng::Vec3 centreOf(const eng::SceneObject& thing) {
+    auto* box = thing.get<eng::BoxCollider>();
+    return box ? thing.transformPoint(box->center) : thing.position();
+}
+
 /// Presses the button on the object of that name, shown or not.
 void pressButton(eng::Scene& scene, const std::string& name) {
     if (eng::SceneObject* o = scene.findByName(name, true))
@@ -116,9 +122,21 @@ eng::Sequence Autoplay::play() {
             eng::Vec3 spot, aisle;
             if (!freeShelfSpot(spot, aisle)) { co_await eng::waitSeconds(1); continue; }
             eng::Ref<eng::SceneObject> target(product);
-            standAndAim(product->position() + eng::Vec3(0, 0.08f, 0), 1.2f, aisle);
-            co_await eng::nextFrame();   // the looking step finds it
-            if (!target || h->barangYangDidepanKita.get() != target.get()) {
+            // Look at it from the aisle first, then from the other sides,
+            // until the hand's ray meets it before anything else.
+            const eng::Vec3 sides[] = {aisle, product->position() + eng::Vec3(0, 0, 3),
+                                       product->position() + eng::Vec3(3, 0, 0), product->position() + eng::Vec3(-3, 0, 0),
+                                       product->position() + eng::Vec3(0, 0, -3)};
+            bool inView = false;
+            for (const eng::Vec3& from : sides) {
+                if (!target) break;
+                standAndAim(centreOf(*target), 1.2f, from);
+                co_await eng::nextFrame();   // the looking step finds it
+                // Any loose product the ray meets first will do as well.
+                eng::SceneObject* seen = h->barangYangDidepanKita.get();
+                if (seen && seen->tag == tags::out && insideShop(seen->position())) { inView = true; break; }
+            }
+            if (!inView) {
                 skipped_.push_back(target);
                 continue;
             }

@@ -24,24 +24,35 @@ std::string nameOf(const eng::Ref<eng::SceneObject>& o) {
     return o ? o->name + " (" + o->tag + ")" : std::string("none");
 }
 
+// The player waits hidden before Play: the commands reach it all the same.
+template <class T>
+T* anyInstance(eng::Scene& scene) {
+    auto all = scene.findAll<T>(true);
+    return all.empty() ? nullptr : all.front();
+}
+
 eng::SceneObject& body(eng::Scene& scene) {
-    eng::SceneObject* b = scene.findFirstWithTag(tags::Player);
-    if (!b) throw eng::ConsoleError("no player in the scene");
-    return *b;
+    eng::SceneObject* found = nullptr;
+    scene.forEachObject([&](eng::SceneObject& o) {
+        if (!found && o.tag == tags::Player) found = &o;
+    });
+    if (!found) throw eng::ConsoleError("no player in the scene");
+    return *found;
 }
 
 /// Runs `fn` on whichever first-person controller the scene carries.
 template <class Fn>
 bool withController(eng::Scene& scene, Fn&& fn) {
-    if (auto* c = scene.findFirst<Player>()) { fn(*c); return true; }
-    if (auto* c = scene.findFirst<CharacterControl>()) { fn(*c); return true; }
-    if (auto* c = scene.findFirst<Player2>()) { fn(*c); return true; }
+    if (auto* c = anyInstance<Player>(scene)) { fn(*c); return true; }
+    if (auto* c = anyInstance<CharacterControl>(scene)) { fn(*c); return true; }
+    if (auto* c = anyInstance<Player2>(scene)) { fn(*c); return true; }
     return false;
 }
 
 std::string where(eng::Scene& scene) {
     eng::SceneObject& b = body(scene);
     std::string s = "pos=" + vec(b.position()) + " yaw=" + eng::plainDecimal(b.eulerAngles().y);
+    if (!b.activeInHierarchy()) s += " hidden";
     withController(scene, [&](auto& c) {
         s += " pitch=" + eng::plainDecimal(FirstPersonMotion::pitch(c));
         s += std::string(" grounded=") + (FirstPersonMotion::onGround(c) ? "1" : "0");
@@ -50,7 +61,7 @@ std::string where(eng::Scene& scene) {
 }
 
 std::string hand(eng::Scene& scene) {
-    auto* h = scene.findFirst<PlayerRayCast>();
+    auto* h = anyInstance<PlayerRayCast>(scene);
     if (!h) throw eng::ConsoleError("no hand in the scene");
     std::string mode = !h->apakahBawaBarang ? "empty" : h->apakahtaruhditangan ? "hand" : "placement";
     return mode + " carried=" + nameOf(h->barangYangSedangDiPegang) + " pickup=" + nameOf(h->barangYangDidepanKita) +

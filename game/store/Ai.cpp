@@ -1,6 +1,7 @@
 #include "game/store/Ai.hpp"
 
 #include "engine/operations.hpp"
+#include "game/autoplay/shop_stats.hpp"
 #include "engine/scene.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/SfxManager.hpp"

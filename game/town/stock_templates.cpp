@@ -52,10 +52,11 @@ const eng::Color kProductStandColor{0.2f, 0.5f, 0.85f, 1};
 const eng::Color kPackStandColor{0.8f, 0.2f, 0.2f, 1};
 const eng::Color kMopStandColor{0.3f, 0.7f, 0.4f, 1};
 
-// Where the buttons sit on the 1280 x 720 reference canvas.
+// Where the buttons sit on the 1280 x 720 reference canvas: the item grid
+// and the shelf row below it fit one page together.
 constexpr eng::UiRect kMopButtonRect{1150, 600, 100, 60};
-constexpr float kItemLeft = 200, kItemTop = 150, kItemWidth = 400, kItemHeight = 70, kItemGap = 20, kColumnGap = 40;
-constexpr float kShelfLeft = 340, kShelfTop = 300, kShelfWidth = 180, kShelfHeight = 120, kShelfGap = 40;
+constexpr float kItemLeft = 200, kItemTop = 150, kItemWidth = 400, kItemHeight = 56, kItemGap = 12, kColumnGap = 40;
+constexpr float kShelfLeft = 340, kShelfTop = 510, kShelfWidth = 180, kShelfHeight = 80, kShelfGap = 40;
 
 eng::MeshRenderer* addMesh(eng::SceneObject& obj, eng::Vec3 size, eng::Color color, const std::string& name) {
     auto* mesh = obj.add<eng::MeshRenderer>();
@@ -67,9 +68,13 @@ eng::MeshRenderer* addMesh(eng::SceneObject& obj, eng::Vec3 size, eng::Color col
 eng::SceneObject* makeBoxTemplate(eng::Scene& scene, const char* name, eng::SceneObject* contents, const char* jenis) {
     eng::SceneObject* root = scene.createTemplate(name);
     root->tag = tags::barang;
-    addMesh(*root, kBoxSize, kCardboard, name);
+    // Like the goods it holds, the box stands on its origin.
+    const eng::Vec3 centre{0, kBoxSize.y / 2, 0};
+    addMesh(*root, kBoxSize, kCardboard, name)->offset = centre;
+    auto* collider = root->add<eng::BoxCollider>();
+    collider->size = kBoxSize;
+    collider->center = centre;
     root->add<eng::RigidBody>()->mass = kBoxMass;
-    root->add<eng::BoxCollider>()->size = kBoxSize;
     auto* box = root->add<KardusProduk>();
     box->produkDijual = contents;
     box->jenis = jenis;

@@ -16,6 +16,7 @@
 #include "game/town/goods_templates.hpp"
 #include "game/town/player_rig.hpp"
 #include "game/town/stock_templates.hpp"
+#include "game/town/walker_templates.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/town_layout.hpp"
 
@@ -163,19 +164,21 @@ eng::SceneObject* addButton(eng::Scene& scene, eng::SceneObject& parent, const c
     return obj;
 }
 
-/// Product stands along the south wall, floating over the floor so that the
-/// box they deliver falls onto it; the mop stand by the door.
+/// Product stands along the south wall, hung above head height so that the
+/// box they deliver falls onto the floor and the goods below stay in view;
+/// the mop stand by the door.
 void buildStands(eng::Scene& scene) {
+    const float kStandHeight = L::kGroundTop + 2.6f;
     eng::SceneObject* product = makeProductTemplate(scene);
     eng::SceneObject* box = makeProductBoxTemplate(scene, product);
     eng::SceneObject* packBox = makePackBoxTemplate(scene, makePackTemplate(scene));
     const char* ids[] = {"3", "5", "10", "11", "16", "19", "14", "13"};
     float x = -457.0f;
     for (const char* id : ids) {
-        makeProductStand(scene, box, id, {x, L::kGroundTop + 1.0f, L::kShopMinZ + 0.8f});
+        makeProductStand(scene, box, id, {x, kStandHeight, L::kShopMinZ + 0.8f});
         x += 1.6f;
     }
-    makePackStand(scene, packBox, "0", {x, L::kGroundTop + 1.0f, L::kShopMinZ + 0.8f});
+    makePackStand(scene, packBox, "0", {x, kStandHeight, L::kShopMinZ + 0.8f});
     makeMopStand(scene, {-423.0f, L::kGroundTop + 1.0f, -455.0f});
 }
 
@@ -224,6 +227,16 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     menu->shorcut = hints;
 }
 
+/// Spawners at the town's edges; most walkers are customers.
+void buildSpawners(eng::Scene& scene) {
+    eng::SceneObject* customer = makeCustomerTemplate(scene);
+    eng::SceneObject* topUp = makeTopUpCustomerTemplate(scene);
+    eng::SceneObject* passer = makePasserByTemplate(scene);
+    const std::vector<eng::SceneObject*> mix{customer, customer, customer, customer, passer, topUp};
+    const Vec3 spots[] = {{-320, 0, -462}, {-400, 0, -392}, {-400, 0, -560}};
+    for (Vec3 p : spots) placeWalkerSpawner(scene, {p.x, L::kGroundTop, p.z}, mix);
+}
+
 void buildLight(eng::Scene& scene) {
     auto* sun = scene.create("Matahari");
     sun->setEulerAngles({50, -30, 0});
@@ -241,6 +254,7 @@ void buildTown(eng::Scene& scene) {
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
+    buildSpawners(scene);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);

@@ -14,7 +14,7 @@ inline constexpr float kTownMinZ = -620, kTownMaxZ = -350;
 // The shop floor (tag "lantai") over the dirt area.
 inline constexpr float kShopMinX = -459.78f, kShopMaxX = -421.58f;
 inline constexpr float kShopMinZ = -472.38f, kShopMaxZ = -453.37f;
-inline constexpr float kShopWallHeight = 4.0f;
+inline constexpr float kShopWallHeight = 7.5f;   ///< tall enough for a bursting box and the PC goods row
 inline constexpr float kShopDoorMinZ = -465.0f, kShopDoorMaxZ = -460.0f;   ///< gap in the east wall
 
 // Delivery points.

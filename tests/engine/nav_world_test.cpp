@@ -170,7 +170,28 @@ TEST_F(NavTest, TwoAgentsCrossingKeepClearOfEachOther) {
         closest = std::min(closest, flatDistance(a->object()->position(), b->object()->position()));
     };
     ASSERT_TRUE(runUntil([&] { return a->hasArrived() && b->hasArrived(); }, 30, watch));
-    EXPECT_GT(closest, 0.9f * (a->radius + b->radius)) << "they passed through each other";
+    // Bumping alone would leave them touching (the sum of their radii); they
+    // steer round each other instead.
+    EXPECT_GT(closest, a->radius + b->radius + 0.15f) << "they did not avoid each other";
+}
+
+TEST_F(NavTest, TheSameSceneWalksTheSameWay) {
+    auto run = [&] {
+        restart();
+        ground(0, 0, 40, 40);
+        wall(0, 0, 20, 1);
+        nav().bake();
+        std::vector<NavAgent*> walkers;
+        for (int i = 0; i < 8; ++i) {
+            walkers.push_back(walker(static_cast<float>(i) * 2 - 8, -10));
+            walkers.back()->setDestination({8 - static_cast<float>(i) * 2, kGround, 10});
+        }
+        runSeconds(6);
+        std::vector<Vec3> at;
+        for (NavAgent* a : walkers) at.push_back(a->object()->position());
+        return at;
+    };
+    EXPECT_EQ(run(), run());
 }
 
 TEST_F(NavTest, AHiddenAgentStandsStillAndWalksOnWhenShown) {

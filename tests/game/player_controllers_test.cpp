@@ -137,6 +137,20 @@ TEST_F(ControllerTest, LeftShiftRunsAtEachControllersRunningSpeed) {
     }
 }
 
+TEST_F(ControllerTest, StandingBuildsNoFallSpeedBecauseGravityActsOnlyInTheAir) {
+    ground();
+    solid("Ledge", "Untagged", {0, 2.5f, -2}, {6, 5, 6});   // top at 5, edge at z = 1
+    Player* p = body<Player>({0, 6, 0});
+    runSeconds(2);   // standing on the ledge
+    hold(eng::Key::W);
+    while (p->object()->position().z < 1.6f) step();   // just off the edge
+    const float leftAt = p->object()->position().y;
+    step(10);
+    // Fallen as from rest for 0.2 s (about 0.5), not with two seconds of gravity saved up.
+    EXPECT_LT(leftAt - p->object()->position().y, 1.0f);
+    EXPECT_GT(p->object()->position().y, 2.0f);
+}
+
 TEST_F(ControllerTest, HeldJumpLeavesTheGroundAndJumpsAgainOnLanding) {
     ground();
     Player* p = body<Player>();

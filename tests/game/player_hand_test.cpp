@@ -4,7 +4,13 @@
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "game/core/uangSystem.hpp"
 #include "game/player/DetectNama.hpp"
+#include "game/store/KardusProduk.hpp"
+#include "game/store/beliProduk.hpp"
+#include "game/town/core_objects.hpp"
+#include "game/town/goods_templates.hpp"
+#include "game/town/stock_templates.hpp"
 #include "tests/game/player_world.hpp"
 
 using namespace game;
@@ -116,6 +122,31 @@ TEST_F(HandTest, TakingAndLettingGoRetagProductsAndDecorationsOnly) {
         EXPECT_EQ(t->tag, c.afterwards) << c.tag;
         EXPECT_FALSE(hand().apakahBawaBarang) << c.tag;
     }
+}
+
+TEST_F(HandTest, HeldETakesOnTheFirstFrameOnlyButPressesTheCounterEveryFrame) {
+    CoreObjects core = buildCoreObjects(scene());
+    step();
+    eng::SceneObject* boxTemplate = makeProductBoxTemplate(scene(), makeProductTemplate(scene()));
+    beliProduk* stand = makeProductStand(scene(), boxTemplate, "2", {0, 1.7f, 4});   // floats: its box drops
+    eng::SceneObject* product = thing("Product", "out", {7, 0.2f, 0});   // beyond the counter's reach
+    aim(0, 0);
+    step();
+    ASSERT_EQ(hand().interaksiDidepanKita, stand->object());
+    lookAt(product->position());
+    step();
+    core.money->uang = 10 * stand->hargaProduk;
+
+    hold(eng::Key::E);
+    step();
+    ASSERT_EQ(hand().barangYangSedangDiPegang, product);
+    product->rotate({0, 0, 33});   // anything a second take would undo
+    const eng::Quat turned = product->rotation();
+    runSeconds(2.5);
+    EXPECT_TRUE(sameRotation(product->rotation(), turned)) << "the take happened once";
+    EXPECT_EQ(product->tag, "produkOut");
+    // The stand's own 1-second cool-down absorbs the presses in between.
+    EXPECT_EQ(scene().findAll<KardusProduk>().size(), 3u);
 }
 
 TEST_F(HandTest, PutDownLetsTheThingFallFromTheHandWithPhysicsBackOn) {

@@ -102,9 +102,6 @@ TEST_F(StockBoxTest, BoxOnTheFloorBurstsIntoTenProductsThatSellOnAShelf) {
     const eng::Vec3 landed{-431, 5.5f, -459};
     box->object()->setPosition(landed);
     box->onContactBegin(*floor);
-    step();
-    EXPECT_TRUE(boxes().empty()) << "the box is gone";
-
     std::vector<Produk*> products = scene().findAll<Produk>();
     ASSERT_EQ(products.size(), 10u);
     const float heights[] = {0, 0.4f, 1.0f, 1.7f, 2.7f, 3.9f, 5.2f, 5.5f, 5.7f, 5.8f};
@@ -115,6 +112,8 @@ TEST_F(StockBoxTest, BoxOnTheFloorBurstsIntoTenProductsThatSellOnAShelf) {
         EXPECT_NEAR(p.position().y - landed.y, heights[i], 1e-4) << i;
         EXPECT_EQ(p.position().x, landed.x);
     }
+    step();
+    EXPECT_TRUE(boxes().empty()) << "the box is gone";
 
     eng::SceneObject* surface = tagged("Papan", "rakProduk");
     setMoney(0);
@@ -139,6 +138,22 @@ TEST_F(StockBoxTest, PackBoxBurstsIntoPacksOnly) {
         EXPECT_EQ(pack->object()->tag, "rokok");
     }
     EXPECT_TRUE(scene().findAll<Produk>().empty());
+}
+
+TEST_F(StockBoxTest, DeliveredBoxFallsOutOfTheStandAndBurstsOnlyOnTheShopFloor) {
+    struct Case { const char* ground; size_t products; };
+    for (const Case& c : {Case{"lantai", 10}, Case{"tanah", 0}}) {
+        restart();
+        startShop();
+        productBox = makeProductBoxTemplate(scene(), makeProductTemplate(scene()));
+        box("Ground", {standAt.x, standAt.y - 2, standAt.z}, {10, 1, 10}, c.ground);
+        buyBox(makeProductStand(scene(), productBox, "7", standAt));
+        runSeconds(3);
+        EXPECT_EQ(scene().findAll<Produk>().size(), c.products) << c.ground;
+        EXPECT_EQ(boxes().size(), c.products ? 0u : 1u) << c.ground;
+        if (c.products) continue;
+        EXPECT_NEAR(boxes()[0]->object()->position().y, standAt.y - 1.5f, 0.05f) << "resting on the ground";
+    }
 }
 
 TEST_F(StockBoxTest, BoxThatNeverTouchesTheFloorStaysWhole) {

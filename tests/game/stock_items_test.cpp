@@ -100,4 +100,32 @@ TEST_F(StockItemTest, MenuTimerBringsNewPricesEveryTwoHundredSeconds) {
     for (auto* item : items) EXPECT_TRUE(inBand(*item)) << item->nama1;
 }
 
+TEST_F(StockItemTest, ItemAndShelfButtonsShareOnePageWithoutOverlapping) {
+    makeShelfButtons(scene(), *page, makeShelfTemplate(scene()));
+    // Every button and price label, with the button it belongs to: a label
+    // may sit on its own button, nothing else may overlap.
+    struct Placed { eng::UiRect rect; const eng::SceneObject* button; };
+    std::vector<Placed> placed;
+    std::vector<eng::Button*> buttons;
+    page->getAllInChildren(buttons);
+    ASSERT_EQ(buttons.size(), 13u);
+    for (auto* b : buttons) {
+        placed.push_back({b->rect, b->object()});
+        std::vector<eng::TextLabel*> labels;
+        b->object()->getAllInChildren(labels);
+        for (auto* l : labels) placed.push_back({l->rect, b->object()});
+    }
+    auto overlap = [](const eng::UiRect& a, const eng::UiRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const eng::UiRect& r = placed[i].rect;
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 1280 && r.y + r.h <= 720) << i;
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            if (placed[i].button == placed[j].button) continue;
+            EXPECT_FALSE(overlap(r, placed[j].rect)) << i << " " << j;
+        }
+    }
+}
+
 } // namespace
