@@ -169,8 +169,11 @@ void PhysicsWorld::Impl::applySettings(BodyRecord& b) {
     if (switching && wasInWorld) removeBodyFromWorld(b);
 
     if (want.kinematic) {
-        body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        // Bullet marks a massless body static; a kinematic one must not be,
+        // or it would neither sleep nor move what it touches.
         body.setMassProps(0, btVector3(0, 0, 0));
+        body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                               ~btCollisionObject::CF_STATIC_OBJECT);
     } else {
         body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         btVector3 inertia(0, 0, 0);
@@ -200,14 +203,14 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
     if (pose == b.lastPose) return;
     btRigidBody& body = *b.body;
     const btTransform to = bodyTransformFor(b, pose);
+    wakeAround(body);   // what rested on it must notice that it went
     if (b.applied.kinematic) {
         // Driven by its transform: Bullet reads the move as the body's speed,
         // so that it pushes what it meets, unless it jumped.
         body.setWorldTransform(to);
         if (glm::length(pose.position - b.lastPose.position) > kKinematicJump) body.setInterpolationWorldTransform(to);
     } else {
-        // Teleported: what rested on it wakes; its speed stays.
-        wakeAround(body);
+        // Teleported: its speed stays.
         body.setCenterOfMassTransform(to);
         body.setInterpolationWorldTransform(to);
     }
