@@ -37,6 +37,7 @@ void PhysicsWorld::Impl::addBody(RigidBody& rb) {
     rec->rigid = &rb;
     rb.link_.record = rec.get();
     bodies.push_back(std::move(rec));
+    ++moverGeneration;
 }
 
 void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
@@ -54,6 +55,7 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
         removeBodyFromWorld(*rec);
     }
     std::erase_if(bodies, [&](const auto& p) { return p.get() == rec; });
+    ++moverGeneration;
 }
 
 void PhysicsWorld::Impl::removeBodyFromWorld(BodyRecord& b) {
@@ -100,7 +102,7 @@ void PhysicsWorld::Impl::rebuildBodyShape(BodyRecord& b) {
     for (ChildShape& child : b.wanted) {
         ColliderRecord& c = *child.collider;
         if (!c.shape || c.builtHalfExtents != child.halfExtents) {
-            c.shape = std::make_unique<btBoxShape>(toBt(child.halfExtents));
+            c.shape = makeBoxShape(child.halfExtents);
             c.builtHalfExtents = child.halfExtents;
         }
     }
@@ -221,6 +223,7 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
 
 void PhysicsWorld::Impl::applyPending(BodyRecord& b) {
     RigidBody::Pending& p = b.rigid->pending_.value;
+    if (!p.any) return;
     btRigidBody& body = *b.body;
     const Vec3 zero(0);
     const bool pushed = p.setVelocity || p.setAngular || p.deltaVelocity != zero || p.deltaAngular != zero ||

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.hpp"
 
+#include <algorithm>
+
 #include "engine/physics/bullet_world.hpp"
 #include "engine/scene.hpp"
 
@@ -24,6 +26,14 @@ struct PairFilter : btOverlapFilterCallback {
 } // namespace
 
 namespace physics {
+
+std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents) {
+    const Vec3 h = glm::max(halfExtents, Vec3(1e-3f));
+    const float margin = std::min(0.04f, 0.2f * std::min(h.x, std::min(h.y, h.z)));
+    auto box = std::make_unique<btBoxShape>(toBt(h));
+    box->setMargin(margin);
+    return box;
+}
 
 ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
     if (!obj) return nullptr;

@@ -111,6 +111,20 @@ TEST_F(PhysicsBodyTest, SettingThePositionTeleportsTheBodyAndWakesWhatRestedOnIt
     EXPECT_LT(cup->position().y, 3);
 }
 
+TEST_F(PhysicsBodyTest, AKinematicBodyDrivenByItsTransformPushesWhatItMeets) {
+    floor();
+    SceneObject* pusher = box("Pusher", {-3, 0.5f, 0});
+    pusher->add<RigidBody>()->isKinematic = true;
+    SceneObject* crate = box("Crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+    crate->add<RigidBody>();
+    for (int i = 0; i < 100; ++i) {   // 2 units a second for 2 seconds
+        pusher->setPosition(pusher->position() + Vec3(0.04f, 0, 0));
+        step();
+    }
+    EXPECT_GT(crate->position().x, 1.5f) << "pushed ahead of the pusher's face at x = 1.5";
+    EXPECT_NEAR(crate->position().y, 0.25f, 0.05f);
+}
+
 TEST_F(PhysicsBodyTest, DisablingTheColliderUnderASleepingBodyWakesIt) {
     SceneObject* shelf = box("Shelf", {0, 0, 0}, {2, 0.2f, 2});
     SceneObject* crate = box("Crate", {0, 0.4f, 0}, {0.5f, 0.5f, 0.5f});

@@ -37,6 +37,18 @@ TEST_F(PhysicsRaycastTest, LengthDecidesWhatIsHit) {
     for (const Case& c : cases) EXPECT_EQ(hitName(c.from, c.dir, c.length), c.hit) << c.from.x << "," << c.from.z;
 }
 
+TEST_F(PhysicsRaycastTest, CollidersScaleWithTheirObjects) {
+    SceneObject* crate = box("Crate", {0, 0, 5}, {1, 1, 1});
+    crate->localScale = {1, 1, 4};
+    SceneObject* lid = box("Lid", {0, 0, 0}, {1, 1, 1}, "Untagged", crate);
+    lid->localPosition = {0, 2, 0};   // 2 units above in the crate's (unscaled) y
+    EXPECT_NEAR(ray({0, 0, 0}, {0, 0, 1}, 10)->distance, 3, 0.01f);
+    EXPECT_NEAR(ray({0, 2, 0}, {0, 0, 1}, 10)->distance, 3, 0.01f);
+    EXPECT_EQ(ray({0, 2, 0}, {0, 0, 1}, 10)->object, lid);
+    crate->localScale = {1, 1, 2};
+    EXPECT_NEAR(ray({0, 0, 0}, {0, 0, 1}, 10)->distance, 4, 0.01f) << "a new scale is seen at once";
+}
+
 TEST_F(PhysicsRaycastTest, FirstOfSeveralHitsWithPointNormalAndDistance) {
     box("Far", {0, 0, 9}, {1, 1, 1});
     box("Near", {0, 0, 3}, {1, 1, 1});
