@@ -57,6 +57,9 @@ BodyRecord* moverOf(const btCollisionObject* obj) {
 PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilter>()) {
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setGravity(toBt(gravity));
+    // Only awake objects move by themselves; whatever the sync moves updates
+    // its own bounds, so sleeping and static ones are left alone each step.
+    world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -79,8 +82,10 @@ void PhysicsWorld::step(float dt) {
     // One simulation step of exactly dt.
     w.world.stepSimulation(dt, 0);
     ++w.steps;
-    // Dynamic bodies hand their new pose to their objects.
+    // Dynamic bodies hand their new pose to their objects, and their bounds
+    // follow now so that ray casts between steps see where they went.
     w.writeBack();
+    w.world.updateAabbs();
     // The pairs that touch now against those of the last step: the events.
     std::vector<TouchPair> now = w.touchingNow();
     std::vector<TouchPair> before;
