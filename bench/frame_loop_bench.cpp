@@ -19,12 +19,11 @@ void BM_FrameLoop(benchmark::State& state) {
     for (int i = 0; i < count; ++i) scene.create("b")->add<Trivial>();
     scene.frame(0.02);
     for (auto _ : state) scene.frame(0.02);   // one physics step per frame
-    state.counters["ns_per_behaviour_frame"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["ns_per_behaviour_frame"] = state.counters["ns_per_behaviour_frame"] * 1e9;
+    // Seconds per behaviour per frame (shown with an SI prefix: 2n = 2 ns).
+    state.counters["per_behaviour_frame"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

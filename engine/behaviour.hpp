@@ -77,6 +77,8 @@ protected:
 
 private:
     friend class Scene;
+    friend class SceneObject;
+    bool shown_ = false;   ///< the object's activeInHierarchy, kept here for the frame loop
     bool created_ = false;
     bool started_ = false;
     bool destroyed_ = false;

@@ -110,6 +110,7 @@ SceneObject* Scene::instantiate(const SceneObject& source, const Vec3& position,
 }
 
 void Scene::enterScene(SceneObject& obj) {
+    ++structureVersion_;
     obj.scene_ = this;
     for (auto& c : obj.components_) registerComponent(*c);
     for (auto& ch : obj.children_) enterScene(*ch);
@@ -129,8 +130,12 @@ void Scene::registerComponent(Component& c) {
 }
 
 void Scene::enterComponent(Component& c) {
+    ++structureVersion_;
     registerComponent(c);
-    if (auto* b = dynamic_cast<Behaviour*>(&c); b && c.object()->activeInHierarchy()) onActivated(*b);
+    if (auto* b = dynamic_cast<Behaviour*>(&c); b && c.object()->activeInHierarchy()) {
+        b->shown_ = true;
+        onActivated(*b);
+    }
 }
 
 void Scene::onActivated(Behaviour& b) {
@@ -201,7 +206,7 @@ void Scene::dispatch(std::vector<Behaviour*>& list, Fn&& fn) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (b && b->started_ && b->enabled && b->owner_->activeInHierarchy_) fn(*b);
+        if (b && b->shown_ && b->started_ && b->enabled) fn(*b);
     }
 }
 
@@ -326,6 +331,7 @@ void Scene::sweepDestroyed() {
         };
         endAll(*obj);
         listsDirty_ = true;
+        ++structureVersion_;
     }
     // Destruction steps that ran in the second walk queued more: next frame.
     if (!destroyQueue_.empty()) sweepDestroyed();

@@ -26,6 +26,7 @@ void SceneObject::refreshActive(bool parentActive) {
     if (was != now && scene_) {
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->shown_ = now;
                 if (now) scene_->onActivated(*b);
                 else scene_->onDeactivated(*b);
             }
@@ -85,6 +86,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
     if (parent_) take(parent_->children_);
     else if (scene_) take(scene_->roots_);
     if (!self) return;   // a template root cannot be moved this way
+    if (scene_) scene_->noteStructureChange();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(std::move(self));
     else if (scene_) scene_->roots_.push_back(std::move(self));

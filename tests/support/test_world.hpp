@@ -88,6 +88,14 @@ protected:
         return scene_->create(name, parent)->add<T>();
     }
 
+    /// A copy of a template in the scene; its behaviour T gets the text id.
+    template <class T>
+    T* copyOf(const eng::SceneObject& tmpl, const std::string& id) {
+        T* thing = scene_->instantiate(tmpl)->get<T>();
+        thing->name = id;
+        return thing;
+    }
+
     TempFolder data_;
     std::unique_ptr<eng::Scene> scene_;
 };
