@@ -151,7 +151,6 @@ void PhysicsWorld::Impl::rebuildBodyShape(BodyRecord& b) {
     b.body->setCenterOfMassTransform(bodyTransformFor(b, pose));
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     b.lastPose = pose;
-    b.everBuilt = true;
     // Mass and inertia depend on the shape: apply every setting anew.
     b.applied.mass = -1;
     applySettings(b);
@@ -166,7 +165,7 @@ void PhysicsWorld::Impl::applySettings(BodyRecord& b) {
                          rb.constraints, gravity};
     if (want == b.applied) return;
     btRigidBody& body = *b.body;
-    const bool switching = want.kinematic != b.applied.kinematic || !b.everBuilt;
+    const bool switching = want.kinematic != b.applied.kinematic;
     const bool wasInWorld = b.inWorld();
     if (switching && wasInWorld) removeBodyFromWorld(b);
 

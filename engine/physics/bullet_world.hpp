@@ -49,7 +49,9 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     Vec3 builtHalfExtents{-1, -1, -1};
     WorldPose lastPose;            ///< the object's pose when the Bullet object was last placed
-    uint64_t ownerCheckedAt = 0;   ///< mover generation when a body on its own object was found
+    // The owner found by the last walk up the parents, and when it was found.
+    BodyRecord* foundMover = nullptr;
+    uint64_t foundAtStructure = 0, foundAtMovers = 0;
 
     bool ownObjectInWorld() const { return object && object->getBroadphaseHandle(); }
 };
@@ -83,7 +85,6 @@ struct BodyRecord {
     std::unique_ptr<btCollisionShape> placeholder;
     std::vector<ChildShape> built;                ///< the children the shape was built from
     std::vector<ChildShape> wanted;               ///< the children found in this sync
-    bool everBuilt = false;
     Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
     AppliedSettings applied;
     WorldPose lastPose;                           ///< the object's pose last read or written

@@ -84,14 +84,15 @@ BodyRecord* PhysicsWorld::Impl::moverFor(const SceneObject& obj) const {
 }
 
 BodyRecord* PhysicsWorld::Impl::moverFor(ColliderRecord& c) {
-    // A body on the collider's own object stays its owner until bodies come
-    // or go: most colliders skip the walk up their parents.
-    if (c.ownerCheckedAt == moverGeneration && c.owner) return c.owner;
-    const SceneObject& obj = *c.collider->object();
-    BodyRecord* mover = moverFor(obj);
-    const bool onItsObject = mover && mover->rigid && mover->rigid->object() == &obj;
-    c.ownerCheckedAt = onItsObject ? moverGeneration : 0;
-    return mover;
+    // The owner changes only with the tree (re-parenting, new components,
+    // destruction) or when bodies and characters come or go.
+    const uint64_t structure = scene.structureVersion();
+    if (c.foundAtStructure != structure || c.foundAtMovers != moverGeneration) {
+        c.foundMover = moverFor(*c.collider->object());
+        c.foundAtStructure = structure;
+        c.foundAtMovers = moverGeneration;
+    }
+    return c.foundMover;
 }
 
 void PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
