@@ -37,6 +37,7 @@ void PhysicsWorld::Impl::addBody(RigidBody& rb) {
     rec->rigid = &rb;
     rb.link_.record = rec.get();
     bodies.push_back(std::move(rec));
+    ++moverGeneration;
 }
 
 void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
@@ -54,6 +55,7 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
         removeBodyFromWorld(*rec);
     }
     std::erase_if(bodies, [&](const auto& p) { return p.get() == rec; });
+    ++moverGeneration;
 }
 
 void PhysicsWorld::Impl::removeBodyFromWorld(BodyRecord& b) {
@@ -100,7 +102,7 @@ void PhysicsWorld::Impl::rebuildBodyShape(BodyRecord& b) {
     for (ChildShape& child : b.wanted) {
         ColliderRecord& c = *child.collider;
         if (!c.shape || c.builtHalfExtents != child.halfExtents) {
-            c.shape = std::make_unique<btBoxShape>(toBt(child.halfExtents));
+            c.shape = makeBoxShape(child.halfExtents);
             c.builtHalfExtents = child.halfExtents;
         }
     }
@@ -149,7 +151,6 @@ void PhysicsWorld::Impl::rebuildBodyShape(BodyRecord& b) {
     b.body->setCenterOfMassTransform(bodyTransformFor(b, pose));
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     b.lastPose = pose;
-    b.everBuilt = true;
     // Mass and inertia depend on the shape: apply every setting anew.
     b.applied.mass = -1;
     applySettings(b);
@@ -164,13 +165,16 @@ void PhysicsWorld::Impl::applySettings(BodyRecord& b) {
                          rb.constraints, gravity};
     if (want == b.applied) return;
     btRigidBody& body = *b.body;
-    const bool switching = want.kinematic != b.applied.kinematic || !b.everBuilt;
+    const bool switching = want.kinematic != b.applied.kinematic;
     const bool wasInWorld = b.inWorld();
     if (switching && wasInWorld) removeBodyFromWorld(b);
 
     if (want.kinematic) {
-        body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        // Bullet marks a massless body static; a kinematic one must not be,
+        // or it would neither sleep nor move what it touches.
         body.setMassProps(0, btVector3(0, 0, 0));
+        body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                               ~btCollisionObject::CF_STATIC_OBJECT);
     } else {
         body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         btVector3 inertia(0, 0, 0);
@@ -200,14 +204,14 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
     if (pose == b.lastPose) return;
     btRigidBody& body = *b.body;
     const btTransform to = bodyTransformFor(b, pose);
+    wakeAround(body);   // what rested on it must notice that it went
     if (b.applied.kinematic) {
         // Driven by its transform: Bullet reads the move as the body's speed,
         // so that it pushes what it meets, unless it jumped.
         body.setWorldTransform(to);
         if (glm::length(pose.position - b.lastPose.position) > kKinematicJump) body.setInterpolationWorldTransform(to);
     } else {
-        // Teleported: what rested on it wakes; its speed stays.
-        wakeAround(body);
+        // Teleported: its speed stays.
         body.setCenterOfMassTransform(to);
         body.setInterpolationWorldTransform(to);
     }
@@ -218,6 +222,7 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
 
 void PhysicsWorld::Impl::applyPending(BodyRecord& b) {
     RigidBody::Pending& p = b.rigid->pending_.value;
+    if (!p.any) return;
     btRigidBody& body = *b.body;
     const Vec3 zero(0);
     const bool pushed = p.setVelocity || p.setAngular || p.deltaVelocity != zero || p.deltaAngular != zero ||

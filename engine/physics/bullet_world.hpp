@@ -21,6 +21,10 @@ inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat fromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
 
+/// A box of these half extents. Bullet rounds boxes by a margin; small
+/// boxes get a smaller one so that they keep their size.
+std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents);
+
 /// Broad-phase groups: static colliders never pair with each other.
 enum FilterGroup : int { kGroupStatic = 1, kGroupMoving = 2 };
 /// What a Bullet object's user index says its user pointer is.
@@ -45,6 +49,9 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     Vec3 builtHalfExtents{-1, -1, -1};
     WorldPose lastPose;            ///< the object's pose when the Bullet object was last placed
+    // The owner found by the last walk up the parents, and when it was found.
+    BodyRecord* foundMover = nullptr;
+    uint64_t foundAtStructure = 0, foundAtMovers = 0;
 
     bool ownObjectInWorld() const { return object && object->getBroadphaseHandle(); }
 };
@@ -78,7 +85,6 @@ struct BodyRecord {
     std::unique_ptr<btCollisionShape> placeholder;
     std::vector<ChildShape> built;                ///< the children the shape was built from
     std::vector<ChildShape> wanted;               ///< the children found in this sync
-    bool everBuilt = false;
     Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
     AppliedSettings applied;
     WorldPose lastPose;                           ///< the object's pose last read or written
@@ -120,6 +126,7 @@ struct PhysicsWorld::Impl {
     Vec3 gravity{0, -9.81f, 0};
     int64_t steps = 0;
     uint64_t nextOrder = 1;
+    uint64_t moverGeneration = 1;   ///< changes whenever a body or character comes or goes
     std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;   ///< in entry order
     std::vector<std::unique_ptr<physics::BodyRecord>> bodies;          ///< in entry order
     std::vector<physics::TouchPair> pairs;                             ///< touching after the last step
@@ -158,6 +165,7 @@ struct PhysicsWorld::Impl {
     void deliverEvents(const std::vector<physics::TouchPair>& before, const std::vector<physics::TouchPair>& now);
 
     physics::BodyRecord* moverFor(const SceneObject& obj) const;
+    physics::BodyRecord* moverFor(physics::ColliderRecord& c);
     btTransform bodyTransformFor(const physics::BodyRecord& b, const physics::WorldPose& pose) const;
 };
 

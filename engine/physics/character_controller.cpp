@@ -26,8 +26,8 @@ uint32_t CharacterController::move(const Vec3& displacement) {
     if (!obj) return flags_ = CollidedNone;
     auto* capsule = static_cast<ColliderRecord*>(link_.record);
     if (!link_.world || !capsule || !enabled || !obj->activeInHierarchy()) {
-        // Outside the world the body just goes where it is sent.
-        obj->setPosition(obj->position() + displacement);
+        // A switched-off or hidden controller does not move (teleport the
+        // object by its transform instead).
         velocity_ = Vec3(0);
         return flags_ = CollidedNone;
     }

@@ -31,7 +31,7 @@ public:
 
     /// Moves the object by `displacement` at once, stopping at and sliding
     /// along solid colliders (triggers are passed through). Returns where it
-    /// was blocked.
+    /// was blocked. A disabled or hidden controller does not move.
     uint32_t move(const Vec3& displacement);
     /// The last move ended standing on walkable ground.
     bool isGrounded() const { return (flags_ & CollidedBelow) != 0; }

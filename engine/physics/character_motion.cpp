@@ -42,6 +42,7 @@ struct SweepHit {
     bool hit = false;
     float distance = 0;
     Vec3 normal{0, 1, 0};
+    Vec3 point{0, 0, 0};
 };
 
 class Mover {
@@ -56,12 +57,13 @@ public:
 
     SweepHit sweep(const Vec3& from, const Vec3& delta) const {
         float len = glm::length(delta);
-        if (len < kTiny) return {false, 0, {0, 1, 0}};
+        if (len < kTiny) return {};
         btTransform a(btQuaternion::getIdentity(), toBt(from)), b(btQuaternion::getIdentity(), toBt(from + delta));
         SweepFilter filter(a.getOrigin(), b.getOrigin(), self_);
         world_.convexSweepTest(shape_, a, b, filter);
-        if (!filter.hasHit()) return {false, len, {0, 1, 0}};
-        return {true, filter.m_closestHitFraction * len, glm::normalize(fromBt(filter.m_hitNormalWorld))};
+        if (!filter.hasHit()) return {false, len, {0, 1, 0}, {0, 0, 0}};
+        return {true, filter.m_closestHitFraction * len, glm::normalize(fromBt(filter.m_hitNormalWorld)),
+                fromBt(filter.m_hitPointWorld)};
     }
 
     /// Moves along `delta`, sliding along what it meets. Walls stay upright
@@ -136,27 +138,32 @@ private:
 
 } // namespace
 
-MoveResult sweepCharacter(btCollisionWorld& world, const ColliderRecord& capsule, const CharacterController& cc,
-                          const Vec3& center, const Vec3& displacement) {
-    Mover mover(world, capsule, cc);
-    MoveResult out;
-    Vec3 pos = mover.recover(center);
+namespace {
+
+struct Attempt {
+    MoveResult result;
+    bool steepLanding = false;   ///< came down on ground too steep to stand on
+};
+
+/// `feet` is the height of the capsule's lowest point before the move.
+Attempt attemptMove(const Mover& mover, Vec3 pos, const Vec3& displacement, float stepHeight, float feet) {
+    Attempt out;
     const Vec3 across(displacement.x, 0, displacement.z);
     const float rise = displacement.y;
     const bool walking = glm::length(across) > kTiny;
 
     // 1. Up: the move's rise, or room to climb a step while walking.
     float lifted = 0;
-    float up = rise > 0 ? rise : (walking ? std::max(cc.stepOffset, 0.0f) : 0.0f);
+    float up = rise > 0 ? rise : (walking ? stepHeight : 0.0f);
     if (up > 0) {
         SweepHit h = mover.sweep(pos, {0, up, 0});
         float travel = h.hit ? std::max(0.0f, h.distance - mover.skin()) : up;
         pos.y += travel;
-        if (rise > 0 && h.hit) out.flags |= CollidedAbove;
+        if (rise > 0 && h.hit) out.result.flags |= CollidedAbove;
         if (rise <= 0) lifted = travel;
     }
     // 2. Across, sliding along walls.
-    if (walking) pos = mover.slide(pos, across, out.flags);
+    if (walking) pos = mover.slide(pos, across, out.result.flags);
     // 3. Down: the fall, the step back, and a feel for ground just below.
     if (rise <= 0) {
         float drop = lifted - rise;
@@ -164,13 +171,34 @@ MoveResult sweepCharacter(btCollisionWorld& world, const ColliderRecord& capsule
         SweepHit h = mover.sweep(pos, {0, -feel, 0});
         if (h.hit) {
             pos.y -= std::min(std::max(0.0f, h.distance - mover.skin()), feel);
-            out.flags |= mover.walkable(h.normal) ? CollidedBelow : CollidedSides;
+            // The edge of a step is ground too, however it slopes.
+            const bool onStep = lifted > 0 && h.point.y <= feet + stepHeight + mover.skin();
+            if (mover.walkable(h.normal) || onStep) out.result.flags |= CollidedBelow;
+            else {
+                out.result.flags |= CollidedSides;
+                out.steepLanding = true;
+            }
         } else {
             pos.y -= drop;
         }
     }
-    out.center = pos;
+    out.result.center = pos;
     return out;
+}
+
+} // namespace
+
+MoveResult sweepCharacter(btCollisionWorld& world, const ColliderRecord& capsule, const CharacterController& cc,
+                          const Vec3& center, const Vec3& displacement) {
+    Mover mover(world, capsule, cc);
+    const Vec3 start = mover.recover(center);
+    const float stepHeight = std::max(cc.stepOffset, 0.0f);
+    const float feet = start.y - std::max(cc.height, 2 * cc.radius) / 2;
+    Attempt a = attemptMove(mover, start, displacement, stepHeight, feet);
+    // A step that ends on the edge of something too high is no step: walk
+    // the move again at the old height, against it as against a wall.
+    if (a.steepLanding && stepHeight > 0) a = attemptMove(mover, start, displacement, 0, feet);
+    return a.result;
 }
 
 } // namespace eng::physics

@@ -53,6 +53,7 @@ void PhysicsWorld::Impl::addCharacter(CharacterController& cc) {
     rec->capsule = static_cast<ColliderRecord*>(cc.link_.record);
     rec->capsule->owner = rec.get();
     bodies.push_back(std::move(rec));
+    ++moverGeneration;
 }
 
 void PhysicsWorld::Impl::removeCharacter(CharacterController& cc) {
@@ -63,6 +64,7 @@ void PhysicsWorld::Impl::removeCharacter(CharacterController& cc) {
         if (c->owner == mover && c.get() != capsule) { detachCollider(*c); c->owner = nullptr; }
     removeCollider(cc);
     std::erase_if(bodies, [&](const auto& p) { return p.get() == mover; });
+    ++moverGeneration;
 }
 
 // --- keeping colliders in step -----------------------------------------------------
@@ -81,10 +83,22 @@ BodyRecord* PhysicsWorld::Impl::moverFor(const SceneObject& obj) const {
     return character;
 }
 
+BodyRecord* PhysicsWorld::Impl::moverFor(ColliderRecord& c) {
+    // The owner changes only with the tree (re-parenting, new components,
+    // destruction) or when bodies and characters come or go.
+    const uint64_t structure = scene.structureVersion();
+    if (c.foundAtStructure != structure || c.foundAtMovers != moverGeneration) {
+        c.foundMover = moverFor(*c.collider->object());
+        c.foundAtStructure = structure;
+        c.foundAtMovers = moverGeneration;
+    }
+    return c.foundMover;
+}
+
 void PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
     const SceneObject& obj = *c.collider->object();
     const bool live = c.collider->enabled && obj.activeInHierarchy();
-    BodyRecord* owner = c.character ? c.owner : (live ? moverFor(obj) : nullptr);
+    BodyRecord* owner = c.character ? c.owner : (live ? moverFor(c) : nullptr);
     const bool trigger = c.box && c.box->isTrigger;
     const bool inCompound = live && owner && owner->rigid && !trigger;
     if (c.live && (!live || owner != c.owner || trigger != c.trigger || inCompound != c.inCompound))
@@ -95,9 +109,12 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
     c.inCompound = inCompound;
     if (!live) return;
     if (inCompound) {
-        WorldPose pose = worldPoseOf(obj);
-        owner->wanted.push_back({&c, halfExtentsOf(*c.box, pose),
-                                 poseInAncestor(obj, c.box->center, *owner->rigid->object())});
+        const WorldPose pose = worldPoseOf(obj);
+        const SceneObject& bodyObj = *owner->rigid->object();
+        // On the body's own object the box only shifts by its scaled centre.
+        LocalPose local = &obj == &bodyObj ? LocalPose{pose.scale * c.box->center, Quat(1, 0, 0, 0)}
+                                           : poseInAncestor(obj, c.box->center, bodyObj);
+        owner->wanted.push_back({&c, halfExtentsOf(*c.box, pose), local});
         return;
     }
     placeOwnObject(c);
@@ -138,7 +155,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         world.removeCollisionObject(c.object.get());
     }
     if (!c.shape || signature != c.builtHalfExtents) {
-        if (c.box) c.shape = std::make_unique<btBoxShape>(toBt(signature));
+        if (c.box) c.shape = makeBoxShape(signature);
         else c.shape = std::make_unique<btCapsuleShape>(signature.x, signature.y - 2 * signature.x);
         c.builtHalfExtents = signature;
     }

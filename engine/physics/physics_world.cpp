@@ -1,5 +1,7 @@
 #include "engine/physics/physics_world.hpp"
 
+#include <algorithm>
+
 #include "engine/physics/bullet_world.hpp"
 #include "engine/scene.hpp"
 
@@ -25,6 +27,14 @@ struct PairFilter : btOverlapFilterCallback {
 
 namespace physics {
 
+std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents) {
+    const Vec3 h = glm::max(halfExtents, Vec3(1e-3f));
+    const float margin = std::min(0.04f, 0.2f * std::min(h.x, std::min(h.y, h.z)));
+    auto box = std::make_unique<btBoxShape>(toBt(h));
+    box->setMargin(margin);
+    return box;
+}
+
 ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
     if (!obj) return nullptr;
     if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer());
@@ -47,6 +57,9 @@ BodyRecord* moverOf(const btCollisionObject* obj) {
 PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilter>()) {
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setGravity(toBt(gravity));
+    // Only awake objects move by themselves; whatever the sync moves updates
+    // its own bounds, so sleeping and static ones are left alone each step.
+    world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -69,8 +82,10 @@ void PhysicsWorld::step(float dt) {
     // One simulation step of exactly dt.
     w.world.stepSimulation(dt, 0);
     ++w.steps;
-    // Dynamic bodies hand their new pose to their objects.
+    // Dynamic bodies hand their new pose to their objects, and their bounds
+    // follow now so that ray casts between steps see where they went.
     w.writeBack();
+    w.world.updateAabbs();
     // The pairs that touch now against those of the last step: the events.
     std::vector<TouchPair> now = w.touchingNow();
     std::vector<TouchPair> before;

@@ -37,6 +37,7 @@ Vec3 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(const Vec3& v) {
+    pending_.value.any = true;
     pending_.value.setVelocity = true;
     pending_.value.velocity = v;
     pending_.value.deltaVelocity = Vec3(0);
@@ -50,6 +51,7 @@ Vec3 RigidBody::angularVelocity() const {
 }
 
 void RigidBody::setAngularVelocity(const Vec3& w) {
+    pending_.value.any = true;
     pending_.value.setAngular = true;
     pending_.value.angular = w;
     pending_.value.deltaAngular = Vec3(0);
@@ -58,6 +60,7 @@ void RigidBody::setAngularVelocity(const Vec3& w) {
 
 void RigidBody::addForce(const Vec3& v, ForceMode mode) {
     Pending& p = pending_.value;
+    p.any = true;
     switch (mode) {
     case ForceMode::Force: p.force += v; break;
     case ForceMode::Acceleration: p.force += v * std::max(mass, 1e-4f); break;
@@ -68,6 +71,7 @@ void RigidBody::addForce(const Vec3& v, ForceMode mode) {
 
 void RigidBody::addTorque(const Vec3& v, ForceMode mode) {
     Pending& p = pending_.value;
+    p.any = true;
     switch (mode) {
     case ForceMode::Force: p.torque += v; break;
     case ForceMode::Acceleration: p.angularAcceleration += v; break;
@@ -82,6 +86,7 @@ bool RigidBody::isSleeping() const {
 }
 
 void RigidBody::wakeUp() {
+    pending_.value.any = true;
     pending_.value.wake = true;
     if (btRigidBody* b = liveBody(link_)) b->activate(true);
 }

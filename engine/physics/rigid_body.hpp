@@ -71,6 +71,7 @@ private:
     // applies them after any switch made in the same frame (a throw turns
     // the body dynamic and pushes it at once). A copy inherits none.
     struct Pending {
+        bool any = false;   ///< something below was asked
         bool setVelocity = false, setAngular = false, wake = false;
         Vec3 velocity{0}, angular{0};
         Vec3 force{0}, torque{0}, angularAcceleration{0}, impulse{0}, torqueImpulse{0}, deltaVelocity{0}, deltaAngular{0};

@@ -1,7 +1,6 @@
 #include "game/store/Ai.hpp"
 
 #include "engine/operations.hpp"
-#include "game/autoplay/shop_stats.hpp"
 #include "engine/scene.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/SfxManager.hpp"

@@ -41,6 +41,7 @@ TEST_F(PhysicsContactTest, ProductOnShelfSurfaceBeginsAndPushedOffEnds) {
     shelf->setPosition({0, 1, 0});
     shelf->add<RigidBody>()->isKinematic = true;
     auto* shelfLog = shelf->add<EventLog>();
+    box("Back", {0, 1.5f, 0.6f}, {2, 1, 0.1f}, "Untagged", shelf);   // one body of two boxes
     SceneObject* surface = box("Surface", {0, 1, 0}, {2, 0.1f, 1}, "rakProduk", shelf);
     auto* surfaceLog = surface->add<EventLog>();
     SceneObject* product = droppedBox("Product", {0, 1.6f, 0});
