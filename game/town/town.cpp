@@ -7,7 +7,9 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render.hpp"
 #include "engine/scene.hpp"
+#include "game/core/cit.hpp"
 #include "game/core/tags.hpp"
+#include "game/core/uangPrefab.hpp"
 #include "game/player/PlayerRayCast.hpp"
 #include "game/shell/BukaTutupScript.hpp"
 #include "game/shell/MenuSystem.hpp"
@@ -237,6 +239,22 @@ void buildSpawners(eng::Scene& scene) {
     for (Vec3 p : spots) placeWalkerSpawner(scene, {p.x, L::kGroundTop, p.z}, mix);
 }
 
+/// Money lying about the town, and the bonus spot behind the shop.
+void buildMoneySpots(eng::Scene& scene) {
+    const Vec3 spots[] = {{-372, 0, -430}, {-318, 0, -590}, {-470, 0, -380}};
+    int i = 0;
+    for (Vec3 p : spots) {
+        eng::SceneObject* pickup = addVolume(scene, "UangTergeletak" + std::to_string(i++), "Untagged",
+                                             {p.x, L::kGroundTop, p.z}, {0.8f, 0.8f, 0.8f});
+        pickup->add<uangPrefab>();
+        auto* mesh = pickup->add<eng::MeshRenderer>();
+        mesh->shape = eng::Shape::Cylinder;
+        mesh->size = {0.5f, 0.15f, 0.5f};
+        mesh->material = std::make_shared<eng::Material>(eng::Material{"Uang", {0.95f, 0.8f, 0.2f, 1}});
+    }
+    addVolume(scene, "BonusZone", "Untagged", {-462.5f, L::kGroundTop, -476.0f}, {2, 2, 2})->add<cit>();
+}
+
 void buildLight(eng::Scene& scene) {
     auto* sun = scene.create("Matahari");
     sun->setEulerAngles({50, -30, 0});
@@ -255,6 +273,7 @@ void buildTown(eng::Scene& scene) {
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
     buildSpawners(scene);
+    buildMoneySpots(scene);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
