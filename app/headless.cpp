@@ -22,37 +22,47 @@ std::string shopFigures(game::Session& session) {
 }
 }
 
-int runHeadless(const Options& options) {
+bool runStartupScript(game::Session& session, const Options& options, int& failures) {
+    failures = 0;
+    if (options.script.empty()) return true;
+    if (options.script == "-") {
+        failures = session.console().runScript(std::cin, std::cout, options.fatalErrors);
+        return true;
+    }
+    std::ifstream in(options.script);
+    if (!in) {
+        std::fprintf(stderr, "lapakria: cannot read script %s\n", options.script.c_str());
+        return false;
+    }
+    failures = session.console().runScript(in, std::cout, options.fatalErrors);
+    return true;
+}
+
+void simulateSeconds(game::Session& session, double seconds, bool progress) {
+    const long frames = std::lround(seconds / session.frameSeconds());
+    const long perMinute = std::lround(60.0 / session.frameSeconds());
+    for (long i = 0; i < frames && !session.scene().app().quitRequested(); ++i) {
+        session.step();
+        if (progress && (i + 1) % perMinute == 0) std::printf("progress: %s\n", shopFigures(session).c_str());
+    }
+}
+
+game::SessionOptions sessionOptions(const Options& options) {
     game::SessionOptions so;
     so.seed = options.seed;
     so.autoplay = options.autoplay;
     so.dataDir = options.dataDir.empty() ? eng::defaultDataFolder("lapakria") : std::filesystem::path(options.dataDir);
-    game::Session session(so);
+    return so;
+}
+
+int runHeadless(const Options& options) {
+    game::Session session(sessionOptions(options));
     auto& scene = session.scene();
 
     const auto wallStart = std::chrono::steady_clock::now();
     int failures = 0;
-    if (!options.script.empty()) {
-        if (options.script == "-") {
-            failures = session.console().runScript(std::cin, std::cout, options.fatalErrors);
-        } else {
-            std::ifstream in(options.script);
-            if (!in) {
-                std::fprintf(stderr, "lapakria: cannot read script %s\n", options.script.c_str());
-                return 2;
-            }
-            failures = session.console().runScript(in, std::cout, options.fatalErrors);
-        }
-    }
-    if (options.secondsGiven) {
-        const long frames = std::lround(options.seconds / session.frameSeconds());
-        const long perMinute = std::lround(60.0 / session.frameSeconds());
-        for (long i = 0; i < frames && !scene.app().quitRequested(); ++i) {
-            session.step();
-            if (options.autoplay && (i + 1) % perMinute == 0)
-                std::printf("progress: %s\n", shopFigures(session).c_str());
-        }
-    }
+    if (!runStartupScript(session, options, failures)) return 2;
+    if (options.secondsGiven) simulateSeconds(session, options.seconds, options.autoplay);
     session.quit();
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -4,6 +4,9 @@
 
 #include "app/headless.hpp"
 #include "app/options.hpp"
+#if LAPAK_HAS_WINDOW
+#include "app/window/window_app.hpp"
+#endif
 
 int main(int argc, char** argv) {
     std::string error;
@@ -16,5 +19,11 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    return runHeadless(*options);
+    if (options->headless) return runHeadless(*options);
+#if LAPAK_HAS_WINDOW
+    return frontend::runWindowed(*options);
+#else
+    std::fputs("lapakria: this build has no window; to play without one run: lapakria --headless --autoplay\n", stderr);
+    return 4;
+#endif
 }

@@ -5,13 +5,15 @@
 
 const char* kUsage =
     "usage: lapakria [flags]\n"
-    "  --headless          run without a window\n"
+    "  --headless          run without a window (the default is the game window)\n"
     "  --seconds S         simulated seconds to run, at a fixed frame step\n"
     "  --seed N            seed of the game's random source\n"
     "  --data-dir DIR      persistent data folder (default: $LAPAKRIA_DATA_DIR or ~/.local/share/lapakria)\n"
     "  --script FILE       run console commands from FILE ('-' for standard input)\n"
     "  --autoplay          a scripted player plays the shop (with --seconds)\n"
     "  --fatal-errors      stop at the first failing script command (exit 3)\n"
+    "  --screenshot FILE   window: after --seconds S, save one 1280x720 picture as a PNG\n"
+    "  --bench-frames N    window: draw N frames as fast as possible and print frames per second\n"
     "  --help              this text\n";
 
 namespace {
@@ -34,6 +36,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--fatal-errors") o.fatalErrors = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--smoke-test") o.smokeTest = true;
         else if (a == "--seconds") {
             const char* v = value("a number of seconds");
             double d;
@@ -70,6 +73,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "unknown flag: " + a;
             return std::nullopt;
         }
+    }
+    const bool windowOnly = !o.screenshot.empty() || o.benchFrames > 0 || o.smokeTest;
+    if (o.headless && windowOnly) {
+        error = "--screenshot, --bench-frames and --smoke-test need the window: drop --headless";
+        return std::nullopt;
+    }
+    if (!o.screenshot.empty() + (o.benchFrames > 0) + o.smokeTest > 1) {
+        error = "choose one of --screenshot, --bench-frames and --smoke-test";
+        return std::nullopt;
     }
     return o;
 }

@@ -14,8 +14,9 @@ struct Options {
     std::string script;          ///< console commands; "-" is standard input
     bool fatalErrors = false;    ///< the first failed script command ends the run
     bool autoplay = false;
-    std::string screenshot;
-    int benchFrames = 0;
+    std::string screenshot;      ///< window: one 1280x720 picture to this PNG after --seconds
+    int benchFrames = 0;         ///< window: this many frames, then the frames per second
+    bool smokeTest = false;      ///< window: scripted key events, then close (a hidden test flag)
 };
 
 /// Parses argv; on a bad flag returns nothing and fills `error`.

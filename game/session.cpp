@@ -1,5 +1,6 @@
 #include "game/session.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render.hpp"
@@ -42,6 +43,10 @@ void Session::step() {
     const int64_t b = std::llround(static_cast<double>(steps_ + 1) * step);
     ++steps_;
     scene_->frameTicks(b - a);
+}
+
+void Session::stepReal(double seconds) {
+    scene_->frame(std::clamp(seconds, 0.001, 0.1));
 }
 
 void Session::quit() {

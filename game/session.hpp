@@ -25,6 +25,9 @@ public:
     eng::Console& console() { return *console_; }
     /// One frame at the fixed step.
     void step();
+    /// One frame of measured real time (the window's frames), clamped to
+    /// 1..100 ms so that a stall never makes the world leap.
+    void stepReal(double seconds);
     double frameSeconds() const { return options_.frameSeconds; }
     /// The quit steps and the final preference write.
     void quit();

@@ -1,0 +1,172 @@
+#include "app/window/canvas_painter.hpp"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <imgui_stdlib.h>
+
+#include "app/window/text_layout.hpp"
+
+namespace frontend {
+
+namespace {
+constexpr float kWidgetFontSize = 18;     // reference pixels
+constexpr float kSpeechWrap = 360;        // reference pixels
+constexpr ImU32 kPanelColor = IM_COL32(0, 0, 0, 150);
+
+ImU32 color32(const eng::Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+std::vector<TextSpan> spansOf(const eng::TextLabel& l) {
+    const glm::vec4 base(l.color.r, l.color.g, l.color.b, l.color.a);
+    if (l.richText) return parseRichText(l.text, base);
+    return {TextSpan{l.text, base}};
+}
+
+template <class T>
+eng::Ref<T> refTo(T& t) { return eng::Ref<T>(&t); }
+} // namespace
+
+CanvasPlacement CanvasPlacement::fit(ImVec2 screen) {
+    CanvasPlacement p;
+    p.scale = std::min(screen.x / kReferenceWidth, screen.y / kReferenceHeight);
+    p.origin = ImVec2((screen.x - kReferenceWidth * p.scale) * 0.5f, (screen.y - kReferenceHeight * p.scale) * 0.5f);
+    return p;
+}
+
+void CanvasPainter::draw(const FrameView& view, const eng::ImmediateGui& gui) {
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    place_ = CanvasPlacement::fit(screen);
+    overWidget_ = false;
+
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(screen);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    ImGui::Begin("##game-interface", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::SetWindowFontScale(kWidgetFontSize * place_.scale / fonts_.baseSize);
+    ImDrawList* list = ImGui::GetWindowDrawList();
+
+    // Speech in the world lies under the screen's pages; immediate boxes over them.
+    drawSpeech(view, list, screen);
+    for (const auto* canvas : view.canvases) drawTree(*canvas, list);
+    drawBoxes(gui, list);
+    overWidget_ = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
+
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+}
+
+std::vector<std::function<void()>> CanvasPainter::takeActions() {
+    std::vector<std::function<void()>> out;
+    out.swap(actions_);
+    return out;
+}
+
+void CanvasPainter::drawTree(const eng::SceneObject& o, ImDrawList* list) {
+    if (!o.activeSelf()) return;
+    ImGui::PushID(&o);
+    const auto* image = o.get<eng::Image>();
+    if (image && image->enabled) drawImage(*image, list);
+    if (auto* b = o.get<eng::Button>(); b && b->enabled) drawButton(*b, image && image->enabled);
+    if (auto* s = o.get<eng::Slider>(); s && s->enabled) drawSlider(*s);
+    if (auto* f = o.get<eng::InputField>(); f && f->enabled) drawInputField(*f);
+    if (auto* l = o.get<eng::TextLabel>(); l && l->enabled && !l->worldSpace) drawLabel(*l, list);
+    for (const auto& child : o.children()) drawTree(*child, list);
+    ImGui::PopID();
+}
+
+void CanvasPainter::drawImage(const eng::Image& image, ImDrawList* list) {
+    const auto& r = image.rect;
+    list->AddRectFilled(place_.point(r.x, r.y), place_.point(r.x + r.w, r.y + r.h), color32(image.color));
+}
+
+void CanvasPainter::drawLabel(const eng::TextLabel& label, ImDrawList* list) {
+    if (label.text.empty()) return;
+    const auto spans = spansOf(label);
+    TextBlock block{&spans, label.fontSize * place_.scale, place_.scale, label.rect.w * place_.scale};
+    drawText(list, fonts_, block, place_.point(label.rect.x, label.rect.y));
+}
+
+ImVec2 CanvasPainter::placeWidget(const eng::UiRect& r) {
+    ImGui::SetCursorScreenPos(place_.point(r.x, r.y));
+    const float fontPx = ImGui::GetFontSize();
+    const float h = r.h * place_.scale;
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(6 * place_.scale, std::max(1.0f, (h - fontPx) * 0.5f)));
+    return ImVec2(r.w * place_.scale, h);
+}
+
+void CanvasPainter::drawButton(eng::Button& button, bool overImage) {
+    const ImVec2 size = placeWidget(button.rect);
+    int colors = 0;
+    if (overImage) {
+        // The button's own image is its face: only the hover and press tints show.
+        ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(0, 0, 0, 0));
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(255, 255, 255, 40));
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(255, 255, 255, 80));
+        colors = 3;
+    }
+    if (!button.interactable) ImGui::BeginDisabled();
+    const std::string id = button.label + "##button";
+    if (ImGui::Button(id.c_str(), size))
+        actions_.push_back([b = refTo(button)] { if (b) b->press(); });
+    if (!button.interactable) ImGui::EndDisabled();
+    ImGui::PopStyleColor(colors);
+    ImGui::PopStyleVar();
+}
+
+void CanvasPainter::drawSlider(eng::Slider& slider) {
+    const ImVec2 size = placeWidget(slider.rect);
+    ImGui::SetNextItemWidth(size.x > 0 ? size.x : 200 * place_.scale);
+    float v = slider.value;
+    if (ImGui::SliderFloat("##slider", &v, slider.minValue, slider.maxValue, "%.2f"))
+        actions_.push_back([s = refTo(slider), v] { if (s) s->setValue(v); });
+    ImGui::PopStyleVar();
+}
+
+void CanvasPainter::drawInputField(eng::InputField& field) {
+    const ImVec2 size = placeWidget(field.rect);
+    ImGui::SetNextItemWidth(size.x > 0 ? size.x : 240 * place_.scale);
+    ImGui::InputTextWithHint("##input", field.placeholder.c_str(), &field.text);
+    if (ImGui::IsItemDeactivatedAfterEdit())
+        actions_.push_back([f = refTo(field)] {
+            if (!f) return;
+            auto ops = f->onEndEdit;
+            for (auto& op : ops) op.run();
+        });
+    ImGui::PopStyleVar();
+}
+
+void CanvasPainter::drawSpeech(const FrameView& view, ImDrawList* list, ImVec2 screen) {
+    for (const auto& s : view.speech) {
+        if (s.label->text.empty()) continue;
+        if (glm::distance(s.position, view.camera.position) > view.camera.farClip) continue;
+        const auto at = view.camera.toScreen(s.position, {screen.x, screen.y});
+        if (!at) continue;
+        const auto spans = spansOf(*s.label);
+        TextBlock block{&spans, s.label->fontSize * place_.scale, place_.scale, kSpeechWrap * place_.scale};
+        const ImVec2 size = measureText(fonts_, block);
+        const float pad = 6 * place_.scale;
+        // The bubble stands on the point, centred above it.
+        const ImVec2 topLeft(at->x - size.x * 0.5f, at->y - size.y - pad);
+        list->AddRectFilled(ImVec2(topLeft.x - pad, topLeft.y - pad), ImVec2(topLeft.x + size.x + pad, topLeft.y + size.y + pad),
+                            kPanelColor, 6 * place_.scale);
+        drawText(list, fonts_, block, topLeft, size.x, true);
+    }
+}
+
+void CanvasPainter::drawBoxes(const eng::ImmediateGui& gui, ImDrawList* list) {
+    for (const auto& box : gui.boxes()) {
+        const ImVec2 a = place_.point(box.rect.x, box.rect.y);
+        const ImVec2 b = place_.point(box.rect.x + box.rect.w, box.rect.y + box.rect.h);
+        list->AddRectFilled(a, b, kPanelColor, 4 * place_.scale);
+        list->AddRect(a, b, IM_COL32(255, 255, 255, 60), 4 * place_.scale);
+        const std::vector<TextSpan> spans{TextSpan{box.text, glm::vec4(1)}};
+        TextBlock block{&spans, kWidgetFontSize * place_.scale, place_.scale, b.x - a.x - 8 * place_.scale};
+        drawText(list, fonts_, block, ImVec2(a.x + 4 * place_.scale, a.y + 3 * place_.scale), b.x - a.x - 8 * place_.scale, true);
+    }
+}
+
+} // namespace frontend

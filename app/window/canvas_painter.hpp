@@ -1,0 +1,59 @@
+#pragma once
+// Draws the engine's interface model with ImGui: every shown Canvas tree
+// (images, buttons, sliders, input fields, text labels, in tree order), the
+// speech labels over their objects and the immediate-mode boxes.
+//
+// Widget rectangles are in a 1280 x 720 reference canvas, top-left origin,
+// y downwards, absolute; the canvas is scaled evenly to fit the window and
+// centred. What a widget asks for (a press, a new slider value, the end of an
+// edit) runs after the interface is drawn, between frames.
+#include <functional>
+#include <vector>
+
+#include <imgui.h>
+
+#include "app/window/frame_view.hpp"
+#include "app/window/ui_context.hpp"
+
+namespace frontend {
+
+constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+
+/// How the reference canvas lands on a screen of a given size.
+struct CanvasPlacement {
+    float scale = 1;
+    ImVec2 origin{0, 0};
+    static CanvasPlacement fit(ImVec2 screen);
+    ImVec2 point(float x, float y) const { return {origin.x + x * scale, origin.y + y * scale}; }
+};
+
+class CanvasPainter {
+public:
+    explicit CanvasPainter(const Fonts& fonts) : fonts_(fonts) {}
+
+    /// Draws the frame's interface into a full-screen, see-through ImGui window.
+    void draw(const FrameView& view, const eng::ImmediateGui& gui);
+    /// The widgets' requests of this frame, to run once drawing is done.
+    std::vector<std::function<void()>> takeActions();
+    /// Whether the mouse is over a widget (the game then does not get the click).
+    bool mouseOverWidget() const { return overWidget_; }
+
+private:
+    void drawTree(const eng::SceneObject& o, ImDrawList* list);
+    void drawImage(const eng::Image& image, ImDrawList* list);
+    void drawLabel(const eng::TextLabel& label, ImDrawList* list);
+    void drawButton(eng::Button& button, bool overImage);
+    void drawSlider(eng::Slider& slider);
+    void drawInputField(eng::InputField& field);
+    void drawSpeech(const FrameView& view, ImDrawList* list, ImVec2 screen);
+    void drawBoxes(const eng::ImmediateGui& gui, ImDrawList* list);
+    /// Places the next widget on its rectangle, with padding that fills its height.
+    ImVec2 placeWidget(const eng::UiRect& r);
+
+    const Fonts& fonts_;
+    CanvasPlacement place_;
+    std::vector<std::function<void()>> actions_;
+    bool overWidget_ = false;
+};
+
+} // namespace frontend

@@ -1,0 +1,150 @@
+#include "app/window/frame_view.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <typeinfo>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace frontend {
+
+namespace {
+
+/// A world pose the way the engine composes it: scale without shear.
+struct Pose {
+    glm::vec3 position{0};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 scale{1};
+
+    Pose child(const eng::SceneObject& o) const {
+        return {position + rotation * (scale * o.localPosition), rotation * o.localRotation, scale * o.localScale};
+    }
+    glm::mat4 matrix() const {
+        return glm::scale(glm::translate(glm::mat4(1), position) * glm::mat4_cast(rotation), scale);
+    }
+};
+
+class Collector {
+public:
+    Collector(FrameView& out, float aspect) : out_(out), aspect_(aspect) {}
+
+    void walk(const eng::SceneObject& o, const Pose& parent) {
+        if (!o.activeSelf()) return;
+        const Pose pose = parent.child(o);
+        for (const auto& c : o.components()) {
+            if (!c->enabled) continue;
+            visit(*c, o, pose);
+        }
+        for (const auto& ch : o.children()) walk(*ch, pose);
+    }
+
+    void finish() {
+        if (!cameraFound_) out_.camera = overview();
+        std::stable_sort(out_.canvases.begin(), out_.canvases.end(), [](auto* a, auto* b) {
+            return a->template get<eng::Canvas>()->order < b->template get<eng::Canvas>()->order;
+        });
+    }
+
+private:
+    void visit(const eng::Component& c, const eng::SceneObject& o, const Pose& pose) {
+        // Exact types: this walk runs every frame over every shown component.
+        const std::type_info& t = typeid(c);
+        if (t == typeid(eng::MeshRenderer)) {
+            mesh(static_cast<const eng::MeshRenderer&>(c), pose);
+        } else if (t == typeid(eng::Camera)) {
+            if (!cameraFound_) {
+                out_.camera = cameraAt(pose.position, pose.rotation, static_cast<const eng::Camera&>(c), aspect_);
+                cameraFound_ = true;
+            }
+        } else if (t == typeid(eng::DirectionalLight)) {
+            if (!sunFound_) {
+                const auto& l = static_cast<const eng::DirectionalLight&>(c);
+                out_.sun.direction = eng::forwardOf(pose.rotation);
+                out_.sun.color = glm::vec3(l.color.r, l.color.g, l.color.b) * l.intensity;
+                sunFound_ = true;
+            }
+        } else if (t == typeid(eng::PostProcessVolume)) {
+            out_.postProcess = true;
+        } else if (t == typeid(eng::ParticleSystem)) {
+            out_.emitters.push_back({static_cast<const eng::ParticleSystem*>(&c), pose.position});
+        } else if (t == typeid(eng::TextLabel)) {
+            const auto& l = static_cast<const eng::TextLabel&>(c);
+            if (l.worldSpace) out_.speech.push_back({&l, pose.position});
+        } else if (t == typeid(eng::Canvas)) {
+            out_.canvases.push_back(&o);
+        }
+    }
+
+    void mesh(const eng::MeshRenderer& m, const Pose& pose) {
+        const eng::Color col = m.material ? m.material->color : eng::Color{};
+        const glm::mat4 model = glm::scale(glm::translate(pose.matrix(), m.offset), m.size);
+        auto& batch = col.a < 0.999f ? out_.transparent : out_.opaque;
+        batch[static_cast<size_t>(m.shape)].push_back({model, {col.r, col.g, col.b, col.a}});
+        const glm::vec3 centre(model[3]);
+        const glm::vec3 half =
+            (glm::abs(glm::vec3(model[0])) + glm::abs(glm::vec3(model[1])) + glm::abs(glm::vec3(model[2]))) * 0.5f;
+        boundsMin_ = glm::min(boundsMin_, centre - half);
+        boundsMax_ = glm::max(boundsMax_, centre + half);
+    }
+
+    /// Without a camera: the whole scene from above and behind its middle.
+    CameraView overview() const {
+        eng::Camera cam;
+        glm::vec3 centre{0}, extent{10};
+        if (boundsMin_.x <= boundsMax_.x) {
+            centre = (boundsMin_ + boundsMax_) * 0.5f;
+            extent = glm::max(boundsMax_ - boundsMin_, glm::vec3(10));
+        }
+        const float reach = std::max(extent.x, extent.z);
+        const glm::vec3 eye = centre + glm::vec3(0, 0.45f * reach, -0.95f * reach);
+        cam.farClip = 4 * reach;
+        cam.nearClip = 0.01f * reach;
+        CameraView v = cameraAt(eye, eng::lookRotation(centre - eye), cam, aspect_);
+        v.fallback = true;
+        return v;
+    }
+
+    FrameView& out_;
+    float aspect_;
+    bool cameraFound_ = false, sunFound_ = false;
+    glm::vec3 boundsMin_{std::numeric_limits<float>::max()}, boundsMax_{std::numeric_limits<float>::lowest()};
+};
+
+} // namespace
+
+CameraView cameraAt(const glm::vec3& position, const glm::quat& rotation, const eng::Camera& camera, float aspect) {
+    CameraView v;
+    v.position = position;
+    v.nearClip = std::max(camera.nearClip, 0.001f);
+    v.farClip = std::max(camera.farClip, v.nearClip * 2);
+    v.view = glm::mat4_cast(glm::conjugate(rotation)) * glm::translate(glm::mat4(1), -position);
+    // The world is left-handed with +z ahead of the camera: a left-handed
+    // projection keeps +z forward instead of OpenGL's -z.
+    v.projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, v.nearClip, v.farClip);
+    v.fallback = false;
+    return v;
+}
+
+std::optional<glm::vec2> CameraView::toScreen(const glm::vec3& world, glm::vec2 size) const {
+    const glm::vec4 clip = viewProjection() * glm::vec4(world, 1);
+    if (clip.w < nearClip) return std::nullopt;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return glm::vec2((ndc.x + 1) * 0.5f * size.x, (1 - ndc.y) * 0.5f * size.y);
+}
+
+void collectFrame(eng::Scene& scene, float aspect, FrameView& out) {
+    for (auto* b : {&out.opaque, &out.transparent})
+        for (auto& list : *b) list.clear();
+    out.sun = {};
+    out.postProcess = false;
+    out.emitters.clear();
+    out.speech.clear();
+    out.canvases.clear();
+    Collector c(out, aspect);
+    for (const auto& root : scene.roots()) c.walk(*root, Pose{});
+    c.finish();
+}
+
+} // namespace frontend

@@ -1,0 +1,74 @@
+#pragma once
+// What one picture needs from the scene, gathered in one walk over the shown
+// objects after the frame: mesh instances batched by shape, the camera, the
+// sun, the post-processing switch, particle emitters, speech labels and the
+// interface canvases. Pointers in it are valid until the next scene frame.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "app/window/mesh_shapes.hpp"
+#include "engine/scene.hpp"
+
+namespace frontend {
+
+/// One drawn mesh: its model matrix (world pose, offset and size) and colour.
+struct Instance {
+    glm::mat4 model{1};
+    glm::vec4 color{1};
+};
+
+/// One batch per shape; the colour travels with each instance, so a thousand
+/// products of any materials cost one draw call per shape.
+using Batches = std::array<std::vector<Instance>, kShapeCount>;
+
+struct CameraView {
+    glm::mat4 view{1}, projection{1};
+    glm::vec3 position{0};
+    float nearClip = 0.1f, farClip = 1000.0f;
+    bool fallback = true;   ///< no camera is shown: an overview of the scene
+
+    glm::mat4 viewProjection() const { return projection * view; }
+    /// Where a world point lands on a screen of `size` pixels (top-left
+    /// origin), or nothing when it is behind the camera.
+    std::optional<glm::vec2> toScreen(const glm::vec3& world, glm::vec2 size) const;
+};
+
+/// Builds the view of a camera at a world pose (left-handed, +z forward).
+CameraView cameraAt(const glm::vec3& position, const glm::quat& rotation, const eng::Camera& camera, float aspect);
+
+struct SunLight {
+    glm::vec3 direction{0, -1, 0};   ///< the way the light travels
+    glm::vec3 color{0};              ///< colour times intensity; black without a light
+};
+
+struct Emitter {
+    const eng::ParticleSystem* system;
+    glm::vec3 position;
+};
+
+struct SpeechLabel {
+    const eng::TextLabel* label;
+    glm::vec3 position;
+};
+
+struct FrameView {
+    Batches opaque, transparent;
+    CameraView camera;
+    SunLight sun;
+    bool postProcess = false;
+    std::vector<Emitter> emitters;
+    std::vector<SpeechLabel> speech;
+    std::vector<const eng::SceneObject*> canvases;   ///< sorted by Canvas::order
+};
+
+/// Gathers the view of the scene for a picture of the given aspect ratio.
+/// `out` is reused from frame to frame to keep its storage.
+void collectFrame(eng::Scene& scene, float aspect, FrameView& out);
+
+} // namespace frontend

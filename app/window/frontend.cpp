@@ -1,0 +1,95 @@
+#include "app/window/frontend.hpp"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include "app/window/hud.hpp"
+#include "app/window/resident_libraries.hpp"
+
+namespace frontend {
+
+std::unique_ptr<Frontend> Frontend::create(GameWindow& window, game::Session& session, std::string& error) {
+    std::unique_ptr<Frontend> f(new Frontend(window, session));
+    if (!f->renderer_.init(error) || !f->post_.init(error) || !f->ui_.init(window.sdl(), window.glContext(), error))
+        return nullptr;
+    f->painter_ = std::make_unique<CanvasPainter>(f->ui_.fonts());
+    f->sound_ = std::make_unique<SoundOutput>(session.scene().app());
+    keepLoadedLibrariesResident();   // the drivers are all in by now
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.sdl(), &w, &h);
+    f->input_.setScreenSize(w, h);
+    return f;
+}
+
+Frontend::Frontend(GameWindow& window, game::Session& session)
+    : window_(window), session_(session), input_(session.scene().input()) {}
+
+bool Frontend::cursorLocked() const { return session_.scene().app().cursorLocked && !console_.isOpen(); }
+
+void Frontend::handleEvent(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        const SDL_Scancode code = e.key.keysym.scancode;
+        if (code == SDL_SCANCODE_GRAVE || code == SDL_SCANCODE_F1) {
+            console_.toggle();
+            // Keys held when the console opens would stay held for the game.
+            if (console_.isOpen()) session_.scene().input().releaseAll();
+            return;
+        }
+        if (code == SDL_SCANCODE_F3) {
+            hintsUnfolded_ = !hintsUnfolded_;
+            return;
+        }
+    }
+    ui_.processEvent(e);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        input_.setScreenSize(e.window.data1, e.window.data2);
+    InputFeed::Capture capture;
+    capture.keyboard = console_.isOpen() || ImGui::GetIO().WantTextInput;
+    capture.mouse = !cursorLocked() && (painter_->mouseOverWidget() || console_.hovered());
+    input_.handle(e, capture, cursorLocked());
+}
+
+void Frontend::beforeFrame() {
+    input_.finishFrame();
+    const auto& app = session_.scene().app();
+    cursor_.apply(app.cursorLocked, app.cursorVisible, console_.isOpen());
+}
+
+void Frontend::playSounds() { sound_->play(session_.scene().drainSounds()); }
+
+void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, std::optional<glm::ivec2> interfaceSize) {
+    eng::Scene& scene = session_.scene();
+    collectFrame(scene, static_cast<float>(size.x) / static_cast<float>(size.y), view_);
+    particles_.update(view_.emitters, scene.time().time(), realSeconds);
+
+    // The 3D picture: graded through the post-processing picture while a volume is shown.
+    if (view_.postProcess) post_.begin(size);
+    else {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glViewport(0, 0, size.x, size.y);
+    }
+    renderer_.draw(view_, scene.renderSettings(), particles_.instances());
+    if (view_.postProcess) post_.apply(target, size);
+
+    // The interface over it.
+    ui_.beginFrame(interfaceSize, !cursorLocked());
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    const float scale = CanvasPlacement::fit(display).scale;
+    painter_->draw(view_, scene.gui());
+    if (cursorLocked()) drawCrosshair(scale);
+    drawKeyHints(ui_.fonts(), scale, hintsUnfolded_);
+    console_.draw(ui_.fonts(), scale);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, size.x, size.y);
+    ui_.render();
+}
+
+void Frontend::runRequests() {
+    for (auto& action : painter_->takeActions()) action();
+    if (auto line = console_.takeSubmitted()) {
+        const auto result = session_.console().execute(*line);
+        if (!result.text.empty()) console_.print(result.text, !result.ok);
+    }
+}
+
+} // namespace frontend

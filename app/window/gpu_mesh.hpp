@@ -1,0 +1,27 @@
+#pragma once
+// A primitive mesh on the GPU, drawn instanced: one call draws every instance
+// of a batch, each with its own model matrix and colour.
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "app/window/frame_view.hpp"
+#include "app/window/mesh_shapes.hpp"
+
+namespace frontend {
+
+class GpuMesh {
+public:
+    explicit GpuMesh(const MeshData& mesh);
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    void draw(const std::vector<Instance>& instances);
+
+private:
+    GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0;
+    GLsizei indexCount_ = 0;
+};
+
+} // namespace frontend

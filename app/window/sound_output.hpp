@@ -1,0 +1,37 @@
+#pragma once
+// Sound on an SDL audio device: voices the scene's plays (Scene::drainSounds)
+// with the synthesised cues. Without a device the game is muted, said once in
+// the log. The device's callback only mixes; it never drives the game's time.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/window/mixer.hpp"
+#include "engine/audio.hpp"
+
+namespace eng { class Application; }
+
+namespace frontend {
+
+class SoundOutput {
+public:
+    explicit SoundOutput(eng::Application& app);
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+    bool muted() const { return device_ == 0; }
+    /// Starts a sound for each play.
+    void play(const std::vector<eng::SoundEvent>& plays);
+
+private:
+    static void callback(void* self, unsigned char* stream, int bytes);
+    std::shared_ptr<const Samples> soundFor(const std::string& clip);
+
+    unsigned device_ = 0;
+    Mixer mixer_;
+    std::map<std::string, std::shared_ptr<const Samples>> cache_;
+};
+
+} // namespace frontend

@@ -1,0 +1,142 @@
+// The interface model drawn with ImGui: widgets sit on the scaled reference
+// canvas and what they ask for runs after drawing.
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+
+#include "app/window/canvas_painter.hpp"
+#include "engine/operations.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+class Till : public eng::BehaviourOf<Till> {
+public:
+    int presses = 0, changes = 0, edits = 0;
+    void klikBayar() { ++presses; }
+    void geser() { ++changes; }
+    void ketik() { ++edits; }
+};
+[[maybe_unused]] const bool registered = eng::registerBehaviour<Till>(
+    "WindowTestTill", {LAPAK_OP(Till, klikBayar), LAPAK_OP(Till, geser), LAPAK_OP(Till, ketik)});
+
+/// ImGui without a renderer: frames are built and ended, never drawn.
+class CanvasPainterTest : public testing_support::TestWorld {
+protected:
+    CanvasPainterTest() {
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.DisplaySize = ImVec2(1920, 1080);   // the reference canvas at 1.5 times
+        fonts.regular = fonts.mono = io.Fonts->AddFontDefault();
+        unsigned char* pixels;
+        int w, h;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        till = spawn<Till>("Till");
+        canvas = scene().create("Canvas");
+        canvas->add<eng::Canvas>();
+    }
+    ~CanvasPainterTest() override { ImGui::DestroyContext(); }
+
+    /// One interface frame with the mouse at a reference-canvas point.
+    void frame(float x, float y, bool down) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.DeltaTime = 1.0f / 60;
+        io.MousePos = ImVec2(x * 1.5f, y * 1.5f);
+        io.MouseDown[0] = down;
+        ImGui::NewFrame();
+        frontend::FrameView view;
+        frontend::collectFrame(scene(), 16.0f / 9, view);
+        painter.draw(view, scene().gui());
+        ImGui::Render();
+    }
+    void click(float x, float y) {
+        frame(x, y, false);
+        frame(x, y, true);
+        frame(x, y, false);
+    }
+    void runActions() {
+        for (auto& a : painter.takeActions()) a();
+    }
+
+    frontend::Fonts fonts;
+    frontend::CanvasPainter painter{fonts};
+    Till* till = nullptr;
+    eng::SceneObject* canvas = nullptr;
+};
+
+TEST(CanvasPlacementTest, TheReferenceCanvasFitsTheWindowEvenlyAndCentred) {
+    const struct { ImVec2 screen; float scale; ImVec2 origin; } cases[] = {
+        {{1280, 720}, 1, {0, 0}},
+        {{1920, 1080}, 1.5f, {0, 0}},
+        {{1280, 1024}, 1, {0, 152}},
+        {{640, 720}, 0.5f, {0, 180}},
+        {{2560, 720}, 1, {640, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto p = frontend::CanvasPlacement::fit(c.screen);
+        EXPECT_FLOAT_EQ(p.scale, c.scale);
+        EXPECT_FLOAT_EQ(p.origin.x, c.origin.x);
+        EXPECT_FLOAT_EQ(p.origin.y, c.origin.y);
+    }
+}
+
+TEST_F(CanvasPainterTest, AClickedButtonPressesItsOperationAfterTheInterfaceIsDrawn) {
+    auto* button = scene().create("Pay", canvas)->add<eng::Button>();
+    button->label = "Bayar";
+    button->rect = {100, 100, 200, 50};
+    button->onClick.push_back({till, "klikBayar"});
+
+    click(150, 120);
+    EXPECT_EQ(till->presses, 0);   // nothing runs while the interface is drawn
+    runActions();
+    EXPECT_EQ(till->presses, 1);
+
+    click(500, 500);   // beside the button
+    runActions();
+    EXPECT_EQ(till->presses, 1);
+}
+
+TEST_F(CanvasPainterTest, HiddenPagesAndLockedButtonsCannotBeClicked) {
+    auto* page = scene().create("Page", canvas);
+    auto* button = scene().create("Pay", page)->add<eng::Button>();
+    button->rect = {100, 100, 200, 50};
+    button->onClick.push_back({till, "klikBayar"});
+
+    page->setActive(false);
+    click(150, 120);
+    runActions();
+    EXPECT_EQ(till->presses, 0);
+
+    page->setActive(true);
+    button->interactable = false;
+    click(150, 120);
+    runActions();
+    EXPECT_EQ(till->presses, 0);
+}
+
+TEST_F(CanvasPainterTest, SlidersAndInputFieldsReportTheirChanges) {
+    auto* slider = scene().create("Sensitivity", canvas)->add<eng::Slider>();
+    slider->rect = {100, 300, 400, 30};
+    slider->minValue = 0;
+    slider->maxValue = 10;
+    slider->onChange.push_back({till, "geser"});
+    auto* field = scene().create("Message", canvas)->add<eng::InputField>();
+    field->rect = {100, 400, 400, 30};
+    field->onEndEdit.push_back({till, "ketik"});
+
+    click(480, 315);   // near the right end of the slider
+    runActions();
+    EXPECT_GT(slider->value, 8);
+    EXPECT_GE(till->changes, 1);
+
+    click(200, 415);   // into the field, type, then click elsewhere
+    ImGui::GetIO().AddInputCharacter('7');
+    frame(200, 415, false);
+    click(900, 600);
+    runActions();
+    EXPECT_EQ(field->text, "7");
+    EXPECT_EQ(till->edits, 1);
+}
+
+} // namespace

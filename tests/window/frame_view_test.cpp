@@ -1,0 +1,134 @@
+// One walk over the scene gathers what a picture needs.
+#include <gtest/gtest.h>
+
+#include "app/window/frame_view.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+using frontend::FrameView;
+
+class FrameViewTest : public testing_support::TestWorld {
+protected:
+    FrameView collect(float aspect = 16.0f / 9.0f) {
+        FrameView v;
+        frontend::collectFrame(scene(), aspect, v);
+        return v;
+    }
+    eng::MeshRenderer* mesh(const std::string& name, eng::Shape shape, eng::Vec3 at, eng::SceneObject* parent = nullptr) {
+        auto* o = scene().create(name, parent);
+        o->localPosition = at;
+        auto* m = o->add<eng::MeshRenderer>();
+        m->shape = shape;
+        return m;
+    }
+    eng::SceneObject* camera(eng::Vec3 at, eng::Vec3 euler) {
+        auto* o = scene().create("Camera");
+        o->localPosition = at;
+        o->setEulerAngles(euler);
+        o->add<eng::Camera>();
+        return o;
+    }
+};
+
+TEST_F(FrameViewTest, ShownMeshesAreBatchedByShapeWithTheirWorldPoseAndColour) {
+    auto* parent = scene().create("Shelf");
+    parent->localPosition = {10, 0, 0};
+    parent->localScale = {2, 2, 2};
+    auto* product = mesh("Product", eng::Shape::Box, {1, 0, 0}, parent);
+    product->size = {0.5f, 1, 0.5f};
+    product->offset = {0, 0.5f, 0};
+    product->material->color = {1, 0, 0, 1};
+    mesh("Ball", eng::Shape::Sphere, {0, 3, 0});
+    mesh("Hidden", eng::Shape::Box, {0, 0, 0})->object()->setActive(false);
+    mesh("Disabled", eng::Shape::Box, {0, 0, 0})->enabled = false;
+    auto* glass = mesh("Glass", eng::Shape::Box, {0, 0, 0});
+    glass->material->color.a = 0.4f;
+
+    const FrameView v = collect();
+    const auto& boxes = v.opaque[static_cast<size_t>(eng::Shape::Box)];
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(v.opaque[static_cast<size_t>(eng::Shape::Sphere)].size(), 1u);
+    EXPECT_EQ(v.transparent[static_cast<size_t>(eng::Shape::Box)].size(), 1u);
+    // The parent's scale doubles both the local position and the mesh's size and offset.
+    const glm::mat4& m = boxes[0].model;
+    EXPECT_EQ(glm::vec3(m[3]), glm::vec3(12, 1, 0));
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(m[0])), 1);
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(m[1])), 2);
+    EXPECT_EQ(boxes[0].color, glm::vec4(1, 0, 0, 1));
+}
+
+TEST_F(FrameViewTest, TheCameraLooksAlongPlusZInTheLeftHandedWorld) {
+    camera({0, 1, 0}, {0, 0, 0});
+    const FrameView v = collect(2.0f);
+    ASSERT_FALSE(v.camera.fallback);
+    const glm::vec2 screen(200, 100);
+    const auto ahead = v.camera.toScreen({0, 1, 10}, screen);
+    ASSERT_TRUE(ahead);
+    EXPECT_NEAR(ahead->x, 100, 1e-3f);
+    EXPECT_NEAR(ahead->y, 50, 1e-3f);
+    // +x is to the right and +y up on the screen.
+    EXPECT_GT(v.camera.toScreen({1, 1, 10}, screen)->x, 100);
+    EXPECT_LT(v.camera.toScreen({0, 2, 10}, screen)->y, 50);
+    EXPECT_FALSE(v.camera.toScreen({0, 1, -10}, screen));
+    // In front of the camera, depth grows with distance, within the clip range.
+    const glm::vec4 near = v.camera.viewProjection() * glm::vec4(0, 1, 1, 1);
+    const glm::vec4 far = v.camera.viewProjection() * glm::vec4(0, 1, 900, 1);
+    EXPECT_LT(near.z / near.w, far.z / far.w);
+    EXPECT_LT(far.z / far.w, 1);
+}
+
+TEST_F(FrameViewTest, TheFirstShownCameraIsUsedWithItsTurnAndFarClip) {
+    camera({0, 0, 0}, {0, 90, 0})->get<eng::Camera>()->farClip = 50;   // facing +x
+    camera({0, 0, 0}, {0, 0, 0});
+    const FrameView v = collect(1.0f);
+    EXPECT_EQ(v.camera.farClip, 50);
+    const auto c = v.camera.toScreen({10, 0, 0}, {100, 100});
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->x, 50, 1e-3f);
+}
+
+TEST_F(FrameViewTest, WithoutACameraTheOverviewSeesTheWholeScene) {
+    mesh("Ground", eng::Shape::Box, {-380, 4.7f, -485})->size = {240, 1, 270};
+    const FrameView v = collect();
+    EXPECT_TRUE(v.camera.fallback);
+    const glm::vec2 screen(1280, 720);
+    for (glm::vec3 corner : {glm::vec3(-500, 5, -620), glm::vec3(-260, 5, -350), glm::vec3(-380, 5, -485)}) {
+        const auto p = v.camera.toScreen(corner, screen);
+        ASSERT_TRUE(p);
+        EXPECT_TRUE(p->x >= 0 && p->x <= screen.x && p->y >= 0 && p->y <= screen.y) << p->x << "," << p->y;
+    }
+}
+
+TEST_F(FrameViewTest, SunPostProcessingEmittersSpeechAndCanvasesAreGathered) {
+    auto* sun = scene().create("Sun");
+    sun->setEulerAngles({90, 0, 0});   // shining straight down
+    auto* light = sun->add<eng::DirectionalLight>();
+    light->intensity = 0.5f;
+    light->color = {1, 1, 1, 1};
+    auto* volume = scene().create("Volume")->add<eng::PostProcessVolume>();
+    scene().create("Sparkle")->add<eng::ParticleSystem>();
+    auto* talker = scene().create("Talker");
+    talker->localPosition = {3, 2, 1};
+    talker->add<eng::TextLabel>()->worldSpace = true;
+    auto* top = scene().create("Top");
+    top->add<eng::Canvas>()->order = 5;
+    auto* bottom = scene().create("Bottom");
+    bottom->add<eng::Canvas>()->order = -1;
+
+    FrameView v = collect();
+    EXPECT_NEAR(v.sun.direction.y, -1, 1e-5f);
+    EXPECT_EQ(v.sun.color, glm::vec3(0.5f));
+    EXPECT_TRUE(v.postProcess);
+    EXPECT_EQ(v.emitters.size(), 1u);
+    ASSERT_EQ(v.speech.size(), 1u);
+    EXPECT_EQ(v.speech[0].position, glm::vec3(3, 2, 1));
+    ASSERT_EQ(v.canvases.size(), 2u);
+    EXPECT_EQ(v.canvases[0], bottom);
+
+    volume->object()->setActive(false);
+    v = collect();
+    EXPECT_FALSE(v.postProcess);
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+// The 3D picture on a real (offscreen) OpenGL context: what the camera sees,
+// in its colour, lit, fogged and graded.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/window/game_window.hpp"
+#include "app/window/post_process.hpp"
+#include "app/window/render_target.hpp"
+#include "app/window/resident_libraries.hpp"
+#include "app/window/scene_renderer.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+constexpr glm::ivec2 kSize{160, 90};
+
+struct Pixel {
+    int r, g, b;
+    int sum() const { return r + g + b; }
+};
+
+class RendererTest : public testing_support::TestWorld {
+protected:
+    static void SetUpTestSuite() {
+        frontend::WindowConfig config;
+        config.width = kSize.x;
+        config.height = kSize.y;
+        config.hidden = true;
+        config.needsDisplay = false;
+        std::string error;
+        window_ = frontend::GameWindow::open(config, error).release();
+        ASSERT_NE(window_, nullptr) << "no OpenGL context (SDL_VIDEODRIVER=offscreen expected): " << error;
+        frontend::keepLoadedLibrariesResident();
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+        SDL_Quit();
+    }
+
+    void SetUp() override {
+        ASSERT_NE(window_, nullptr);
+        std::string error;
+        ASSERT_TRUE(renderer.init(error)) << error;
+        ASSERT_TRUE(post.init(error)) << error;
+        auto* cam = scene().create("Camera");
+        camera = cam->add<eng::Camera>();
+    }
+
+    eng::MeshRenderer* box(eng::Vec3 at, eng::Color color) {
+        auto* o = scene().create("Box");
+        o->localPosition = at;
+        auto* m = o->add<eng::MeshRenderer>();
+        m->material->color = color;
+        return m;
+    }
+
+    /// Draws the scene the way the window does and reads the picture back.
+    void draw() {
+        frontend::FrameView view;
+        frontend::collectFrame(scene(), static_cast<float>(kSize.x) / kSize.y, view);
+        if (view.postProcess) post.begin(kSize);
+        else target.bind(kSize);
+        renderer.draw(view, scene().renderSettings(), {});
+        if (view.postProcess) post.apply(target.framebuffer(), kSize);
+        pixels.assign(static_cast<size_t>(kSize.x * kSize.y * 4), 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
+        glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    /// x from the left, y from the top.
+    Pixel at(int x, int y) const {
+        const size_t i = static_cast<size_t>(((kSize.y - 1 - y) * kSize.x + x) * 4);
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    Pixel centre() const { return at(kSize.x / 2, kSize.y / 2); }
+    Pixel corner() const { return at(2, 2); }
+
+    static frontend::GameWindow* window_;
+    frontend::SceneRenderer renderer;
+    frontend::PostProcess post;
+    frontend::RenderTarget target{GL_RGBA8, true};
+    eng::Camera* camera = nullptr;
+    std::vector<unsigned char> pixels;
+};
+
+frontend::GameWindow* RendererTest::window_ = nullptr;
+
+TEST_F(RendererTest, AMeshAheadOfTheCameraShowsInItsColourOverTheSky) {
+    box({0, 0, 5}, {1, 0, 0, 1});
+    draw();
+    EXPECT_GT(centre().r, 2 * centre().g + 20);
+    EXPECT_GT(centre().r, 2 * centre().b + 20);
+    EXPECT_GT(corner().b, corner().r);   // sky
+}
+
+TEST_F(RendererTest, AMeshBehindTheCameraIsNotSeen) {
+    box({0, 0, -5}, {1, 0, 0, 1});
+    draw();
+    EXPECT_GT(centre().b, centre().r);
+}
+
+TEST_F(RendererTest, TheSunLightsTheFacesItShinesOn) {
+    box({0, 0, 5}, {0.8f, 0.8f, 0.8f, 1});
+    draw();
+    const int ambientOnly = centre().sum();
+    auto* sun = scene().create("Sun");   // shining along +z, onto the face that looks at the camera
+    auto* light = sun->add<eng::DirectionalLight>();
+    light->intensity = 1;
+    draw();
+    const int lit = centre().sum();
+    EXPECT_GT(lit, ambientOnly + 120);
+    sun->setEulerAngles({0, 180, 0});   // from behind the box: its front is in shade again
+    draw();
+    EXPECT_NEAR(centre().sum(), ambientOnly, 6);
+}
+
+TEST_F(RendererTest, FogThickensTowardsTheFarClip) {
+    auto& settings = scene().renderSettings();
+    settings.fogColor = {0, 1, 0, 1};
+    camera->farClip = 10;
+    box({0, 0, 9}, {1, 0, 0, 1});
+    draw();
+    EXPECT_GT(centre().g, centre().r);
+    settings.fog = false;
+    draw();
+    EXPECT_GT(centre().r, centre().g);
+}
+
+TEST_F(RendererTest, APostProcessingVolumeGradesThePicture) {
+    box({0, 0, 5}, {0.6f, 0.6f, 0.6f, 1});
+    draw();
+    const Pixel plainCorner = corner(), plainCentre = centre();
+    auto* volume = scene().create("Volume")->add<eng::PostProcessVolume>();
+    draw();
+    EXPECT_LT(corner().sum(), plainCorner.sum() - 60);   // the vignette darkens the corners
+    EXPECT_NE(centre().sum(), plainCentre.sum());        // the tone curve changes the middle
+    volume->object()->setActive(false);
+    draw();
+    EXPECT_EQ(corner().sum(), plainCorner.sum());
+}
+
+} // namespace
