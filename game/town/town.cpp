@@ -68,6 +68,7 @@ eng::SceneObject* addVolume(eng::Scene& scene, const std::string& name, const ch
 constexpr eng::Color kWall{0.93f, 0.89f, 0.78f, 1};
 constexpr eng::Color kWood{0.55f, 0.38f, 0.22f, 1};
 constexpr eng::Color kMetal{0.72f, 0.73f, 0.76f, 1};
+constexpr eng::Color kShelfFrame{0.35f, 0.42f, 0.55f, 1};
 
 void buildGround(eng::Scene& scene) {
     const float cx = (L::kTownMinX + L::kTownMaxX) / 2, cz = (L::kTownMinZ + L::kTownMaxZ) / 2;
@@ -88,7 +89,7 @@ void buildShop(eng::Scene& scene) {
     const float h = L::kShopWallHeight, y = L::kGroundTop + h / 2, t = 0.3f;
     // The floor's top sits just above the ground, so goods land on "lantai".
     addStatic(scene, {"LantaiToko", tags::lantai, {cx, L::kGroundTop - 0.09f, cz}, {x1 - x0, 0.2f, z1 - z0},
-                      {0.78f, 0.7f, 0.6f, 1}, Nav::Walkable});
+                      {0.52f, 0.47f, 0.42f, 1}, Nav::Walkable});
     const StaticBox walls[] = {
         {"TembokBarat", tags::tembok, {x0 - t / 2, y, cz}, {t, h, z1 - z0 + 2 * t}, kWall, Nav::Obstacle},
         {"TembokUtara", tags::tembok, {cx, y, z1 + t / 2}, {x1 - x0, h, t}, kWall, Nav::Obstacle},
@@ -115,6 +116,14 @@ void buildShopShelves(eng::Scene& scene) {
         const std::string name = "RakToko" + std::to_string(r);
         auto* frame = addStatic(scene, {name.c_str(), "Untagged", {x, L::kGroundTop + 0.05f, z}, {kDepth, 0.1f, kLength}, kMetal, Nav::None});
         frame->add<eng::NavObstacle>()->size = {kDepth, 4, kLength};
+        // End panels and a back panel hold the boards up.
+        for (int side = -1; side <= 1; side += 2) {
+            const std::string panel = name + "Sisi" + std::to_string(side + 1);
+            addStatic(scene, {panel.c_str(), "Untagged", {x, L::kGroundTop + 0.9f, z + side * (kLength / 2 + 0.03f)},
+                              {kDepth, 1.8f, 0.06f}, kShelfFrame, Nav::None});
+        }
+        addStatic(scene, {(name + "Belakang").c_str(), "Untagged", {x - kDepth / 2 + 0.03f, L::kGroundTop + 0.9f, z},
+                          {0.04f, 1.8f, kLength}, kShelfFrame, Nav::None});
         for (int b = 0; b < kBoards; ++b) {
             const std::string board = name + "Papan" + std::to_string(b);
             addStatic(scene, {board.c_str(), tags::rakProduk, {x, L::kGroundTop + 0.5f + 0.55f * static_cast<float>(b), z},
@@ -216,12 +225,8 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
     makeToolButtons(scene, canvas);
 
+    // The key hints themselves are the window's own panel; this is the page Play shows.
     eng::SceneObject* hints = addPage(scene, canvas, "Shortcut", false);
-    addLabel(scene, *hints, "PetunjukTombol",
-             "WASD jalan  Shift lari  Spasi lompat  Mouse lihat\n"
-             "Klik kiri ambil ke tangan  E ambil/taruh posisi  Q taruh  Klik kanan lempar\n"
-             "R putar  X balik  Ctrl tegak  Esc kursor",
-             {20, 640, 760, 70}, 15);
 
     menu->pageMenu = pageMenu;
     menu->uiConntrol = controls;
