@@ -8,7 +8,19 @@
 
 #include "engine/data_folder.hpp"
 #include "engine/text.hpp"
+#include "game/autoplay/shop_stats.hpp"
+#include "game/core/uangSystem.hpp"
 #include "game/session.hpp"
+
+namespace {
+/// money=... sold=... customers=..., the figures of a run.
+std::string shopFigures(game::Session& session) {
+    auto* money = session.scene().findFirst<game::uangSystem>();
+    const auto& stats = game::ShopStats::current();
+    return "money=" + eng::plainDecimal(money ? money->uang : 0) + " sold=" + std::to_string(stats.productsSold) +
+           " customers=" + std::to_string(stats.customersServed);
+}
+}
 
 bool runStartupScript(game::Session& session, const Options& options, int& failures) {
     failures = 0;
@@ -26,14 +38,19 @@ bool runStartupScript(game::Session& session, const Options& options, int& failu
     return true;
 }
 
-void simulateSeconds(game::Session& session, double seconds) {
+void simulateSeconds(game::Session& session, double seconds, bool progress) {
     const long frames = std::lround(seconds / session.frameSeconds());
-    for (long i = 0; i < frames && !session.scene().app().quitRequested(); ++i) session.step();
+    const long perMinute = std::lround(60.0 / session.frameSeconds());
+    for (long i = 0; i < frames && !session.scene().app().quitRequested(); ++i) {
+        session.step();
+        if (progress && (i + 1) % perMinute == 0) std::printf("progress: %s\n", shopFigures(session).c_str());
+    }
 }
 
 game::SessionOptions sessionOptions(const Options& options) {
     game::SessionOptions so;
     so.seed = options.seed;
+    so.autoplay = options.autoplay;
     so.dataDir = options.dataDir.empty() ? eng::defaultDataFolder("lapakria") : std::filesystem::path(options.dataDir);
     return so;
 }
@@ -45,14 +62,15 @@ int runHeadless(const Options& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     int failures = 0;
     if (!runStartupScript(session, options, failures)) return 2;
-    if (options.secondsGiven) simulateSeconds(session, options.seconds);
+    if (options.secondsGiven) simulateSeconds(session, options.seconds, options.autoplay);
     session.quit();
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double sim = scene.time().time();
-    std::printf("summary: sim_seconds=%s frames=%lld wall_seconds=%.2f realtime_x=%.0f\n",
+    std::printf("summary: sim_seconds=%s frames=%lld wall_seconds=%.2f realtime_x=%.0f %s\n",
                 eng::plainDecimal(static_cast<float>(sim)).c_str(),
-                static_cast<long long>(scene.time().frameCount()), wall, wall > 0 ? sim / wall : 0.0);
+                static_cast<long long>(scene.time().frameCount()), wall, wall > 0 ? sim / wall : 0.0,
+                shopFigures(session).c_str());
     if (failures && options.fatalErrors) return 3;
     return 0;
 }

@@ -7,8 +7,9 @@ game::SessionOptions sessionOptions(const Options& options);
 /// Runs the --script commands, if any, counting the failed ones; false if the
 /// script cannot be read.
 bool runStartupScript(game::Session& session, const Options& options, int& failures);
-/// Runs `seconds` of frames at the fixed step (or until the game quits).
-void simulateSeconds(game::Session& session, double seconds);
+/// Runs `seconds` of frames at the fixed step (or until the game quits);
+/// with `progress`, a line of the shop's figures per simulated minute.
+void simulateSeconds(game::Session& session, double seconds, bool progress = false);
 
 /// Runs the game without a window; returns the exit code.
 int runHeadless(const Options& options);

@@ -110,6 +110,7 @@ SceneObject* Scene::instantiate(const SceneObject& source, const Vec3& position,
 }
 
 void Scene::enterScene(SceneObject& obj) {
+    ++structureVersion_;
     obj.scene_ = this;
     for (auto& c : obj.components_) registerComponent(*c);
     for (auto& ch : obj.children_) enterScene(*ch);
@@ -129,6 +130,7 @@ void Scene::registerComponent(Component& c) {
 }
 
 void Scene::enterComponent(Component& c) {
+    ++structureVersion_;
     registerComponent(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && c.object()->activeInHierarchy()) {
         b->shown_ = true;
@@ -329,6 +331,7 @@ void Scene::sweepDestroyed() {
         };
         endAll(*obj);
         listsDirty_ = true;
+        ++structureVersion_;
     }
     // Destruction steps that ran in the second walk queued more: next frame.
     if (!destroyQueue_.empty()) sweepDestroyed();

@@ -98,6 +98,11 @@ public:
     }
     Behaviour* findFirstOfType(std::type_index type) const;
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+    /// Changes whenever the live hierarchy or its set of components changes
+    /// (objects created, copied, re-parented or destroyed, components added),
+    /// so that systems can cache what they derive from the tree.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void noteStructureChange() { ++structureVersion_; }
     /// Every live object, depth first (for tools and the console).
     void forEachObject(const std::function<void(SceneObject&)>& fn) const;
 
@@ -185,6 +190,7 @@ private:
     std::vector<DelayedCall> delayed_;
 
     std::vector<SoundEvent> sounds_, allSounds_;
+    uint64_t structureVersion_ = 1;
 
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;

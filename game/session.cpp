@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render.hpp"
+#include "game/autoplay/Autoplay.hpp"
+#include "game/autoplay/shop_stats.hpp"
+#include "game/core/console_commands.hpp"
+#include "game/player/player_commands.hpp"
 #include "game/town/town.hpp"
 
 namespace game {
@@ -14,7 +19,18 @@ Session::Session(const SessionOptions& options) : options_(options) {
     so.quietLog = options.quietLog;
     scene_ = std::make_unique<eng::Scene>(so);
     console_ = std::make_unique<eng::Console>(*scene_, [this] { step(); }, options.frameSeconds);
+    addGameCommands(*console_, *scene_);
+    addPlayerCommands(*console_, *scene_);
+    ShopStats::reset();
     buildTown(*scene_);
+    if (options.autoplay) addAutoplay();
+}
+
+void Session::addAutoplay() {
+    auto* driver = scene_->create("Autoplay")->add<Autoplay>();
+    driver->body = scene_->findByName("Player", true);
+    if (driver->body)
+        if (auto* cam = driver->body->getInChildren<eng::Camera>(true)) driver->camera = cam->object();
 }
 
 Session::~Session() { quit(); }

@@ -13,6 +13,7 @@ struct SessionOptions {
     std::filesystem::path dataDir;
     double frameSeconds = 1.0 / 60.0;
     bool quietLog = false;
+    bool autoplay = false;   ///< a scripted player plays the typical sale
 };
 
 class Session {
@@ -32,6 +33,8 @@ public:
     void quit();
 
 private:
+    void addAutoplay();
+
     SessionOptions options_;
     std::unique_ptr<eng::Scene> scene_;
     std::unique_ptr<eng::Console> console_;

@@ -1,17 +1,292 @@
 #include "game/town/town.hpp"
 
+#include <string>
+
+#include "engine/nav/nav_box.hpp"
+#include "engine/nav/navigation_world.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render.hpp"
 #include "engine/scene.hpp"
+#include "game/core/cit.hpp"
+#include "game/core/tags.hpp"
+#include "game/core/uangPrefab.hpp"
+#include "game/player/PlayerRayCast.hpp"
+#include "game/shell/BukaTutupScript.hpp"
+#include "game/shell/MenuSystem.hpp"
+#include "game/shell/butonCloseUI.hpp"
+#include "game/shell/butonOpenUI.hpp"
+#include "game/town/goods_templates.hpp"
+#include "game/town/player_rig.hpp"
+#include "game/town/stock_templates.hpp"
+#include "game/town/walker_templates.hpp"
+#include "game/town/core_objects.hpp"
+#include "game/town/town_layout.hpp"
 
 namespace game {
 
+namespace {
+
+using eng::Vec3;
+namespace L = layout;
+
+enum class Nav { None, Walkable, Obstacle };
+
+struct StaticBox {
+    const char* name;
+    const char* tag;
+    Vec3 center;
+    Vec3 size;
+    eng::Color color;
+    Nav nav;
+};
+
+/// A solid, static box with its look, collider and navigation role.
+eng::SceneObject* addStatic(eng::Scene& scene, const StaticBox& b, eng::SceneObject* parent = nullptr) {
+    eng::SceneObject* obj = scene.create(b.name, parent);
+    obj->tag = b.tag;
+    obj->setPosition(b.center);
+    auto* mesh = obj->add<eng::MeshRenderer>();
+    mesh->size = b.size;
+    mesh->material = std::make_shared<eng::Material>(eng::Material{b.name, b.color});
+    obj->add<eng::BoxCollider>()->size = b.size;
+    if (b.nav == Nav::Walkable) obj->add<eng::NavWalkable>()->size = b.size;
+    if (b.nav == Nav::Obstacle) obj->add<eng::NavObstacle>()->size = b.size;
+    return obj;
+}
+
+/// A trigger volume standing on the ground (waypoints, turn-back volumes, spots).
+eng::SceneObject* addVolume(eng::Scene& scene, const std::string& name, const char* tag, Vec3 foot, Vec3 size) {
+    eng::SceneObject* obj = scene.create(name);
+    obj->tag = tag;
+    obj->setPosition({foot.x, foot.y + size.y / 2, foot.z});
+    auto* box = obj->add<eng::BoxCollider>();
+    box->size = size;
+    box->isTrigger = true;
+    return obj;
+}
+
+constexpr eng::Color kWall{0.93f, 0.89f, 0.78f, 1};
+constexpr eng::Color kWood{0.55f, 0.38f, 0.22f, 1};
+constexpr eng::Color kMetal{0.72f, 0.73f, 0.76f, 1};
+constexpr eng::Color kShelfFrame{0.35f, 0.42f, 0.55f, 1};
+
+void buildGround(eng::Scene& scene) {
+    const float cx = (L::kTownMinX + L::kTownMaxX) / 2, cz = (L::kTownMinZ + L::kTownMaxZ) / 2;
+    addStatic(scene, {"Ground", tags::tanah, {cx, L::kGroundTop - 0.5f, cz},
+                      {L::kTownMaxX - L::kTownMinX, 1, L::kTownMaxZ - L::kTownMinZ}, {0.36f, 0.55f, 0.3f, 1}, Nav::Walkable});
+    // The street in front of the shop, a lighter strip for the eye only.
+    auto* street = scene.create("Street");
+    street->setPosition({-380, L::kGroundTop + 0.005f, -462.9f});
+    auto* mesh = street->add<eng::MeshRenderer>();
+    mesh->shape = eng::Shape::Plane;
+    mesh->size = {80, 1, 8};
+    mesh->material = std::make_shared<eng::Material>(eng::Material{"Street", {0.45f, 0.45f, 0.47f, 1}});
+}
+
+void buildShop(eng::Scene& scene) {
+    const float x0 = L::kShopMinX, x1 = L::kShopMaxX, z0 = L::kShopMinZ, z1 = L::kShopMaxZ;
+    const float cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
+    const float h = L::kShopWallHeight, y = L::kGroundTop + h / 2, t = 0.3f;
+    // The floor's top sits just above the ground, so goods land on "lantai".
+    addStatic(scene, {"LantaiToko", tags::lantai, {cx, L::kGroundTop - 0.09f, cz}, {x1 - x0, 0.2f, z1 - z0},
+                      {0.52f, 0.47f, 0.42f, 1}, Nav::Walkable});
+    const StaticBox walls[] = {
+        {"TembokBarat", tags::tembok, {x0 - t / 2, y, cz}, {t, h, z1 - z0 + 2 * t}, kWall, Nav::Obstacle},
+        {"TembokUtara", tags::tembok, {cx, y, z1 + t / 2}, {x1 - x0, h, t}, kWall, Nav::Obstacle},
+        {"TembokSelatan", tags::tembok, {cx, y, z0 - t / 2}, {x1 - x0, h, t}, kWall, Nav::Obstacle},
+        // The east wall, with the door between the two halves.
+        {"TembokTimur1", tags::tembok, {x1 + t / 2, y, (z0 + L::kShopDoorMinZ) / 2}, {t, h, L::kShopDoorMinZ - z0 + t}, kWall, Nav::Obstacle},
+        {"TembokTimur2", tags::tembok, {x1 + t / 2, y, (L::kShopDoorMaxZ + z1) / 2}, {t, h, z1 - L::kShopDoorMaxZ + t}, kWall, Nav::Obstacle},
+        {"AtapToko", "Untagged", {cx, L::kGroundTop + h + 0.1f, cz}, {x1 - x0 + 2 * t, 0.2f, z1 - z0 + 2 * t}, {0.6f, 0.25f, 0.2f, 1}, Nav::None},
+        // The table under the budget PC goods row, and the shop counter.
+        {"MejaPC", "Untagged", {-447.5f, L::kGroundTop + 0.5f, L::kPcGoodsRowStart.z}, {17, 1, 1.6f}, kWood, Nav::Obstacle},
+        {"Kasir", "Untagged", {-425.0f, L::kGroundTop + 0.55f, -468.0f}, {1.2f, 1.1f, 4.0f}, kWood, Nav::Obstacle},
+    };
+    for (auto& w : walls) addStatic(scene, w);
+    // The roof would hide the inside from the sky light; a window camera sees it from below.
+}
+
+/// The shop's own shelves: three rows of fixed shelves with three boards each.
+void buildShopShelves(eng::Scene& scene) {
+    constexpr int kRows = 3, kBoards = 3;
+    constexpr float kLength = 8.0f, kDepth = 0.6f;
+    for (int r = 0; r < kRows; ++r) {
+        const float x = -452.0f + 6.0f * static_cast<float>(r);
+        const float z = -465.0f;
+        const std::string name = "RakToko" + std::to_string(r);
+        auto* frame = addStatic(scene, {name.c_str(), "Untagged", {x, L::kGroundTop + 0.05f, z}, {kDepth, 0.1f, kLength}, kMetal, Nav::None});
+        frame->add<eng::NavObstacle>()->size = {kDepth, 4, kLength};
+        // End panels and a back panel hold the boards up.
+        for (int side = -1; side <= 1; side += 2) {
+            const std::string panel = name + "Sisi" + std::to_string(side + 1);
+            addStatic(scene, {panel.c_str(), "Untagged", {x, L::kGroundTop + 0.9f, z + side * (kLength / 2 + 0.03f)},
+                              {kDepth, 1.8f, 0.06f}, kShelfFrame, Nav::None});
+        }
+        addStatic(scene, {(name + "Belakang").c_str(), "Untagged", {x - kDepth / 2 + 0.03f, L::kGroundTop + 0.9f, z},
+                          {0.04f, 1.8f, kLength}, kShelfFrame, Nav::None});
+        for (int b = 0; b < kBoards; ++b) {
+            const std::string board = name + "Papan" + std::to_string(b);
+            addStatic(scene, {board.c_str(), tags::rakProduk, {x, L::kGroundTop + 0.5f + 0.55f * static_cast<float>(b), z},
+                              {kDepth, 0.12f, kLength}, kMetal, Nav::None});
+        }
+    }
+}
+
+/// Outside waypoints along the streets, and turn-back volumes at the town's edges.
+void buildStreets(eng::Scene& scene) {
+    const Vec3 points[] = {
+        {-412, 0, -462.5f}, {-395, 0, -440}, {-395, 0, -485}, {-370, 0, -462}, {-345, 0, -430},
+        {-345, 0, -500}, {-310, 0, -462}, {-300, 0, -400}, {-300, 0, -540}, {-440, 0, -420},
+        {-440, 0, -505}, {-480, 0, -462}, {-400, 0, -380}, {-400, 0, -580},
+    };
+    int i = 0;
+    for (Vec3 p : points)
+        addVolume(scene, "PointLuar" + std::to_string(i++), tags::pointLuar, {p.x, L::kGroundTop, p.z}, {2, 2, 2});
+    const Vec3 cubes[] = {{-275, 0, -462}, {-400, 0, -365}, {-400, 0, -605}, {-490, 0, -462}};
+    i = 0;
+    for (Vec3 c : cubes) addVolume(scene, "Cube" + std::to_string(i++), tags::cube, {c.x, L::kGroundTop, c.z}, {3, 3, 3});
+}
+
+/// A page of the interface: a shown or hidden object under the canvas.
+eng::SceneObject* addPage(eng::Scene& scene, eng::SceneObject& canvas, const char* name, bool shown) {
+    eng::SceneObject* page = scene.create(name, &canvas);
+    page->setActive(shown);
+    return page;
+}
+
+eng::SceneObject* addLabel(eng::Scene& scene, eng::SceneObject& parent, const char* name, const std::string& text,
+                           eng::UiRect rect, float size = 18) {
+    eng::SceneObject* obj = scene.create(name, &parent);
+    auto* label = obj->add<eng::TextLabel>();
+    label->text = text;
+    label->rect = rect;
+    label->fontSize = size;
+    label->richText = true;
+    return obj;
+}
+
+eng::SceneObject* addButton(eng::Scene& scene, eng::SceneObject& parent, const char* name, const std::string& text,
+                            eng::UiRect rect, eng::Behaviour* target, const char* operation) {
+    eng::SceneObject* obj = scene.create(name, &parent);
+    auto* button = obj->add<eng::Button>();
+    button->label = text;
+    button->rect = rect;
+    button->onClick.push_back({target, operation});
+    return obj;
+}
+
+/// Product stands along the south wall, hung above head height so that the
+/// box they deliver falls onto the floor and the goods below stay in view;
+/// the mop stand by the door.
+void buildStands(eng::Scene& scene) {
+    const float kStandHeight = L::kGroundTop + 2.6f;
+    eng::SceneObject* product = makeProductTemplate(scene);
+    eng::SceneObject* box = makeProductBoxTemplate(scene, product);
+    eng::SceneObject* packBox = makePackBoxTemplate(scene, makePackTemplate(scene));
+    const char* ids[] = {"3", "5", "10", "11", "16", "19", "14", "13"};
+    float x = -457.0f;
+    for (const char* id : ids) {
+        makeProductStand(scene, box, id, {x, kStandHeight, L::kShopMinZ + 0.8f});
+        x += 1.6f;
+    }
+    makePackStand(scene, packBox, "0", {x, kStandHeight, L::kShopMinZ + 0.8f});
+    makeMopStand(scene, {-423.0f, L::kGroundTop + 1.0f, -455.0f});
+}
+
+/// The interface shell: the main menu, the play-time controls and hints, the
+/// shop computer's open and close buttons and the buying pages.
+void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig& rig) {
+    auto* shellObj = scene.create("MenuSystem");
+    auto* menu = shellObj->add<MenuSystem>();
+    auto* shopSwitch = scene.create("BukaTutupToko")->add<BukaTutupScript>();
+
+    eng::SceneObject* pageMenu = addPage(scene, canvas, "PageMenu", false);
+    addLabel(scene, *pageMenu, "JudulMenu", "<b>LAPAKRIA</b>", {440, 160, 400, 80}, 48);
+    addLabel(scene, *pageMenu, "SubJudul", "Toko kecil, mimpi besar", {440, 240, 400, 40}, 22);
+    addButton(scene, *pageMenu, "TombolPlay", "Main", {540, 330, 200, 60}, menu, "klikPlay");
+
+    eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
+    addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 120, 170, 44}, shopSwitch, "klikBukaToko");
+    addButton(scene, *controls, "TombolTutupToko", "Tutup Toko", {1090, 170, 170, 44}, shopSwitch, "klikTutupoko");
+    eng::SceneObject* banner = addLabel(scene, *controls, "BannerTokoTutup", "<color=#ff5050><b>TOKO TUTUP</b></color>",
+                                        {1090, 220, 170, 30}, 20);
+    shopSwitch->bannerTokoClosed = banner;
+
+    // The buying page: budget PC goods batches and the shelf shop.
+    eng::SceneObject* buying = addPage(scene, canvas, "PageBeliBarang", false);
+    addLabel(scene, *buying, "JudulBeli", "<b>Beli Barang</b>", {200, 100, 400, 40}, 26);
+    makeItemButtons(scene, *buying, makeBudgetPcTemplate(scene));
+    makeShelfButtons(scene, *buying, makeShelfTemplate(scene));
+    auto* open = scene.create("BukaBeliBarang")->add<butonOpenUI>();
+    open->UI = buying;
+    auto* close = scene.create("TutupBeliBarang")->add<butonCloseUI>();
+    close->UI = buying;
+    addButton(scene, *controls, "TombolBeliBarang", "Beli Barang", {1090, 270, 170, 44}, open, "Open");
+    addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
+    makeToolButtons(scene, canvas);
+
+    // The key hints themselves are the window's own panel; this is the page Play shows.
+    eng::SceneObject* hints = addPage(scene, canvas, "Shortcut", false);
+
+    menu->pageMenu = pageMenu;
+    menu->uiConntrol = controls;
+    menu->Player = rig.body;
+    menu->shorcut = hints;
+}
+
+/// Spawners at the town's edges; most walkers are customers.
+void buildSpawners(eng::Scene& scene) {
+    eng::SceneObject* customer = makeCustomerTemplate(scene);
+    eng::SceneObject* topUp = makeTopUpCustomerTemplate(scene);
+    eng::SceneObject* passer = makePasserByTemplate(scene);
+    const std::vector<eng::SceneObject*> mix{customer, customer, customer, customer, passer, topUp};
+    const Vec3 spots[] = {{-320, 0, -462}, {-400, 0, -392}, {-400, 0, -560}};
+    for (Vec3 p : spots) placeWalkerSpawner(scene, {p.x, L::kGroundTop, p.z}, mix);
+}
+
+/// Money lying about the town, and the bonus spot behind the shop.
+void buildMoneySpots(eng::Scene& scene) {
+    const Vec3 spots[] = {{-372, 0, -430}, {-318, 0, -590}, {-470, 0, -380}};
+    int i = 0;
+    for (Vec3 p : spots) {
+        eng::SceneObject* pickup = addVolume(scene, "UangTergeletak" + std::to_string(i++), "Untagged",
+                                             {p.x, L::kGroundTop, p.z}, {0.8f, 0.8f, 0.8f});
+        pickup->add<uangPrefab>();
+        auto* mesh = pickup->add<eng::MeshRenderer>();
+        mesh->shape = eng::Shape::Cylinder;
+        mesh->size = {0.5f, 0.15f, 0.5f};
+        mesh->material = std::make_shared<eng::Material>(eng::Material{"Uang", {0.95f, 0.8f, 0.2f, 1}});
+    }
+    addVolume(scene, "BonusZone", "Untagged", {-462.5f, L::kGroundTop, -476.0f}, {2, 2, 2})->add<cit>();
+}
+
+void buildLight(eng::Scene& scene) {
+    auto* sun = scene.create("Matahari");
+    sun->setEulerAngles({50, -30, 0});
+    sun->add<eng::DirectionalLight>()->intensity = 1.1f;
+}
+
+} // namespace
+
 void buildTown(eng::Scene& scene) {
-    // The ground of the town; the shop and its surroundings are added here.
-    auto* ground = scene.create("Ground");
-    ground->tag = "tanah";
-    ground->localPosition = {-380, 5.2f - 0.5f, -485};
-    auto* mesh = ground->add<eng::MeshRenderer>();
-    mesh->size = {240, 1, 270};
-    mesh->material->color = {0.36f, 0.55f, 0.3f, 1};
+    CoreObjects core = buildCoreObjects(scene);
+    buildLight(scene);
+    buildGround(scene);
+    buildShop(scene);
+    buildShopShelves(scene);
+    buildStreets(scene);
+    addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
+    buildStands(scene);
+    buildSpawners(scene);
+    buildMoneySpots(scene);
+
+    // The player waits hidden until Play.
+    PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
+    rig.body->setActive(false);
+    buildInterface(scene, *core.canvas, rig);
+
+    // Walkers find their way over the ground and the shop floor, around the walls.
+    scene.navigation().bake();
 }
 
 } // namespace game

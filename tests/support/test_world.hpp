@@ -1,12 +1,16 @@
 #pragma once
 // The one fixture every test builds on: a scene with a temporary data folder,
 // stepped frame by frame at a fixed duration with a seeded random source.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/scene.hpp"
 
 namespace testing_support {
@@ -19,6 +23,25 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+/// Records every trigger and contact event its object receives, as
+/// "enter:Other", "stay:Other", "leave:Other", "begin:Other", "end:Other".
+struct EventLog : eng::BehaviourOf<EventLog> {
+    std::vector<std::string> lines;
+    void onTriggerEnter(eng::SceneObject& o) override { lines.push_back("enter:" + o.name); }
+    void onTriggerStay(eng::SceneObject& o) override { lines.push_back("stay:" + o.name); }
+    void onTriggerLeave(eng::SceneObject& o) override { lines.push_back("leave:" + o.name); }
+    void onContactBegin(eng::SceneObject& o) override { lines.push_back("begin:" + o.name); }
+    void onContactEnd(eng::SceneObject& o) override { lines.push_back("end:" + o.name); }
+    /// The lines without the stays, which come every step.
+    std::vector<std::string> changes() const {
+        std::vector<std::string> out;
+        for (auto& l : lines)
+            if (l.rfind("stay:", 0) != 0) out.push_back(l);
+        return out;
+    }
+    int count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
 };
 
 class TestWorld : public ::testing::Test {
@@ -50,9 +73,27 @@ protected:
         for (auto& e : scene_->drainSounds()) out.push_back(e.clip);
         return out;
     }
+    /// A shown object with a box collider at a world position: static, or
+    /// falling when given a rigid body (`obj->add<eng::RigidBody>()`).
+    eng::SceneObject* box(const std::string& name, const eng::Vec3& position, const eng::Vec3& size = {1, 1, 1},
+                          const std::string& tag = "Untagged", eng::SceneObject* parent = nullptr) {
+        eng::SceneObject* obj = scene_->create(name, parent);
+        obj->tag = tag;
+        obj->setPosition(position);
+        obj->add<eng::BoxCollider>()->size = size;
+        return obj;
+    }
     template <class T>
     T* spawn(const std::string& name, eng::SceneObject* parent = nullptr) {
         return scene_->create(name, parent)->add<T>();
+    }
+
+    /// A copy of a template in the scene; its behaviour T gets the text id.
+    template <class T>
+    T* copyOf(const eng::SceneObject& tmpl, const std::string& id) {
+        T* thing = scene_->instantiate(tmpl)->get<T>();
+        thing->name = id;
+        return thing;
     }
 
     TempFolder data_;

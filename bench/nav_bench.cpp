@@ -1,0 +1,55 @@
+// Navigation cost: baking a town-sized mesh with 40 obstacles, and one
+// crowd step with 30 walkers crossing the town.
+#include <benchmark/benchmark.h>
+
+#include "engine/nav/navigation_world.hpp"
+#include "engine/scene.hpp"
+
+namespace {
+
+constexpr float kGround = 5.2f;
+
+/// The town's ground (x -500..-260, z -620..-350) with 40 walls and shelves.
+void buildTown(eng::Scene& scene) {
+    eng::SceneObject* ground = scene.create("ground");
+    ground->localPosition = {-380, kGround - 0.5f, -485};
+    ground->add<eng::NavWalkable>()->size = {240, 1, 270};
+    for (int i = 0; i < 40; ++i) {
+        eng::SceneObject* o = scene.create("obstacle");
+        o->localPosition = {-480 + static_cast<float>(i % 8) * 28, kGround + 1.5f,
+                            -600 + static_cast<float>(i / 8) * 50};
+        o->setEulerAngles({0, static_cast<float>(i * 23 % 90), 0});
+        o->add<eng::NavObstacle>()->size = {12, 3, 1.5f};
+    }
+}
+
+// Argument: bake threads (1, or 0 for the machine's cores).
+void BM_NavBakeTown(benchmark::State& state) {
+    eng::Scene scene;
+    buildTown(scene);
+    scene.navigation().settings.bakeThreads = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(scene.navigation().bake());
+}
+BENCHMARK(BM_NavBakeTown)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NavCrowdStep(benchmark::State& state) {
+    const int walkers = static_cast<int>(state.range(0));
+    eng::Scene scene;
+    buildTown(scene);
+    scene.navigation().bake();
+    // Walkers spread over the town, each crossing it towards the far side,
+    // so that they meet in the middle.
+    std::vector<eng::NavAgent*> agents;
+    for (int i = 0; i < walkers; ++i) {
+        eng::SceneObject* o = scene.create("walker");
+        const float fx = static_cast<float>(i % 6) / 5, fz = static_cast<float>(i / 6) / 4;
+        o->localPosition = {-490 + fx * 220, kGround, -610 + fz * 250};
+        agents.push_back(o->add<eng::NavAgent>());
+        agents.back()->setDestination({-270 - fx * 220, kGround, -360 - fz * 250});
+    }
+    for (int i = 0; i < 50; ++i) scene.navigation().update(0.02f);   // paths found, walking
+    for (auto _ : state) scene.navigation().update(0.02f);
+}
+BENCHMARK(BM_NavCrowdStep)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,146 @@
+#include "engine/nav/nav_crowd.hpp"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+namespace eng {
+
+namespace {
+
+constexpr int kQueryNodes = 8192;
+constexpr int kMaxPath = 2048;
+constexpr unsigned char kAvoidance = 1;   // index of the "medium" avoidance set below
+
+// A search box that starts at an agent's size and grows until it covers
+// any mesh a town could hold.
+constexpr float kSearchExtents[][3] = {{2, 4, 2}, {8, 8, 8}, {32, 32, 32}, {256, 128, 256}, {4096, 1024, 4096}};
+
+const float* raw(const Vec3& v) { return &v.x; }
+Vec3 vec(const float* f) { return {f[0], f[1], f[2]}; }
+
+dtCrowdAgentParams paramsOf(const CrowdAgentShape& s) {
+    dtCrowdAgentParams p{};
+    p.radius = s.radius;
+    p.height = s.height;
+    p.maxAcceleration = s.maxAcceleration;
+    p.maxSpeed = s.maxSpeed;
+    p.collisionQueryRange = s.radius * 8.0f;
+    p.pathOptimizationRange = s.radius * 30.0f;
+    p.separationWeight = 2.0f;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (s.avoidOthers) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    p.obstacleAvoidanceType = kAvoidance;
+    p.queryFilterType = 0;
+    return p;
+}
+
+} // namespace
+
+void NavCrowd::QueryFree::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+void NavCrowd::CrowdFree::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+
+NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity, float maxAgentRadius)
+    : query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()), path_(kMaxPath), capacity_(capacity) {
+    // Detour's crowd takes a mutable mesh but only reads it.
+    auto* nav = const_cast<dtNavMesh*>(&mesh);
+    ready_ = query_ && crowd_ && dtStatusSucceed(query_->init(nav, kQueryNodes)) &&
+             crowd_->init(capacity, maxAgentRadius, nav);
+    if (!ready_) return;
+    // Avoidance presets from coarse to fine; walkers use the second, which
+    // keeps them clear of each other at half the cost of the finer ones.
+    const struct { unsigned char divs, rings, depth; } presets[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    for (int i = 0; i < 4; ++i) {
+        dtObstacleAvoidanceParams a = *crowd_->getObstacleAvoidanceParams(0);
+        a.velBias = 0.5f;
+        a.adaptiveDivs = presets[i].divs;
+        a.adaptiveRings = presets[i].rings;
+        a.adaptiveDepth = presets[i].depth;
+        crowd_->setObstacleAvoidanceParams(i, &a);
+    }
+}
+
+NavCrowd::~NavCrowd() = default;
+
+std::optional<Vec3> NavCrowd::nearestPoint(const Vec3& p) const {
+    dtQueryFilter filter;
+    for (const auto& extents : kSearchExtents) {
+        dtPolyRef ref = 0;
+        float nearest[3];
+        if (dtStatusSucceed(query_->findNearestPoly(raw(p), extents, &filter, &ref, nearest)) && ref)
+            return vec(nearest);
+    }
+    return std::nullopt;
+}
+
+int NavCrowd::add(const Vec3& position, const CrowdAgentShape& shape) {
+    std::optional<Vec3> onMesh = nearestPoint(position);
+    if (!onMesh) return -1;
+    dtCrowdAgentParams p = paramsOf(shape);
+    return crowd_->addAgent(raw(*onMesh), &p);
+}
+
+void NavCrowd::remove(int slot) { crowd_->removeAgent(slot); }
+
+void NavCrowd::reshape(int slot, const CrowdAgentShape& shape) {
+    dtCrowdAgentParams p = paramsOf(shape);
+    crowd_->updateAgentParameters(slot, &p);
+}
+
+std::optional<Vec3> NavCrowd::steer(int slot, const Vec3& target) {
+    const dtCrowdAgent* ag = crowd_->getAgent(slot);
+    if (!ag || !ag->active) return std::nullopt;
+    const dtPolyRef start = ag->corridor.getFirstPoly();
+    if (!start) return std::nullopt;
+    const dtQueryFilter* filter = crowd_->getFilter(0);
+    dtPolyRef end = 0;
+    float endPos[3];
+    for (const auto& extents : kSearchExtents)
+        if (dtStatusSucceed(query_->findNearestPoly(raw(target), extents, filter, &end, endPos)) && end) break;
+    if (!end) return std::nullopt;
+    int count = 0;
+    dtStatus status = query_->findPath(start, end, ag->npos, endPos, filter, path_.data(), &count, kMaxPath);
+    if (dtStatusFailed(status) || count == 0) return std::nullopt;
+    // A target on ground no path reaches: walk to the closest point that is reached.
+    if (dtStatusDetail(status, DT_PARTIAL_RESULT) || path_[static_cast<size_t>(count - 1)] != end) {
+        end = path_[static_cast<size_t>(count - 1)];
+        float closest[3];
+        if (dtStatusFailed(query_->closestPointOnPoly(end, endPos, closest, nullptr))) return std::nullopt;
+        dtVcopy(endPos, closest);
+    }
+    if (!crowd_->requestMoveTarget(slot, end, endPos)) return std::nullopt;
+    return vec(endPos);
+}
+
+void NavCrowd::clearTarget(int slot) { crowd_->resetMoveTarget(slot); }
+
+void NavCrowd::halt(int slot) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
+    if (!ag) return;
+    dtVset(ag->vel, 0, 0, 0);
+    dtVset(ag->nvel, 0, 0, 0);
+    dtVset(ag->dvel, 0, 0, 0);
+}
+
+Vec3 NavCrowd::position(int slot) const { return vec(crowd_->getAgent(slot)->npos); }
+Vec3 NavCrowd::velocity(int slot) const { return vec(crowd_->getAgent(slot)->vel); }
+bool NavCrowd::hasNeighbours(int slot) const { return crowd_->getAgent(slot)->nneis > 0; }
+
+float NavCrowd::remainingDistance(int slot, const Vec3& target) const {
+    const dtCrowdAgent* ag = crowd_->getAgent(slot);
+    Vec3 at = vec(ag->npos);
+    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return glm::length(target - at);
+    float sum = 0;
+    for (int i = 0; i < ag->ncorners; ++i) {
+        Vec3 corner = vec(&ag->cornerVerts[i * 3]);
+        sum += glm::length(corner - at);
+        at = corner;
+        if (ag->cornerFlags[i] & DT_STRAIGHTPATH_END) return sum;
+    }
+    return sum + glm::length(target - at);
+}
+
+void NavCrowd::update(float dt) { crowd_->update(dt, nullptr); }
+
+} // namespace eng

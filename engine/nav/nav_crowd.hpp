@@ -1,0 +1,74 @@
+#pragma once
+// Inside the navigation world: a Detour query and crowd over one baked mesh.
+// Slots are the crowd's agent indices. Detour stays out of this header so
+// that nothing outside engine/nav needs its include folder.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math.hpp"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtCrowd;
+
+namespace eng {
+
+/// What the crowd needs to know of an agent's body and motion.
+struct CrowdAgentShape {
+    float radius = 0.4f;
+    float height = 1.8f;
+    float maxSpeed = 3.5f;
+    float maxAcceleration = 8.0f;
+    bool avoidOthers = true;   ///< steer around other agents (costly; pointless with none near)
+};
+
+class NavCrowd {
+public:
+    NavCrowd(const dtNavMesh& mesh, int capacity, float maxAgentRadius);
+    ~NavCrowd();
+    NavCrowd(const NavCrowd&) = delete;
+    NavCrowd& operator=(const NavCrowd&) = delete;
+
+    bool ready() const { return ready_; }
+    int capacity() const { return capacity_; }
+
+    /// The point of the mesh nearest to `p`, searched ever wider; none only
+    /// for a mesh without polygons.
+    std::optional<Vec3> nearestPoint(const Vec3& p) const;
+
+    /// A new slot at the mesh point nearest to `position`, or -1 (full, or
+    /// no mesh anywhere near).
+    int add(const Vec3& position, const CrowdAgentShape& shape);
+    void remove(int slot);
+    void reshape(int slot, const CrowdAgentShape& shape);
+
+    /// Sends the agent towards `target`, or towards the point nearest to it
+    /// that a path reaches; that point, or none when no path starts here.
+    std::optional<Vec3> steer(int slot, const Vec3& target);
+    /// Drops the agent's target; it slows down where it is.
+    void clearTarget(int slot);
+    /// Stops the agent dead (no braking).
+    void halt(int slot);
+
+    Vec3 position(int slot) const;
+    Vec3 velocity(int slot) const;
+    /// Other agents near enough to steer around, as of the last update.
+    bool hasNeighbours(int slot) const;
+    /// Along the path's corners to `target` while the path is known, else straight.
+    float remainingDistance(int slot, const Vec3& target) const;
+
+    void update(float dt);
+
+private:
+    struct QueryFree { void operator()(dtNavMeshQuery* q) const; };
+    struct CrowdFree { void operator()(dtCrowd* c) const; };
+
+    std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
+    std::unique_ptr<dtCrowd, CrowdFree> crowd_;
+    std::vector<unsigned int> path_;   // scratch for path searches (Detour polygon references)
+    int capacity_ = 0;
+    bool ready_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,235 @@
+#include "engine/nav/navigation_world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nav/nav_crowd.hpp"
+#include "engine/scene.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr float kArriveSlack = 0.1f;     // arrival tolerance even with no stopping distance
+constexpr float kHeldUpSpeed = 0.25f;    // below this share of its speed an agent counts as held up
+constexpr float kHeldUpSeconds = 0.5f;   // held up this long near the destination: arrived
+constexpr float kTouchSlack = 0.3f;     // bodies this near count as touching
+constexpr float kHandMoved = 1e-3f;      // an object this far from where its agent put it was moved by hand
+constexpr float kTurnMinSpeed = 0.05f;   // slower than this an agent keeps its heading
+constexpr float kDeg = 3.14159265358979f / 180.0f;
+
+} // namespace
+
+NavigationWorld::NavigationWorld(Scene& scene) : scene_(scene) {}
+
+NavigationWorld::~NavigationWorld() {
+    for (NavAgent* a : agents_) a->walk_.world = nullptr;
+}
+
+// --- the mesh ------------------------------------------------------------------
+
+bool NavigationWorld::bake() {
+    NavBakeInput input;
+    scene_.forEachObject([&](SceneObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto& c : o.components()) {
+            if (!c->enabled) continue;
+            if (auto* w = dynamic_cast<NavWalkable*>(c.get())) input.walkable.push_back(w->worldCorners());
+            else if (auto* b = dynamic_cast<NavObstacle*>(c.get())) input.obstacles.push_back(b->worldCorners());
+        }
+    });
+    // The crowd lives on the old mesh: both go before the new mesh is made.
+    crowd_.reset();
+    for (NavAgent* a : agents_) a->walk_.slot = -1;
+    members_ = 0;
+    mesh_ = bakeNavMesh(input, settings);
+    if (mesh_) rebuildCrowd();
+    return crowd_ != nullptr;
+}
+
+std::optional<Vec3> NavigationWorld::nearestPoint(const Vec3& p) const {
+    return crowd_ ? crowd_->nearestPoint(p) : std::nullopt;
+}
+
+// --- the step ------------------------------------------------------------------
+
+void NavigationWorld::update(float dt) {
+    if (!crowd_ || dt <= 0) return;
+    // Membership follows the shown state; an object moved by hand takes its agent along.
+    for (size_t i = 0; i < agents_.size(); ++i) {
+        NavAgent& a = *agents_[i];
+        if (!wantsMesh(a)) leave(a);
+        else if (a.walk_.slot < 0) join(a);
+        else if (glm::length(a.object()->position() - a.walk_.written) > kHandMoved)
+            place(a, a.object()->position() - Vec3(0, a.baseOffset, 0));
+    }
+    for (NavAgent* a : agents_) {
+        if (a->walk_.slot < 0) continue;
+        crowd_->reshape(a->walk_.slot, shapeOf(*a));
+        if (a->isStopped || a->speed <= 0) crowd_->halt(a->walk_.slot);
+    }
+    crowd_->update(dt);
+    for (NavAgent* a : agents_)
+        if (a->walk_.slot >= 0) follow(*a, dt);
+}
+
+void NavigationWorld::follow(NavAgent& a, float dt) {
+    NavAgent::Walk& w = a.walk_;
+    SceneObject& obj = *a.object();
+    obj.setPosition(crowd_->position(w.slot) + Vec3(0, a.baseOffset, 0));
+    w.written = obj.position();
+
+    // Face the motion, turning at most the agent's angular speed.
+    const Vec3 v = crowd_->velocity(w.slot);
+    const float flatSpeed = std::hypot(v.x, v.z);
+    if (flatSpeed > kTurnMinSpeed) {
+        const Vec3 f = obj.forward();
+        const float heading = std::atan2(f.x, f.z) / kDeg;
+        float turn = std::remainder(std::atan2(v.x, v.z) / kDeg - heading, 360.0f);
+        const float maxTurn = std::max(0.0f, a.angularSpeed) * dt;
+        turn = std::clamp(turn, -maxTurn, maxTurn);
+        const float yaw = (heading + turn) * kDeg;
+        obj.setRotation(lookRotation(Vec3(std::sin(yaw), 0, std::cos(yaw))));
+    }
+
+    if (!w.hasDestination || w.arrived) return;
+    const float left = crowd_->remainingDistance(w.slot, w.target);
+    const bool moving = !a.isStopped && a.speed > 0;
+    if (moving && flatSpeed < kHeldUpSpeed * a.speed) w.heldUp += dt;
+    else w.heldUp = 0;
+    const bool heldUp = w.heldUp >= kHeldUpSeconds;
+    if (left <= std::max(a.stoppingDistance, kArriveSlack) ||
+        (heldUp && (left <= a.arrivalRadius || touchesArrived(a)))) {
+        w.arrived = true;
+        crowd_->clearTarget(w.slot);
+    }
+}
+
+bool NavigationWorld::touchesArrived(const NavAgent& a) const {
+    // Walkers sent to one spot pile up around it: one held up against a
+    // walker that already arrived there has arrived too, however large the pile.
+    const Vec3 at = crowd_->position(a.walk_.slot);
+    for (const NavAgent* other : agents_) {
+        const NavAgent::Walk& o = other->walk_;
+        if (other == &a || o.slot < 0 || !o.arrived || !o.hasDestination) continue;
+        if (glm::length(o.target - a.walk_.target) > a.arrivalRadius) continue;
+        const Vec3 gap = crowd_->position(o.slot) - at;
+        if (std::hypot(gap.x, gap.z) <= a.radius + other->radius + kTouchSlack) return true;
+    }
+    return false;
+}
+
+// --- crowd membership -----------------------------------------------------------
+
+void NavigationWorld::enlist(NavAgent& a) {
+    if (std::find(agents_.begin(), agents_.end(), &a) == agents_.end()) agents_.push_back(&a);
+}
+
+void NavigationWorld::dismiss(NavAgent& a) {
+    leave(a);
+    std::erase(agents_, &a);
+    a.walk_.world = nullptr;
+}
+
+bool NavigationWorld::wantsMesh(const NavAgent& a) const {
+    return a.enabled && a.object() && a.object()->activeInHierarchy();
+}
+
+bool NavigationWorld::join(NavAgent& a) {
+    NavAgent::Walk& w = a.walk_;
+    if (w.slot >= 0) return true;
+    if (!crowd_ || !wantsMesh(a)) return false;
+    if (members_ >= crowd_->capacity()) {
+        rebuildCrowd();   // joins every shown agent, this one too
+        return w.slot >= 0;
+    }
+    const Vec3 ground = a.object()->position() - Vec3(0, a.baseOffset, 0);
+    w.slot = crowd_->add(ground, shapeOf(a));
+    if (w.slot < 0) return false;
+    ++members_;
+    w.heldUp = 0;
+    // An agent off the mesh stands on its nearest point from now on.
+    a.object()->setPosition(crowd_->position(w.slot) + Vec3(0, a.baseOffset, 0));
+    w.written = a.object()->position();
+    if (w.hasDestination && !w.arrived) steer(a);
+    return true;
+}
+
+void NavigationWorld::leave(NavAgent& a) {
+    if (a.walk_.slot < 0) return;
+    if (crowd_) crowd_->remove(a.walk_.slot);
+    a.walk_.slot = -1;
+    --members_;
+}
+
+void NavigationWorld::rebuildCrowd() {
+    crowd_.reset();
+    for (NavAgent* a : agents_) a->walk_.slot = -1;
+    members_ = 0;
+    if (!mesh_) return;
+    int capacity = 64;
+    while (capacity < 2 * static_cast<int>(agents_.size())) capacity *= 2;
+    float maxRadius = settings.agentRadius;
+    for (NavAgent* a : agents_) maxRadius = std::max(maxRadius, a->radius);
+    crowd_ = std::make_unique<NavCrowd>(*mesh_, capacity, maxRadius);
+    if (!crowd_->ready()) {
+        crowd_.reset();
+        return;
+    }
+    for (NavAgent* a : agents_) join(*a);
+}
+
+void NavigationWorld::place(NavAgent& a, const Vec3& ground) {
+    leave(a);
+    a.object()->setPosition(ground + Vec3(0, a.baseOffset, 0));
+    join(a);
+}
+
+CrowdAgentShape NavigationWorld::shapeOf(const NavAgent& a) const {
+    CrowdAgentShape s;
+    s.radius = std::max(0.01f, a.radius);
+    s.height = std::max(0.01f, a.height);
+    s.maxSpeed = a.isStopped ? 0.0f : std::max(0.0f, a.speed);
+    s.maxAcceleration = std::max(0.0f, a.acceleration);
+    // A walker alone follows its path; avoidance starts once others come near.
+    s.avoidOthers = a.walk_.slot >= 0 && crowd_->hasNeighbours(a.walk_.slot);
+    return s;
+}
+
+// --- what agents ask -------------------------------------------------------------
+
+bool NavigationWorld::steer(NavAgent& a) {
+    NavAgent::Walk& w = a.walk_;
+    if (w.slot < 0) {
+        // Joining steers towards the destination already set.
+        return join(a) && w.hasDestination;
+    }
+    std::optional<Vec3> reached = crowd_->steer(w.slot, w.requested);
+    if (!reached) {
+        w.hasDestination = false;
+        crowd_->clearTarget(w.slot);
+        return false;
+    }
+    w.target = *reached;
+    return true;
+}
+
+bool NavigationWorld::warp(NavAgent& a, const Vec3& ground) {
+    if (!a.object()) return false;
+    place(a, ground);
+    return a.walk_.slot >= 0;
+}
+
+float NavigationWorld::remainingDistance(const NavAgent& a) const {
+    const NavAgent::Walk& w = a.walk_;
+    if (!w.hasDestination) return 0;
+    if (w.slot < 0) return glm::length(w.target - (a.object()->position() - Vec3(0, a.baseOffset, 0)));
+    if (w.arrived) return glm::length(w.target - crowd_->position(w.slot));
+    return crowd_->remainingDistance(w.slot, w.target);
+}
+
+Vec3 NavigationWorld::velocity(const NavAgent& a) const {
+    return a.walk_.slot >= 0 ? crowd_->velocity(a.walk_.slot) : Vec3(0);
+}
+
+} // namespace eng

@@ -1,0 +1,172 @@
+#pragma once
+// Inside the physics world: the Bullet objects behind each component and the
+// records that keep them in step with the scene. Only engine/physics includes
+// this header; the rest of the engine and the game see the components.
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/physics/world_pose.hpp"
+
+namespace eng::physics {
+
+inline btVector3 toBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat fromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
+
+/// A box of these half extents. Bullet rounds boxes by a margin; small
+/// boxes get a smaller one so that they keep their size.
+std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents);
+
+/// Broad-phase groups: static colliders never pair with each other.
+enum FilterGroup : int { kGroupStatic = 1, kGroupMoving = 2 };
+/// What a Bullet object's user index says its user pointer is.
+enum ObjectKind : int { kKindBody = 1, kKindCollider = 2 };
+
+struct BodyRecord;
+
+/// One box collider or character capsule known to the world.
+struct ColliderRecord {
+    Collider* collider = nullptr;
+    BoxCollider* box = nullptr;               ///< set for box colliders
+    CharacterController* character = nullptr; ///< set for the capsule
+    uint64_t order = 0;                       ///< entry order: the order of events
+
+    BodyRecord* owner = nullptr;   ///< the rigid body or character it moves with; nullptr: static
+    bool live = false;             ///< takes part in this step
+    bool trigger = false;
+    bool inCompound = false;       ///< a solid child of its rigid body's shape
+
+    // A collider that is not part of a body's compound has its own object.
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    Vec3 builtHalfExtents{-1, -1, -1};
+    WorldPose lastPose;            ///< the object's pose when the Bullet object was last placed
+    // The owner found by the last walk up the parents, and when it was found.
+    BodyRecord* foundMover = nullptr;
+    uint64_t foundAtStructure = 0, foundAtMovers = 0;
+
+    bool ownObjectInWorld() const { return object && object->getBroadphaseHandle(); }
+};
+
+/// One child of a rigid body's shape, as it was built.
+struct ChildShape {
+    ColliderRecord* collider = nullptr;
+    Vec3 halfExtents{0, 0, 0};
+    LocalPose pose;
+    bool operator==(const ChildShape&) const = default;
+};
+
+/// The settings of a rigid body as last given to Bullet.
+struct AppliedSettings {
+    bool kinematic = false, gravityOn = true;
+    float mass = 1, drag = 0, angularDrag = 0;
+    uint32_t constraints = 0;
+    Vec3 gravity{0, 0, 0};
+    bool operator==(const AppliedSettings&) const = default;
+};
+
+/// A rigid body or a character controller: the thing colliders move with.
+struct BodyRecord {
+    RigidBody* rigid = nullptr;
+    CharacterController* character = nullptr;
+    ColliderRecord* capsule = nullptr;   ///< the character's own collider
+
+    // Rigid bodies only.
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCollisionShape> shape;      ///< compound, or the one box itself
+    std::unique_ptr<btCollisionShape> placeholder;
+    std::vector<ChildShape> built;                ///< the children the shape was built from
+    std::vector<ChildShape> wanted;               ///< the children found in this sync
+    Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
+    AppliedSettings applied;
+    WorldPose lastPose;                           ///< the object's pose last read or written
+
+    bool inWorld() const { return body && body->getBroadphaseHandle(); }
+    bool dynamic() const { return rigid && !applied.kinematic; }
+};
+
+/// The record behind a Bullet object and, for a body's compound, the child index.
+ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex);
+BodyRecord* moverOf(const btCollisionObject* obj);
+
+/// A touching pair of colliders, ordered by entry order.
+struct TouchPair {
+    uint64_t first = 0, second = 0;
+    ColliderRecord* a = nullptr;
+    ColliderRecord* b = nullptr;
+    bool trigger = false;
+    bool operator<(const TouchPair& o) const { return first != o.first ? first < o.first : second < o.second; }
+    bool sameColliders(const TouchPair& o) const { return first == o.first && second == o.second; }
+};
+
+} // namespace eng::physics
+
+namespace eng {
+
+struct PhysicsWorld::Impl {
+    explicit Impl(Scene& scene);
+    ~Impl();
+
+    Scene& scene;
+    std::unique_ptr<btOverlapFilterCallback> filter;   // outlives the world that points at it
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+
+    Vec3 gravity{0, -9.81f, 0};
+    int64_t steps = 0;
+    uint64_t nextOrder = 1;
+    uint64_t moverGeneration = 1;   ///< changes whenever a body or character comes or goes
+    std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;   ///< in entry order
+    std::vector<std::unique_ptr<physics::BodyRecord>> bodies;          ///< in entry order
+    std::vector<physics::TouchPair> pairs;                             ///< touching after the last step
+
+    // --- registration (components entering and leaving the live scene) -------
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void addBody(RigidBody& rb);
+    void removeBody(RigidBody& rb);
+    void addCharacter(CharacterController& cc);
+    void removeCharacter(CharacterController& cc);
+
+    // --- keeping Bullet in step with the scene (world_sync.cpp, body_sync.cpp)
+    /// Brings every collider and body up to date with its component and transform.
+    void sync();
+    void syncCollider(physics::ColliderRecord& c);
+    void placeOwnObject(physics::ColliderRecord& c);
+    void detachCollider(physics::ColliderRecord& c);
+    void syncBody(physics::BodyRecord& b);
+    void rebuildBodyShape(physics::BodyRecord& b);
+    void applySettings(physics::BodyRecord& b);
+    void followTransform(physics::BodyRecord& b);
+    void applyPending(physics::BodyRecord& b);
+    void removeBodyFromWorld(physics::BodyRecord& b);
+    void addBodyToWorld(physics::BodyRecord& b);
+    /// Dynamic bodies write their new pose to their objects.
+    void writeBack();
+    /// Wakes the dynamic bodies whose bounds meet this box.
+    void wakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
+    void wakeAround(const btCollisionObject& obj);
+    /// Forgets every touching pair of this collider without an event.
+    void forgetPairs(const physics::ColliderRecord& c);
+
+    // --- events (contact_events.cpp) ------------------------------------------
+    std::vector<physics::TouchPair> touchingNow();
+    void deliverEvents(const std::vector<physics::TouchPair>& before, const std::vector<physics::TouchPair>& now);
+
+    physics::BodyRecord* moverFor(const SceneObject& obj) const;
+    physics::BodyRecord* moverFor(physics::ColliderRecord& c);
+    btTransform bodyTransformFor(const physics::BodyRecord& b, const physics::WorldPose& pose) const;
+};
+
+} // namespace eng

@@ -1,0 +1,236 @@
+// Registration of colliders and keeping each one's Bullet object in step with
+// its component and transform.
+#include <algorithm>
+
+#include "engine/physics/bullet_world.hpp"
+#include "engine/scene.hpp"
+
+namespace eng {
+
+using namespace physics;
+
+namespace {
+
+constexpr float kWakeMargin = 0.05f;
+
+Vec3 halfExtentsOf(const BoxCollider& box, const WorldPose& pose) {
+    return glm::abs(box.size * pose.scale) * 0.5f;
+}
+
+/// What the capsule's shape is built from, in the slot boxes use for half extents.
+Vec3 capsuleSignature(const CharacterController& cc) {
+    float r = std::max(cc.radius, 0.01f);
+    return {r, std::max(cc.height, 2 * r), 0};
+}
+
+} // namespace
+
+// --- registration ------------------------------------------------------------------
+
+void PhysicsWorld::Impl::addCollider(Collider& c) {
+    auto rec = std::make_unique<ColliderRecord>();
+    rec->collider = &c;
+    rec->box = dynamic_cast<BoxCollider*>(&c);
+    rec->character = dynamic_cast<CharacterController*>(&c);
+    rec->order = nextOrder++;
+    c.link_.record = rec.get();
+    colliders.push_back(std::move(rec));
+}
+
+void PhysicsWorld::Impl::removeCollider(Collider& c) {
+    auto* rec = static_cast<ColliderRecord*>(c.link_.record);
+    c.link_.record = nullptr;
+    if (!rec) return;
+    detachCollider(*rec);
+    if (rec->ownObjectInWorld()) world.removeCollisionObject(rec->object.get());
+    std::erase_if(colliders, [&](const auto& p) { return p.get() == rec; });
+}
+
+void PhysicsWorld::Impl::addCharacter(CharacterController& cc) {
+    addCollider(cc);
+    auto rec = std::make_unique<BodyRecord>();
+    rec->character = &cc;
+    rec->capsule = static_cast<ColliderRecord*>(cc.link_.record);
+    rec->capsule->owner = rec.get();
+    bodies.push_back(std::move(rec));
+    ++moverGeneration;
+}
+
+void PhysicsWorld::Impl::removeCharacter(CharacterController& cc) {
+    auto* capsule = static_cast<ColliderRecord*>(cc.link_.record);
+    BodyRecord* mover = capsule ? capsule->owner : nullptr;
+    // Colliders that moved with the character are static until the next sync.
+    for (auto& c : colliders)
+        if (c->owner == mover && c.get() != capsule) { detachCollider(*c); c->owner = nullptr; }
+    removeCollider(cc);
+    std::erase_if(bodies, [&](const auto& p) { return p.get() == mover; });
+    ++moverGeneration;
+}
+
+// --- keeping colliders in step -----------------------------------------------------
+
+BodyRecord* PhysicsWorld::Impl::moverFor(const SceneObject& obj) const {
+    // The nearest rigid body above wins; a character carries what has no body.
+    BodyRecord* character = nullptr;
+    for (const SceneObject* o = &obj; o; o = o->parent()) {
+        for (auto& comp : o->components()) {
+            if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->link_.record)
+                return static_cast<BodyRecord*>(rb->link_.record);
+            if (auto* cc = dynamic_cast<CharacterController*>(comp.get()); cc && !character && cc->link_.record)
+                character = static_cast<ColliderRecord*>(cc->link_.record)->owner;
+        }
+    }
+    return character;
+}
+
+BodyRecord* PhysicsWorld::Impl::moverFor(ColliderRecord& c) {
+    // The owner changes only with the tree (re-parenting, new components,
+    // destruction) or when bodies and characters come or go.
+    const uint64_t structure = scene.structureVersion();
+    if (c.foundAtStructure != structure || c.foundAtMovers != moverGeneration) {
+        c.foundMover = moverFor(*c.collider->object());
+        c.foundAtStructure = structure;
+        c.foundAtMovers = moverGeneration;
+    }
+    return c.foundMover;
+}
+
+void PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
+    const SceneObject& obj = *c.collider->object();
+    const bool live = c.collider->enabled && obj.activeInHierarchy();
+    BodyRecord* owner = c.character ? c.owner : (live ? moverFor(c) : nullptr);
+    const bool trigger = c.box && c.box->isTrigger;
+    const bool inCompound = live && owner && owner->rigid && !trigger;
+    if (c.live && (!live || owner != c.owner || trigger != c.trigger || inCompound != c.inCompound))
+        detachCollider(c);
+    c.live = live;
+    c.owner = owner;
+    c.trigger = trigger;
+    c.inCompound = inCompound;
+    if (!live) return;
+    if (inCompound) {
+        const WorldPose pose = worldPoseOf(obj);
+        const SceneObject& bodyObj = *owner->rigid->object();
+        // On the body's own object the box only shifts by its scaled centre.
+        LocalPose local = &obj == &bodyObj ? LocalPose{pose.scale * c.box->center, Quat(1, 0, 0, 0)}
+                                           : poseInAncestor(obj, c.box->center, bodyObj);
+        owner->wanted.push_back({&c, halfExtentsOf(*c.box, pose), local});
+        return;
+    }
+    placeOwnObject(c);
+}
+
+namespace {
+
+btTransform ownTransform(const ColliderRecord& c, const WorldPose& pose) {
+    // The capsule stands upright whatever the object's rotation.
+    Vec3 center = c.box ? c.box->center : c.character->center;
+    Vec3 at = pose.position + pose.rotation * (pose.scale * center);
+    return toBt(at, c.box ? pose.rotation : Quat(1, 0, 0, 0));
+}
+
+} // namespace
+
+void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
+    const SceneObject& obj = *c.collider->object();
+    const WorldPose pose = worldPoseOf(obj);
+    const Vec3 signature = c.box ? halfExtentsOf(*c.box, pose) : capsuleSignature(*c.character);
+    const bool moving = c.owner != nullptr;
+    if (c.ownObjectInWorld() && signature == c.builtHalfExtents) {
+        if (pose != c.lastPose) {
+            // Moved by its transform: a static collider wakes what it leaves and meets.
+            if (!moving) wakeAround(*c.object);
+            c.object->setWorldTransform(ownTransform(c, pose));
+            world.updateSingleAabb(c.object.get());
+            if (!moving) wakeAround(*c.object);
+            c.lastPose = pose;
+        }
+        // A trigger on a rigid body sleeps and wakes with it.
+        if (c.owner && c.owner->body && !c.character)
+            c.object->setActivationState(c.owner->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING);
+        return;
+    }
+    if (c.ownObjectInWorld()) {
+        wakeAround(*c.object);
+        world.removeCollisionObject(c.object.get());
+    }
+    if (!c.shape || signature != c.builtHalfExtents) {
+        if (c.box) c.shape = makeBoxShape(signature);
+        else c.shape = std::make_unique<btCapsuleShape>(signature.x, signature.y - 2 * signature.x);
+        c.builtHalfExtents = signature;
+    }
+    if (!c.object) {
+        c.object = std::make_unique<btCollisionObject>();
+        c.object->setUserPointer(&c);
+        c.object->setUserIndex(kKindCollider);
+    }
+    c.object->setCollisionShape(c.shape.get());
+    int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    c.object->setCollisionFlags(flags);
+    c.object->setWorldTransform(ownTransform(c, pose));
+    c.lastPose = pose;
+    if (moving) world.addCollisionObject(c.object.get(), kGroupMoving, kGroupStatic | kGroupMoving);
+    else world.addCollisionObject(c.object.get(), kGroupStatic, kGroupMoving);
+    // Static objects sleep, so that they do not test sleeping bodies again
+    // and again; the capsule never sleeps.
+    if (c.character) c.object->forceActivationState(DISABLE_DEACTIVATION);
+    else c.object->forceActivationState(moving ? ACTIVE_TAG : ISLAND_SLEEPING);
+    world.updateSingleAabb(c.object.get());
+    wakeAround(*c.object);
+}
+
+void PhysicsWorld::Impl::detachCollider(ColliderRecord& c) {
+    if (c.ownObjectInWorld()) {
+        wakeAround(*c.object);
+        world.removeCollisionObject(c.object.get());
+    }
+    if (c.inCompound && c.owner) {
+        // The body's shape still holds this child: take the body out until
+        // the next sync builds it anew.
+        BodyRecord& b = *c.owner;
+        if (b.inWorld()) {
+            wakeAround(*b.body);
+            removeBodyFromWorld(b);
+        }
+        b.built.clear();
+    }
+    c.inCompound = false;
+    c.live = false;
+    forgetPairs(c);
+}
+
+void PhysicsWorld::Impl::forgetPairs(const ColliderRecord& c) {
+    std::erase_if(pairs, [&](const TouchPair& p) { return p.a == &c || p.b == &c; });
+}
+
+// --- waking ------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::wakeAround(const btVector3& aabbMin, const btVector3& aabbMax) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (auto* rb = btRigidBody::upcast(obj); rb && !rb->isStaticOrKinematicObject()) rb->activate(true);
+            return true;
+        }
+    } waker;
+    const btVector3 m(kWakeMargin, kWakeMargin, kWakeMargin);
+    broadphase.aabbTest(aabbMin - m, aabbMax + m, waker);
+}
+
+void PhysicsWorld::Impl::wakeAround(const btCollisionObject& obj) {
+    btVector3 lo, hi;
+    obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
+    wakeAround(lo, hi);
+}
+
+// --- the sync pass -----------------------------------------------------------------
+
+void PhysicsWorld::Impl::sync() {
+    for (auto& b : bodies) b->wanted.clear();
+    for (auto& c : colliders) syncCollider(*c);
+    for (auto& b : bodies)
+        if (b->rigid) syncBody(*b);
+}
+
+} // namespace eng

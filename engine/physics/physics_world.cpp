@@ -1,0 +1,114 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <algorithm>
+
+#include "engine/physics/bullet_world.hpp"
+#include "engine/scene.hpp"
+
+namespace eng {
+
+using namespace physics;
+
+namespace {
+
+/// Static colliders never pair with each other, and nothing pairs with the
+/// colliders of its own body or character.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
+        if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
+        BodyRecord* m0 = moverOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        BodyRecord* m1 = moverOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        return !m0 || m0 != m1;
+    }
+};
+
+} // namespace
+
+namespace physics {
+
+std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents) {
+    const Vec3 h = glm::max(halfExtents, Vec3(1e-3f));
+    const float margin = std::min(0.04f, 0.2f * std::min(h.x, std::min(h.y, h.z)));
+    auto box = std::make_unique<btBoxShape>(toBt(h));
+    box->setMargin(margin);
+    return box;
+}
+
+ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
+    if (!obj) return nullptr;
+    if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer());
+    if (obj->getUserIndex() != kKindBody) return nullptr;
+    auto* b = static_cast<BodyRecord*>(obj->getUserPointer());
+    if (b->built.size() == 1) return b->built[0].collider;
+    if (childIndex < 0 || childIndex >= static_cast<int>(b->built.size())) return nullptr;
+    return b->built[static_cast<size_t>(childIndex)].collider;
+}
+
+BodyRecord* moverOf(const btCollisionObject* obj) {
+    if (!obj) return nullptr;
+    if (obj->getUserIndex() == kKindBody) return static_cast<BodyRecord*>(obj->getUserPointer());
+    if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer())->owner;
+    return nullptr;
+}
+
+} // namespace physics
+
+PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilter>()) {
+    world.getPairCache()->setOverlapFilterCallback(filter.get());
+    world.setGravity(toBt(gravity));
+    // Only awake objects move by themselves; whatever the sync moves updates
+    // its own bounds, so sleeping and static ones are left alone each step.
+    world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    // The scene removes its objects first; whatever is left leaves the world
+    // here, before the world that refers to it goes.
+    for (auto& b : bodies) removeBodyFromWorld(*b);
+    for (auto& c : colliders)
+        if (c->ownObjectInWorld()) world.removeCollisionObject(c->object.get());
+}
+
+// --- the step ------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>(scene)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::step(float dt) {
+    Impl& w = *impl_;
+    // Moves made outside physics, switched colliders and new settings first.
+    w.sync();
+    // One simulation step of exactly dt.
+    w.world.stepSimulation(dt, 0);
+    ++w.steps;
+    // Dynamic bodies hand their new pose to their objects, and their bounds
+    // follow now so that ray casts between steps see where they went.
+    w.writeBack();
+    w.world.updateAabbs();
+    // The pairs that touch now against those of the last step: the events.
+    std::vector<TouchPair> now = w.touchingNow();
+    std::vector<TouchPair> before;
+    before.swap(w.pairs);
+    w.pairs = now;
+    w.deliverEvents(before, now);
+}
+
+Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
+void PhysicsWorld::setGravity(const Vec3& g) {
+    impl_->gravity = g;
+    impl_->world.setGravity(toBt(g));
+}
+
+uint32_t PhysicsWorld::layerMask(const std::vector<std::string>& names) const {
+    uint32_t mask = 0;
+    for (auto& n : names) mask |= layerBit(scene_.layerByName(n));
+    return mask;
+}
+
+int64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+size_t PhysicsWorld::touchingPairs() const { return impl_->pairs.size(); }
+
+SceneObject* RaycastHit::bodyObject() const { return rigidBody ? rigidBody->object() : object; }
+
+} // namespace eng

@@ -1,0 +1,110 @@
+// Ray casts: the first collider along a ray, by layer, with or without
+// triggers, ignoring colliders the ray starts inside.
+#include <algorithm>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/physics/bullet_world.hpp"
+#include "engine/scene.hpp"
+
+namespace eng {
+
+using namespace physics;
+
+namespace {
+
+constexpr float kInsideTolerance = 1e-4f;
+
+/// The shape and world transform of one collider inside a Bullet object.
+bool colliderShape(const btCollisionObject& obj, int child, const btCollisionShape*& shape, btTransform& at) {
+    shape = obj.getCollisionShape();
+    at = obj.getWorldTransform();
+    if (shape->isCompound()) {
+        auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (child < 0 || child >= compound->getNumChildShapes()) return false;
+        at = at * compound->getChildTransform(child);
+        shape = compound->getChildShape(child);
+    }
+    return true;
+}
+
+bool startsInside(const btCollisionObject& obj, int child, const btVector3& origin) {
+    const btCollisionShape* shape = nullptr;
+    btTransform at;
+    if (!colliderShape(obj, child, shape, at)) return false;
+    const btVector3 p = at.invXform(origin);
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin() - btVector3(1, 1, 1) * kInsideTolerance;
+        return std::abs(p.x()) < h.x() && std::abs(p.y()) < h.y() && std::abs(p.z()) < h.z();
+    }
+    if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+        auto* capsule = static_cast<const btCapsuleShape*>(shape);
+        float half = capsule->getHalfHeight();
+        btVector3 onAxis(0, std::clamp(p.y(), -half, half), 0);
+        return (p - onAxis).length() < capsule->getRadius() - kInsideTolerance;
+    }
+    return false;
+}
+
+struct RayFilter : btCollisionWorld::RayResultCallback {
+    RayFilter(uint32_t mask, bool triggers) : layerMask(mask), hitTriggers(triggers) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    uint32_t layerMask;
+    bool hitTriggers;
+    btVector3 origin{0, 0, 0};
+    btVector3 normal{0, 1, 0};
+    ColliderRecord* hit = nullptr;
+
+    bool accepts(const ColliderRecord& c) const {
+        if (!c.live || (c.trigger && !hitTriggers)) return false;
+        return (layerBit(c.collider->object()->layer) & layerMask) != 0;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (obj->getUserIndex() == kKindBody) return !static_cast<const BodyRecord*>(obj->getUserPointer())->built.empty();
+        ColliderRecord* c = colliderOf(obj, -1);
+        return c && accepts(*c);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const btCollisionObject& obj = *r.m_collisionObject;
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderRecord* c = colliderOf(&obj, obj.getCollisionShape()->isCompound() ? child : -1);
+        if (!c || !accepts(*c) || startsInside(obj, obj.getCollisionShape()->isCompound() ? child : -1, origin))
+            return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = &obj;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal : obj.getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hit = c;
+        return r.m_hitFraction;
+    }
+};
+
+} // namespace
+
+std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                uint32_t layerMask) {
+    const float len = glm::length(direction);
+    if (!(len > 1e-8f) || !(maxDistance > 0)) return std::nullopt;
+    const Vec3 dir = direction / len;
+    const float reach = std::min(maxDistance, 1e5f);
+    impl_->sync();   // the ray sees every move made so far this frame
+    RayFilter filter(layerMask, queriesHitTriggers);
+    filter.origin = toBt(origin);
+    const btVector3 to = toBt(origin + dir * reach);
+    impl_->world.rayTest(filter.origin, to, filter);
+    if (!filter.hit) return std::nullopt;
+    RaycastHit hit;
+    hit.distance = filter.m_closestHitFraction * reach;
+    hit.point = origin + dir * hit.distance;
+    hit.normal = glm::normalize(fromBt(filter.normal));
+    hit.collider = filter.hit->collider;
+    hit.object = hit.collider->object();
+    hit.rigidBody = filter.hit->owner ? filter.hit->owner->rigid : nullptr;
+    return hit;
+}
+
+} // namespace eng

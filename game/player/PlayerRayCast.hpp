@@ -1,0 +1,77 @@
+#pragma once
+// The hand: follows what the main camera looks at, takes a thing into the
+// hand or into placement mode, puts it down, throws it, turns it, and presses
+// the counter in front of the player. On a desktop it reads the mouse and the
+// keyboard itself (keys read as held, so a held key repeats every frame); on
+// a phone it reads nothing and on-screen buttons call its operations.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.hpp"
+#include "engine/ref.hpp"
+#include "engine/scene_object.hpp"
+#include "game/player/ray_hit_record.hpp"
+
+namespace game {
+
+class PlayerRayCast : public eng::BehaviourOf<PlayerRayCast> {
+public:
+    std::vector<std::string> layerMaskCollection1;      ///< layers the placement ray passes through
+    RayHitRecord hitInfoDetail;                          ///< the last ray hit
+    eng::Ref<eng::SceneObject> barangYangSedangDiPegang; ///< the carried thing
+    eng::Ref<eng::SceneObject> interaksiDidepanKita;     ///< the counter in front of the player
+    eng::Ref<eng::SceneObject> barangYangDidepanKita;    ///< the takeable thing in front of the player
+    bool apakahBawaBarang = false;                       ///< something is carried
+    bool apakahtaruhditangan = false;                    ///< it is in the hand (hand mode)
+    uint32_t LayerMask1 = 0;                             ///< the layers of layerMaskCollection1
+    eng::Ref<eng::SceneObject> ambilRoot;                ///< the hand anchor
+    eng::Ref<eng::SceneObject> lemparRoot;               ///< where throws start, and their direction
+    eng::Ref<eng::SceneObject> shorKe2;                  ///< hint panel shown while carrying
+    eng::Ref<eng::SceneObject> shorke1;                  ///< second hint panel (the zones' business)
+    float kekuatanLempar = 0;                            ///< throw force
+    bool urut = false;                                   ///< Escape toggle: true frees the cursor next
+    float totalreset = 0;                                ///< which orientation X applies next, 0 or 1
+    bool diRaycast = false;                              ///< carried with the placement take
+    bool modePC = false;                                 ///< desktop; false is phone mode
+
+    void onFirstFrame() override;
+    void onFrame() override;
+    /// The looking step: after everyone has moved this frame.
+    void onAfterFrame() override;
+
+    /// Hand take (left mouse button), then press the counter in front.
+    void AmbilBarangTaruhDiTanggan();
+    /// Put down (Q).
+    void TaruhBarang();
+    /// Placement take (E), then press the counter in front.
+    void AmbilBarang();
+    /// Throw (right mouse button).
+    void Lempar();
+    /// Turns the carried thing by 30 degrees about its tag's axis.
+    void rotasiObj();
+    /// In placement mode, turns the carried thing by 20 degrees about its own z axis.
+    void rotasi();
+
+private:
+    eng::SceneObject* carried() const;
+    /// A carried thing destroyed without a put-down leaves the hand empty.
+    void forgetVanishedThing();
+    void readDesktopKeys();
+    void toggleCursor();
+    void turnWhileHeld();
+    void zeroOrientation();
+    void alternateOrientation();
+    void pressCounterInFront();
+    void lookWhileEmpty(const eng::Vec3& origin, const eng::Vec3& direction);
+    void lookWhileCarrying(const eng::Vec3& origin, const eng::Vec3& direction);
+    /// Collider back on, body free and under physics again, tag for a resting thing.
+    void releaseToPhysics(eng::SceneObject& thing);
+    void setNameLabelBox(bool enabled);
+    void setHintPanel(bool shown);
+    eng::SceneObject* mainCamera();
+
+    eng::Ref<eng::SceneObject> mainCamera_;
+};
+
+} // namespace game

@@ -1,0 +1,9 @@
+#include "game/player/namaInfo.hpp"
+
+#include "engine/operations.hpp"
+
+namespace game {
+
+static const bool registered = eng::registerBehaviour<namaInfo>("namaInfo");
+
+} // namespace game

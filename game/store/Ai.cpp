@@ -1,0 +1,88 @@
+#include "game/store/Ai.hpp"
+
+#include "engine/operations.hpp"
+#include "engine/scene.hpp"
+#include "game/autoplay/shop_stats.hpp"
+#include "game/core/SfxManager.hpp"
+#include "game/core/pref_keys.hpp"
+#include "game/core/tags.hpp"
+
+namespace game {
+
+static const bool registered = eng::registerBehaviour<Ai>("Ai");
+
+void Ai::onCreate() {
+    anim = object()->get<eng::Animator>();
+    robot = object()->get<eng::NavAgent>();
+    timerPesen = static_cast<float>(random().range(kOrderMin, kOrderMax));
+}
+
+void Ai::onFirstFrame() {
+    headForWaypoint(*this, jalan, robot.get());
+    startSequence(stayLimit());
+}
+
+void Ai::onFrame() {
+    buka = prefs().getFloat(keys::toko);
+    // The ordering time runs only while ordering, so every customer orders
+    // for its whole drawn time.
+    if (!isorder || object()->pendingDestroy()) return;
+    timerPesen -= time().deltaTime();
+    if (timerPesen < 0) takeGoods();
+}
+
+void Ai::onTriggerEnter(eng::SceneObject& other) {
+    const std::string& tag = other.tag;
+    if (tag == tags::produk || tag == tags::rakProduk) {
+        stopWalking(anim.get(), robot.get());
+        isorder = true;
+    } else if (tag == tags::pointLuar) {
+        startSequence(secondRouteChoice());
+        if (random().range(0, 3) == 2 && shopOpen())
+            headForGoods();
+        else
+            headForWaypoint(*this, jalan, robot.get());
+    } else if (tag == tags::cube && !beliRokok) {
+        headForWaypoint(*this, jalan, robot.get());
+    }
+}
+
+eng::Sequence Ai::stayLimit() {
+    co_await eng::waitSeconds(kStayLimit);
+    world().destroy(object());
+}
+
+eng::Sequence Ai::secondRouteChoice() {
+    co_await eng::waitSeconds(kSecondChoiceDelay);
+    // Runs even when the customer has stopped meanwhile: its speed is 0 then,
+    // so the new destination changes nothing.
+    const int draw = random().range(0, 3);
+    if ((draw == 0 || draw == 2) && shopOpen())
+        headForGoods();
+    else
+        headForWaypoint(*this, jalan, robot.get());
+}
+
+void Ai::headForGoods() { headForProductOrWaypoint(*this, produk, jalan, robot.get()); }
+
+void Ai::takeGoods() {
+    // One product with chance 1/3, two with chance 2/3.
+    const int takes = random().range(0, 2) == 1 ? 1 : 2;
+    bool tookAny = false;
+    for (int i = 0; i < takes; ++i) tookAny = takeOneProduct() || tookAny;
+    if (tookAny) {
+        playSfx(world(), &SfxManager::sfxNPCbeli);
+        ++ShopStats::current().customersServed;
+    }
+    world().destroy(object());
+}
+
+bool Ai::takeOneProduct() {
+    // Destruction waits for the end of the frame, so the second take may draw
+    // the product of the first; it is then destroyed, and paid, once.
+    eng::SceneObject* taken = drawRandom(*this, tags::produk, produk);
+    if (taken) world().destroy(taken);
+    return taken != nullptr;
+}
+
+} // namespace game

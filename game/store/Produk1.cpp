@@ -1,0 +1,17 @@
+#include "game/store/Produk1.hpp"
+
+#include "engine/operations.hpp"
+#include "game/core/look_by_id.hpp"
+#include "game/store/SaveSystem.hpp"
+
+namespace game {
+
+static const bool registered = eng::registerBehaviour<Produk1>("Produk1");
+
+void Produk1::onCreate() { enlist(SaveSystem::Ssave3(), this); }
+
+void Produk1::onFrame() { showLook(produk, idNumber(name)); }
+
+void Produk1::onDestroy() { delist(SaveSystem::Ssave3(), this); }
+
+} // namespace game

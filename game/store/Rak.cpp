@@ -1,0 +1,17 @@
+#include "game/store/Rak.hpp"
+
+#include "engine/operations.hpp"
+#include "game/core/look_by_id.hpp"
+#include "game/store/SaveSystem.hpp"
+
+namespace game {
+
+static const bool registered = eng::registerBehaviour<Rak>("Rak");
+
+void Rak::onCreate() { enlist(SaveSystem::Ssave1(), this); }
+
+void Rak::onFrame() { showLook(rakOBJ, idInRange(name, 0, kKinds - 1)); }
+
+void Rak::onDestroy() { delist(SaveSystem::Ssave1(), this); }
+
+} // namespace game

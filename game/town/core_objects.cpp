@@ -1,0 +1,132 @@
+#include "game/town/core_objects.hpp"
+
+#include "engine/animator.hpp"
+#include "engine/scene.hpp"
+#include "engine/ui.hpp"
+#include "game/core/LogGame.hpp"
+#include "game/core/PopupWindow.hpp"
+#include "game/core/SfxManager.hpp"
+#include "game/core/blinkSystem.hpp"
+#include "game/core/notifSystem.hpp"
+#include "game/core/testfungsinotif.hpp"
+#include "game/core/uangSystem.hpp"
+
+namespace game {
+
+namespace {
+
+// Where things sit on the 1280 x 720 reference canvas.
+constexpr eng::UiRect kMoneyRect{24, 16, 260, 40};
+constexpr eng::UiRect kNotifRect{900, 96, 360, 36};
+constexpr eng::UiRect kFlashRect{0, 0, 1280, 720};
+constexpr eng::UiRect kPopupRect{390, 250, 500, 220};
+constexpr eng::UiRect kLogRect{24, 690, 640, 22};
+
+// The feeds' scene values: a notification every half second, at most four
+// on screen (the limit lets one more through); flashes may follow closely.
+constexpr float kNotifGap = 0.5f;
+constexpr int kNotifLimit = 3;
+constexpr float kFlashGap = 0.1f;
+constexpr int kFlashLimit = 1;
+
+// The popup grows in, holds and shrinks back to idle in this many seconds.
+constexpr float kPopupSeconds = 2.5f;
+
+eng::TextLabel* addLabel(eng::SceneObject& obj, eng::UiRect rect, float fontSize) {
+    auto* label = obj.add<eng::TextLabel>();
+    label->rect = rect;
+    label->fontSize = fontSize;
+    return label;
+}
+
+/// A message template: a backing image whose first child carries the text.
+eng::SceneObject* makeMessageTemplate(eng::Scene& scene, const char* name, eng::UiRect rect,
+                                      eng::Color backing) {
+    eng::SceneObject* root = scene.createTemplate(name);
+    root->layer = scene.layerByName("UI");
+    auto* image = root->add<eng::Image>();
+    image->rect = rect;
+    image->color = backing;
+    eng::SceneObject* text = scene.create("Text", root);
+    text->layer = root->layer;
+    addLabel(*text, rect, 20);
+    return root;
+}
+
+template <class Feed>
+Feed* makeFeed(eng::Scene& scene, eng::SceneObject& canvas, const char* name, eng::SceneObject* look,
+               float gap, int limit) {
+    auto* feed = scene.create(name)->add<Feed>();
+    feed->notificationSpawnRate = gap;
+    feed->maxMessage = limit;
+    feed->notifUIPrefab = look;
+    feed->notificationspawnRoot = scene.create(std::string(name) + "Root", &canvas);
+    return feed;
+}
+
+PopupWindow* makePopup(eng::Scene& scene, eng::SceneObject& canvas) {
+    eng::SceneObject* holder = scene.create("PopupWindow", &canvas);
+    eng::SceneObject* window = scene.create("Window", holder);
+    auto* backing = window->add<eng::Image>();
+    backing->rect = kPopupRect;
+    backing->color = {0.1f, 0.1f, 0.12f, 0.9f};
+    auto* animator = window->add<eng::Animator>();
+    animator->states = {{"Idle", PopupWindow::kIdleTag, 0, ""},
+                        {PopupWindow::kShowState, "", kPopupSeconds, "Idle"}};
+    auto* popup = holder->add<PopupWindow>();
+    eng::TextLabel* text = addLabel(*scene.create("PopupText", window), kPopupRect, 24);
+    text->richText = true;
+    popup->popupText = text;
+    return popup;
+}
+
+testfungsinotif* makeNotifier(eng::Scene& scene, eng::SceneObject& canvas, notifSystem* feed) {
+    auto* notifier = scene.create("Notifier")->add<testfungsinotif>();
+    notifier->notifSystem = feed;
+    // The test page for typing a notification by hand; hidden in play.
+    eng::SceneObject* page = scene.create("NotifTestPage", &canvas);
+    page->setActive(false);
+    notifier->inputFieldPesan = scene.create("InputPesan", page)->add<eng::InputField>();
+    notifier->inputFieldTitle = scene.create("InputTitle", page)->add<eng::InputField>();
+    return notifier;
+}
+
+SfxManager* makeSfx(eng::Scene& scene) {
+    eng::SceneObject* holder = scene.create("SfxManager");
+    auto* sfx = holder->add<SfxManager>();
+    for (const SfxManager::NamedCue& cue : SfxManager::kCues) {
+        auto* source = scene.create(cue.name, holder)->add<eng::AudioSource>();
+        source->clip = cue.name;
+        sfx->*cue.field = source;
+    }
+    return sfx;
+}
+
+} // namespace
+
+CoreObjects buildCoreObjects(eng::Scene& scene) {
+    CoreObjects core;
+    core.canvas = scene.create("Interface");
+    core.canvas->layer = scene.layerByName("UI");
+    core.canvas->add<eng::Canvas>();
+
+    core.money = scene.create("UangSystem")->add<uangSystem>();
+    core.money->uangtxt = addLabel(*scene.create("UangText", core.canvas), kMoneyRect, 28);
+
+    core.notifications = makeFeed<notifSystem>(
+        scene, *core.canvas, "NotifSystem",
+        makeMessageTemplate(scene, "NotifUI", kNotifRect, {0.08f, 0.08f, 0.1f, 0.8f}), kNotifGap, kNotifLimit);
+    core.flashes = makeFeed<blinkSystem>(
+        scene, *core.canvas, "BlinkSystem",
+        makeMessageTemplate(scene, "BlinkUI", kFlashRect, {1, 1, 1, 0.85f}), kFlashGap, kFlashLimit);
+
+    core.popup = makePopup(scene, *core.canvas);
+    core.notifier = makeNotifier(scene, *core.canvas, core.notifications);
+    core.sfx = makeSfx(scene);
+
+    core.log = scene.create("LogGame")->add<LogGame>();
+    core.log->txtLog = addLabel(*scene.create("LogText", core.canvas), kLogRect, 14);
+    return core;
+}
+
+} // namespace game

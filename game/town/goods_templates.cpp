@@ -1,0 +1,219 @@
+#include "game/town/goods_templates.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render.hpp"
+#include "engine/scene.hpp"
+#include "game/core/tags.hpp"
+#include "game/decor/Fish.hpp"
+#include "game/decor/Laptop1.hpp"
+#include "game/decor/PcSultan.hpp"
+#include "game/store/Produk.hpp"
+#include "game/store/Produk1.hpp"
+#include "game/store/Rak.hpp"
+
+namespace game {
+
+namespace {
+
+struct BoxLook {
+    eng::Vec3 size;
+    eng::Color color;
+};
+
+// One row per product id: snacks, drinks, noodles, soap... sized in metres.
+constexpr std::array<BoxLook, Produk::kKinds> kProductLooks{{
+    {{0.12f, 0.18f, 0.05f}, {0.95f, 0.75f, 0.10f, 1}}, {{0.12f, 0.18f, 0.05f}, {0.20f, 0.55f, 0.90f, 1}},
+    {{0.07f, 0.12f, 0.07f}, {0.85f, 0.15f, 0.15f, 1}}, {{0.08f, 0.22f, 0.08f}, {0.15f, 0.65f, 0.30f, 1}},
+    {{0.10f, 0.03f, 0.14f}, {0.95f, 0.55f, 0.10f, 1}}, {{0.14f, 0.20f, 0.06f}, {0.60f, 0.30f, 0.80f, 1}},
+    {{0.07f, 0.12f, 0.07f}, {0.95f, 0.95f, 0.95f, 1}}, {{0.09f, 0.25f, 0.09f}, {0.30f, 0.80f, 0.85f, 1}},
+    {{0.10f, 0.03f, 0.14f}, {0.90f, 0.25f, 0.45f, 1}}, {{0.12f, 0.06f, 0.08f}, {0.55f, 0.35f, 0.20f, 1}},
+    {{0.16f, 0.22f, 0.08f}, {0.95f, 0.85f, 0.40f, 1}}, {{0.10f, 0.28f, 0.10f}, {0.10f, 0.35f, 0.20f, 1}},
+    {{0.10f, 0.28f, 0.10f}, {0.45f, 0.10f, 0.15f, 1}}, {{0.20f, 0.30f, 0.12f}, {0.85f, 0.70f, 0.20f, 1}},
+    {{0.18f, 0.12f, 0.18f}, {0.25f, 0.25f, 0.30f, 1}}, {{0.06f, 0.10f, 0.06f}, {0.90f, 0.40f, 0.30f, 1}},
+    {{0.14f, 0.16f, 0.07f}, {0.40f, 0.70f, 0.25f, 1}}, {{0.14f, 0.16f, 0.07f}, {0.70f, 0.20f, 0.70f, 1}},
+    {{0.08f, 0.14f, 0.08f}, {0.95f, 0.60f, 0.70f, 1}}, {{0.12f, 0.30f, 0.12f}, {0.15f, 0.20f, 0.60f, 1}},
+    {{0.12f, 0.18f, 0.05f}, {0.80f, 0.80f, 0.20f, 1}}, {{0.09f, 0.15f, 0.06f}, {0.35f, 0.60f, 0.95f, 1}},
+    {{0.10f, 0.04f, 0.15f}, {0.95f, 0.35f, 0.10f, 1}}, {{0.10f, 0.04f, 0.15f}, {0.60f, 0.85f, 0.35f, 1}},
+    {{0.07f, 0.12f, 0.07f}, {0.75f, 0.75f, 0.80f, 1}}, {{0.13f, 0.19f, 0.06f}, {0.95f, 0.20f, 0.60f, 1}},
+}};
+
+constexpr std::array<BoxLook, kPackLooks> kPackLooksData{{
+    {{0.055f, 0.085f, 0.022f}, {0.85f, 0.10f, 0.10f, 1}},
+    {{0.055f, 0.085f, 0.022f}, {0.95f, 0.95f, 0.95f, 1}},
+    {{0.055f, 0.085f, 0.022f}, {0.15f, 0.25f, 0.60f, 1}},
+    {{0.055f, 0.085f, 0.022f}, {0.20f, 0.55f, 0.25f, 1}},
+    {{0.055f, 0.085f, 0.022f}, {0.90f, 0.75f, 0.20f, 1}},
+}};
+
+/// One shelf kind: its frame and how many boards (shelf surfaces) it holds.
+struct ShelfLook {
+    eng::Vec3 size;
+    int boards;
+    eng::Color color;
+};
+constexpr std::array<ShelfLook, Rak::kKinds> kShelfLooks{{
+    {{1.2f, 1.6f, 0.45f}, 3, {0.75f, 0.75f, 0.78f, 1}}, {{1.8f, 1.8f, 0.50f}, 4, {0.55f, 0.38f, 0.22f, 1}},
+    {{0.9f, 1.2f, 0.40f}, 2, {0.85f, 0.20f, 0.20f, 1}}, {{1.2f, 2.0f, 0.45f}, 4, {0.25f, 0.45f, 0.75f, 1}},
+    {{2.4f, 1.0f, 0.60f}, 2, {0.30f, 0.30f, 0.32f, 1}}, {{1.0f, 1.9f, 0.60f}, 5, {0.95f, 0.95f, 0.95f, 1}},
+    {{1.5f, 1.4f, 0.45f}, 3, {0.35f, 0.60f, 0.35f, 1}}, {{1.2f, 0.9f, 0.80f}, 1, {0.80f, 0.65f, 0.40f, 1}},
+    {{1.8f, 2.1f, 0.50f}, 5, {0.20f, 0.20f, 0.22f, 1}}, {{0.8f, 1.6f, 0.40f}, 4, {0.90f, 0.60f, 0.20f, 1}},
+    {{2.0f, 1.6f, 0.50f}, 3, {0.60f, 0.30f, 0.60f, 1}},
+}};
+/// Every product collides as the same small box, whatever its look.
+constexpr eng::Vec3 kProductBody{0.14f, 0.22f, 0.14f};
+constexpr float kBoardThickness = 0.03f;
+/// Boards collide as thicker slabs (top face flush with the mesh) so that
+/// falling goods cannot pass through them in one physics step.
+constexpr float kBoardCollider = 0.12f;
+
+/// Evenly spread colours for looks that differ only in their material.
+eng::Color spreadColor(int i, int count) {
+    const float h = 6.0f * static_cast<float>(i) / static_cast<float>(count);
+    auto ch = [h](float shift) {
+        float k = std::fmod(shift + h, 6.0f);
+        return 0.9f - 0.7f * std::fmax(0.0f, std::fmin(std::fmin(k, 4.0f - k), 1.0f));
+    };
+    return {ch(5), ch(3), ch(1), 1};
+}
+
+std::shared_ptr<eng::Material> material(const std::string& name, eng::Color color) {
+    return std::make_shared<eng::Material>(eng::Material{name, color});
+}
+
+eng::MeshRenderer* addMesh(eng::SceneObject& obj, eng::Vec3 size, eng::Color color, const std::string& name) {
+    auto* mesh = obj.add<eng::MeshRenderer>();
+    mesh->size = size;
+    mesh->material = material(name, color);
+    return mesh;
+}
+
+/// A hidden look child with one box mesh resting on the object's origin.
+eng::SceneObject* addBoxLook(eng::Scene& scene, eng::SceneObject& root, const std::string& name, const BoxLook& look) {
+    eng::SceneObject* child = scene.create(name, &root);
+    addMesh(*child, look.size, look.color, name)->offset = {0, look.size.y / 2, 0};
+    child->setActive(false);
+    return child;
+}
+
+eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int id) {
+    const ShelfLook& look = kShelfLooks[static_cast<size_t>(id)];
+    const std::string name = "Rak" + std::to_string(id);
+    eng::SceneObject* child = scene.create(name, &root);
+    addMesh(*child, {look.size.x, kBoardThickness, look.size.z}, look.color, name)->offset = {0, kBoardThickness / 2, 0};
+    for (int b = 0; b < look.boards; ++b) {
+        eng::SceneObject* board = scene.create("Papan" + std::to_string(b), child);
+        board->tag = tags::rakProduk;
+        board->localPosition = {0, look.size.y * static_cast<float>(b + 1) / static_cast<float>(look.boards + 1), 0};
+        addMesh(*board, {look.size.x, kBoardThickness, look.size.z}, look.color, name);
+        auto* surface = board->add<eng::BoxCollider>();
+        surface->size = {look.size.x, kBoardCollider, look.size.z};
+        surface->center = {0, kBoardThickness / 2 - kBoardCollider / 2, 0};
+    }
+    child->setActive(false);
+    return child;
+}
+
+/// One hidden look per row of the table, named prefix + id.
+template <size_t N>
+std::vector<eng::Ref<eng::SceneObject>> addBoxLooks(eng::Scene& scene, eng::SceneObject& root, const std::string& prefix,
+                                                    const std::array<BoxLook, N>& table) {
+    std::vector<eng::Ref<eng::SceneObject>> looks;
+    for (size_t id = 0; id < N; ++id) looks.emplace_back(addBoxLook(scene, root, prefix + std::to_string(id), table[id]));
+    return looks;
+}
+
+/// Materials for ids 1 to count, named prefix + id, in evenly spread colours.
+std::vector<std::shared_ptr<eng::Material>> spreadMaterials(const std::string& prefix, int count) {
+    std::vector<std::shared_ptr<eng::Material>> out;
+    for (int i = 0; i < count; ++i) out.push_back(material(prefix + std::to_string(i + 1), spreadColor(i, count)));
+    return out;
+}
+
+/// A loose thing the hand can take: one box collider and a dynamic body.
+void addLooseBody(eng::SceneObject& root, eng::Vec3 size, float mass) {
+    auto* box = root.add<eng::BoxCollider>();
+    box->size = size;
+    box->center = {0, size.y / 2, 0};
+    root.add<eng::RigidBody>()->mass = mass;
+}
+
+template <class Behaviour>
+Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name, const char* tag) {
+    root = scene.createTemplate(name);
+    root->tag = tag;
+    return root->add<Behaviour>();
+}
+
+} // namespace
+
+eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
+    eng::SceneObject* root = nullptr;
+    auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
+    produk->rakOBJ = addBoxLooks(scene, *root, "Produk", kProductLooks);
+    addLooseBody(*root, kProductBody, 0.3f);
+    return root;
+}
+
+eng::SceneObject* makePackTemplate(eng::Scene& scene) {
+    eng::SceneObject* root = nullptr;
+    auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
+    pack->produk = addBoxLooks(scene, *root, "Rokok", kPackLooksData);
+    addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
+    return root;
+}
+
+eng::SceneObject* makeShelfTemplate(eng::Scene& scene) {
+    eng::SceneObject* root = nullptr;
+    auto* rak = makeRoot<Rak>(scene, root, "Rak", tags::rak);
+    for (int id = 0; id < Rak::kKinds; ++id) rak->rakOBJ.emplace_back(makeShelfLook(scene, *root, id));
+    addLooseBody(*root, {1.2f, 0.06f, 0.45f}, 20.0f);
+    return root;
+}
+
+eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
+    eng::SceneObject* root = nullptr;
+    auto* fish = makeRoot<Fish>(scene, root, "PcKentang", tags::out);
+    fish->mesh = addMesh(*root, {0.2f, 0.4f, 0.42f}, {0.6f, 0.6f, 0.6f, 1}, "PcKentang");
+    fish->produk = spreadMaterials("PcKentang", Fish::kLooks);
+    fish->mesh->offset = {0, 0.2f, 0};
+    addLooseBody(*root, {0.2f, 0.4f, 0.42f}, 2.0f);
+    return root;
+}
+
+eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
+    eng::SceneObject* root = nullptr;
+    auto* art = makeRoot<Laptop1>(scene, root, "Laptop1", tags::dekor);
+    addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1");
+    art->jenis = spreadMaterials("Art", Laptop1::kLooks);
+    addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
+    return root;
+}
+
+eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
+    eng::SceneObject* root = nullptr;
+    auto* pc = makeRoot<PcSultan>(scene, root, "PcSultan", tags::dekor);
+    const eng::Color base{0.15f, 0.15f, 0.17f, 1};
+    addMesh(*root, {0.25f, 0.5f, 0.5f}, base, "PcSultan");
+    // Entry 0 is the template's own finish; entries 1 to 5 are the looks.
+    pc->mat = spreadMaterials("PcSultan", PcSultan::kLooks);
+    pc->mat.insert(pc->mat.begin(), material("PcSultan0", base));
+    // Part 0 is the monitor, always there; parts 1 and 2 are the lighting kits.
+    const std::array<BoxLook, 3> parts{{{{0.55f, 0.35f, 0.05f}, base},
+                                        {{0.02f, 0.45f, 0.45f}, {0.2f, 0.9f, 1.0f, 1}},
+                                        {{0.02f, 0.45f, 0.45f}, {1.0f, 0.3f, 0.8f, 1}}}};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        eng::SceneObject* part = addBoxLook(scene, *root, "Elemen" + std::to_string(i), parts[i]);
+        part->setActive(i == 0);
+        if (i == 0) part->localPosition = {0.45f, 0, 0};
+        pc->elemen.emplace_back(part);
+    }
+    addLooseBody(*root, {0.25f, 0.5f, 0.5f}, 5.0f);
+    return root;
+}
+
+} // namespace game

@@ -1,0 +1,209 @@
+#include "game/town/stock_templates.hpp"
+
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render.hpp"
+#include "engine/scene.hpp"
+#include "engine/text.hpp"
+#include "engine/ui.hpp"
+#include "game/core/pref_keys.hpp"
+#include "game/core/tags.hpp"
+#include "game/store/KardusProduk.hpp"
+#include "game/store/Produk.hpp"
+#include "game/store/SystemBeliBarang.hpp"
+#include "game/store/alatManager.hpp"
+#include "game/store/beliProduk.hpp"
+#include "game/store/jualAlat.hpp"
+#include "game/store/rakJualBeli.hpp"
+
+namespace game {
+
+namespace {
+
+struct BoxPriceRow {
+    std::string_view id;
+    float price;
+};
+// About six tenths of what the ten products fetch on the shelves.
+constexpr std::array<BoxPriceRow, Produk::kKinds> kBoxPrices{{
+    {"0", 90},  {"1", 90},  {"2", 60},  {"3", 120}, {"4", 60},   {"5", 90},   {"6", 90},
+    {"7", 90},  {"8", 60},  {"9", 60},  {"10", 110}, {"11", 150}, {"12", 150}, {"13", 1300},
+    {"14", 360}, {"15", 60}, {"16", 120}, {"17", 120}, {"18", 70}, {"19", 210}, {"20", 90},
+    {"21", 80}, {"22", 70}, {"23", 70}, {"24", 60}, {"25", 90},
+}};
+
+/// One item button: the look it sells, its price band and its opening price.
+struct ItemRow {
+    const char* id;
+    bool diToko;
+    float startPrice;
+};
+// Ten batches sell for 200 to 290, so every band leaves a margin.
+constexpr std::array<ItemRow, 10> kItems{{
+    {"1", true, 120}, {"2", true, 135}, {"3", true, 150}, {"4", true, 165}, {"5", true, 140},
+    {"6", false, 45}, {"7", false, 55}, {"8", false, 60}, {"9", false, 70}, {"10", false, 50},
+}};
+
+const eng::Vec3 kBoxSize{0.5f, 0.35f, 0.4f};
+constexpr float kBoxMass = 2;
+const eng::Color kCardboard{0.72f, 0.55f, 0.35f, 1};
+const eng::Vec3 kStandSize{0.8f, 0.8f, 0.8f};
+const eng::Color kProductStandColor{0.2f, 0.5f, 0.85f, 1};
+const eng::Color kPackStandColor{0.8f, 0.2f, 0.2f, 1};
+const eng::Color kMopStandColor{0.3f, 0.7f, 0.4f, 1};
+
+// Where the buttons sit on the 1280 x 720 reference canvas: the item grid
+// and the shelf row below it fit one page together.
+constexpr eng::UiRect kMopButtonRect{1150, 600, 100, 60};
+constexpr float kItemLeft = 200, kItemTop = 150, kItemWidth = 400, kItemHeight = 56, kItemGap = 12, kColumnGap = 40;
+constexpr float kShelfLeft = 340, kShelfTop = 510, kShelfWidth = 180, kShelfHeight = 80, kShelfGap = 40;
+
+eng::MeshRenderer* addMesh(eng::SceneObject& obj, eng::Vec3 size, eng::Color color, const std::string& name) {
+    auto* mesh = obj.add<eng::MeshRenderer>();
+    mesh->size = size;
+    mesh->material = std::make_shared<eng::Material>(eng::Material{name, color});
+    return mesh;
+}
+
+eng::SceneObject* makeBoxTemplate(eng::Scene& scene, const char* name, eng::SceneObject* contents, const char* jenis) {
+    eng::SceneObject* root = scene.createTemplate(name);
+    root->tag = tags::barang;
+    // Like the goods it holds, the box stands on its origin.
+    const eng::Vec3 centre{0, kBoxSize.y / 2, 0};
+    addMesh(*root, kBoxSize, kCardboard, name)->offset = centre;
+    auto* collider = root->add<eng::BoxCollider>();
+    collider->size = kBoxSize;
+    collider->center = centre;
+    root->add<eng::RigidBody>()->mass = kBoxMass;
+    auto* box = root->add<KardusProduk>();
+    box->produkDijual = contents;
+    box->jenis = jenis;
+    return root;
+}
+
+/// A counter the hand presses: its volume is a trigger, so what it delivers
+/// at its own position is not pushed about.
+eng::SceneObject* makeCounter(eng::Scene& scene, const std::string& name, eng::Vec3 position, eng::Color color) {
+    eng::SceneObject* counter = scene.create(name);
+    counter->tag = tags::interaksi;
+    counter->localPosition = position;
+    addMesh(*counter, kStandSize, color, name);
+    auto* volume = counter->add<eng::BoxCollider>();
+    volume->size = kStandSize;
+    volume->isTrigger = true;
+    return counter;
+}
+
+beliProduk* makeStand(eng::Scene& scene, const std::string& name, eng::SceneObject* boxTemplate,
+                      const std::string& id, float price, eng::Vec3 position, eng::Color color) {
+    auto* stand = makeCounter(scene, name, position, color)->add<beliProduk>();
+    stand->ProdukPrefab = boxTemplate;
+    stand->typeProduk = id;
+    stand->hargaProduk = price;
+    return stand;
+}
+
+/// A button on the interface that runs one operation of `target`.
+eng::SceneObject* makeButton(eng::Scene& scene, eng::SceneObject& parent, const std::string& name,
+                             const std::string& label, eng::UiRect rect, eng::Behaviour* target,
+                             const char* operation) {
+    eng::SceneObject* obj = scene.create(name, &parent);
+    obj->layer = scene.layerByName("UI");
+    auto* button = obj->add<eng::Button>();
+    button->rect = rect;
+    button->label = label;
+    if (target) button->onClick.push_back({target, operation});
+    return obj;
+}
+
+eng::TextLabel* addPriceLabel(eng::Scene& scene, eng::SceneObject& button, eng::UiRect rect) {
+    eng::SceneObject* obj = scene.create("Harga", &button);
+    obj->layer = button.layer;
+    auto* label = obj->add<eng::TextLabel>();
+    label->rect = rect;
+    return label;
+}
+
+} // namespace
+
+std::optional<float> boxPrice(std::string_view productId) {
+    for (const BoxPriceRow& row : kBoxPrices)
+        if (row.id == productId) return row.price;
+    return std::nullopt;
+}
+
+eng::SceneObject* makeProductBoxTemplate(eng::Scene& scene, eng::SceneObject* productTemplate) {
+    return makeBoxTemplate(scene, "KardusProduk", productTemplate, "produk");
+}
+
+eng::SceneObject* makePackBoxTemplate(eng::Scene& scene, eng::SceneObject* packTemplate) {
+    return makeBoxTemplate(scene, "KardusRokok", packTemplate, tags::rokok);
+}
+
+beliProduk* makeProductStand(eng::Scene& scene, eng::SceneObject* boxTemplate, const std::string& productId,
+                             eng::Vec3 position) {
+    return makeStand(scene, "BeliProduk" + productId, boxTemplate, productId, boxPrice(productId).value_or(0),
+                     position, kProductStandColor);
+}
+
+beliProduk* makePackStand(eng::Scene& scene, eng::SceneObject* packBoxTemplate, const std::string& packId,
+                          eng::Vec3 position) {
+    return makeStand(scene, "BeliRokok" + packId, packBoxTemplate, packId, kPackBoxPrice, position, kPackStandColor);
+}
+
+jualAlat* makeMopStand(eng::Scene& scene, eng::Vec3 position) {
+    auto* stand = makeCounter(scene, "JualPel", position, kMopStandColor)->add<jualAlat>();
+    stand->typeProduk = keys::pel;
+    stand->hargaProduk = kMopPrice;
+    return stand;
+}
+
+alatManager* makeToolButtons(eng::Scene& scene, eng::SceneObject& canvas) {
+    auto* tools = scene.create("AlatManager")->add<alatManager>();
+    eng::SceneObject* mopButton = makeButton(scene, canvas, "PelBTN", "Pel", kMopButtonRect, nullptr, "");
+    mopButton->setActive(false);
+    tools->pelBTN = mopButton;
+    return tools;
+}
+
+std::vector<SystemBeliBarang*> makeItemButtons(eng::Scene& scene, eng::SceneObject& page,
+                                               eng::SceneObject* budgetPcTemplate) {
+    std::vector<SystemBeliBarang*> items;
+    const size_t rows = kItems.size() / 2;
+    for (size_t i = 0; i < kItems.size(); ++i) {
+        const ItemRow& row = kItems[i];
+        const eng::UiRect rect{kItemLeft + static_cast<float>(i / rows) * (kItemWidth + kColumnGap),
+                               kItemTop + static_cast<float>(i % rows) * (kItemHeight + kItemGap), kItemWidth,
+                               kItemHeight};
+        const std::string id = row.id;
+        eng::SceneObject* obj = makeButton(scene, page, "BeliPC" + id, "PC Kentang " + id, rect, nullptr, "");
+        auto* item = obj->add<SystemBeliBarang>();
+        obj->get<eng::Button>()->onClick.push_back({item, "klikBeliProduk"});
+        item->Produk = budgetPcTemplate;
+        item->hargaTXT = addPriceLabel(scene, *obj, {rect.x + rect.w - 120, rect.y, 120, rect.h});
+        item->nama1 = id;
+        item->hargaBarang = row.startPrice;
+        item->DiToko = row.diToko;
+        items.push_back(item);
+    }
+    return items;
+}
+
+rakJualBeli* makeShelfButtons(eng::Scene& scene, eng::SceneObject& parent, eng::SceneObject* shelfTemplate) {
+    auto* shop = scene.create("RakJualBeli")->add<rakJualBeli>();
+    shop->hargaRak = kShelfPrices;
+    shop->rakObject = shelfTemplate;
+    static constexpr const char* kOperations[] = {"klikBeliRak1", "klikBeliRak2", "klikBeliRak3"};
+    for (size_t k = 0; k < kShelfPrices.size(); ++k) {
+        const eng::UiRect rect{kShelfLeft + static_cast<float>(k) * (kShelfWidth + kShelfGap), kShelfTop,
+                               kShelfWidth, kShelfHeight};
+        const std::string number = std::to_string(k + 1);
+        eng::SceneObject* obj = makeButton(scene, parent, "BeliRak" + number, "Rak " + number, rect, shop,
+                                           kOperations[k]);
+        addPriceLabel(scene, *obj, {rect.x, rect.y + rect.h, rect.w, 30})->text =
+            "$" + eng::plainDecimal(kShelfPrices[k]);
+    }
+    return shop;
+}
+
+} // namespace game

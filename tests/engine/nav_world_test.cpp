@@ -1,0 +1,335 @@
+// Navigation: the bake from boxes, and agents walking through the crowd.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/nav/navigation_world.hpp"
+#include "engine/scene.hpp"
+#include "tests/support/test_world.hpp"
+
+using namespace eng;
+using testing_support::TestWorld;
+
+namespace {
+
+constexpr float kGround = 5.2f;   // the town's ground height
+
+class NavTest : public TestWorld {
+protected:
+    NavigationWorld& nav() { return scene().navigation(); }
+
+    template <class Box>
+    SceneObject* box(Vec3 center, Vec3 size, float yawDegrees = 0) {
+        SceneObject* o = scene().create("box");
+        o->localPosition = center;
+        o->setEulerAngles({0, yawDegrees, 0});
+        o->add<Box>()->size = size;
+        return o;
+    }
+    /// Walkable ground with its top at the town's ground height.
+    SceneObject* ground(float x, float z, float sizeX, float sizeZ) {
+        return box<NavWalkable>({x, kGround - 0.5f, z}, {sizeX, 1, sizeZ});
+    }
+    /// A wall standing on the ground.
+    SceneObject* wall(float x, float z, float sizeX, float sizeZ, float yawDegrees = 0) {
+        return box<NavObstacle>({x, kGround + 1.5f, z}, {sizeX, 3, sizeZ}, yawDegrees);
+    }
+    eng::NavAgent* walker(float x, float z) {
+        SceneObject* o = scene().create("walker");
+        o->localPosition = {x, kGround, z};
+        return o->add<eng::NavAgent>();
+    }
+    /// Steps until `done` holds or `seconds` pass, calling `watch` every frame.
+    bool runUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& watch = {}) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            step();
+            if (watch) watch();
+            if (done()) return true;
+        }
+        return false;
+    }
+    static float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+};
+
+// --- the bake ---------------------------------------------------------------------
+
+TEST_F(NavTest, BakeNeedsShownWalkableGround) {
+    EXPECT_FALSE(nav().bake()) << "an empty scene has no mesh";
+    EXPECT_FALSE(nav().nearestPoint({0, 0, 0}));
+    SceneObject* g = ground(0, 0, 20, 20);
+    g->setActive(false);
+    EXPECT_FALSE(nav().bake()) << "hidden ground is not baked";
+    g->setActive(true);
+    ASSERT_TRUE(nav().bake());
+    auto p = nav().nearestPoint({3, 9, -2});
+    ASSERT_TRUE(p);
+    EXPECT_NEAR(p->y, kGround, 0.25f);
+    EXPECT_NEAR(p->x, 3, 0.01f);
+}
+
+TEST_F(NavTest, ObstaclesAreCarvedWithRoomAroundThemAndTheirTurnHonoured) {
+    ground(0, 0, 30, 30);
+    SceneObject* w = wall(0, 0, 6, 6, 45);   // a diamond seen from above
+    ASSERT_TRUE(nav().bake());
+    auto outsideBy = [&](Vec3 p) {   // distance from the turned square's footprint
+        Vec3 local = glm::inverse(w->rotation()) * (p - w->position());
+        return std::hypot(std::max(std::fabs(local.x) - 3, 0.0f), std::max(std::fabs(local.z) - 3, 0.0f));
+    };
+    for (Vec3 inside : {Vec3(0, kGround, 0), Vec3(2, kGround, 0), Vec3(0, kGround, -3.5f)}) {
+        auto p = nav().nearestPoint(inside);
+        ASSERT_TRUE(p);
+        EXPECT_GT(outsideBy(*p), 0.15f) << "kept clear of the obstacle, at " << p->x << "," << p->z;
+        EXPECT_LT(outsideBy(*p), 1.0f) << "but not by much more than an agent's radius";
+    }
+    // The corners of the unturned square are open ground.
+    auto corner = nav().nearestPoint({2.9f, kGround, 2.9f});
+    ASSERT_TRUE(corner);
+    EXPECT_LT(flatDistance(*corner, {2.9f, kGround, 2.9f}), 0.05f);
+}
+
+// --- walking ------------------------------------------------------------------------
+
+TEST_F(NavTest, WalksAroundAnObstacleToItsDestinationAndArrives) {
+    ground(0, 0, 40, 40);
+    wall(0, 0, 30, 1);   // between start and goal, open at both ends
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(0, -8);
+    const Vec3 goal(0, kGround, 8);
+    ASSERT_TRUE(a->setDestination(goal));
+    EXPECT_FALSE(a->hasArrived());
+    step();
+    EXPECT_GT(a->remainingDistance(), 20.0f) << "measured along the path round the wall";
+
+    float walked = 0;
+    Vec3 last = a->object()->position();
+    auto watch = [&] {
+        Vec3 now = a->object()->position();
+        walked += glm::length(now - last);
+        last = now;
+        EXPECT_FALSE(std::fabs(now.x) < 15 && std::fabs(now.z) < 0.5f) << "walked through the wall at " << now.x;
+    };
+    ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 60, watch));
+    EXPECT_LT(flatDistance(a->object()->position(), goal), 0.3f);
+    EXPECT_GT(walked, 30.0f) << "around the wall's end, not through it";
+    EXPECT_LT(a->remainingDistance(), 0.3f);
+    runSeconds(1);
+    EXPECT_LT(glm::length(a->velocity()), 0.05f) << "it stays at its destination";
+}
+
+TEST_F(NavTest, FacesItsMotionAndWritesItsObjectsTransform) {
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(-10, 0);
+    a->object()->setEulerAngles({0, 180, 0});   // facing away from the goal
+    ASSERT_TRUE(a->setDestination({10, kGround, 0}));
+    runSeconds(2);
+    EXPECT_GT(a->object()->position().x, -8.0f);
+    EXPECT_NEAR(a->object()->position().y, kGround, 0.25f);
+    EXPECT_GT(a->object()->forward().x, 0.95f) << "turned towards +x";
+}
+
+TEST_F(NavTest, ADestinationOffTheMeshGoesToTheNearestReachablePoint) {
+    ground(0, 0, 20, 20);                // x, z in -10..10
+    ground(30, 0, 6, 6);                 // an island no path reaches
+    wall(5, 5, 4, 4);                    // a block in the corner quarter
+    ASSERT_TRUE(nav().bake());
+    // Where a target lies at the ground's edge, the walker stops about its
+    // body's radius short of it.
+    struct Case {
+        const char* what;
+        Vec3 asked;
+        Vec3 expected;   // where the agent ends (x, z)
+    };
+    const Case cases[] = {
+        {"beyond the ground's edge", {-20, kGround, 0}, {-9.5f, kGround, 0}},
+        {"high above the ground", {0, kGround + 3, 4}, {0, kGround, 4}},
+        {"on an island", {30, kGround, 0}, {9.5f, kGround, 0}},
+        {"inside an obstacle", {5, kGround + 1, 6.5f}, {5, kGround, 7.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::NavAgent* a = walker(0, 0);
+        ASSERT_TRUE(a->setDestination(c.asked));
+        EXPECT_LT(flatDistance(a->destination(), c.expected), 0.4f);
+        ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 30));
+        EXPECT_LT(flatDistance(a->object()->position(), c.expected), 0.8f);
+        scene().destroy(a->object());
+        step();
+    }
+}
+
+TEST_F(NavTest, TwoAgentsCrossingKeepClearOfEachOther) {
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(-10, 0);
+    eng::NavAgent* b = walker(10, 0.2f);
+    ASSERT_TRUE(a->setDestination({10, kGround, 0}));
+    ASSERT_TRUE(b->setDestination({-10, kGround, 0}));
+    float closest = 1e9f;
+    auto watch = [&] {
+        closest = std::min(closest, flatDistance(a->object()->position(), b->object()->position()));
+    };
+    ASSERT_TRUE(runUntil([&] { return a->hasArrived() && b->hasArrived(); }, 30, watch));
+    // Bumping alone would leave them touching (the sum of their radii); they
+    // steer round each other instead.
+    EXPECT_GT(closest, a->radius + b->radius + 0.15f) << "they did not avoid each other";
+}
+
+TEST_F(NavTest, TheSameSceneWalksTheSameWay) {
+    auto run = [&] {
+        restart();
+        ground(0, 0, 40, 40);
+        wall(0, 0, 20, 1);
+        nav().bake();
+        std::vector<NavAgent*> walkers;
+        for (int i = 0; i < 8; ++i) {
+            walkers.push_back(walker(static_cast<float>(i) * 2 - 8, -10));
+            walkers.back()->setDestination({8 - static_cast<float>(i) * 2, kGround, 10});
+        }
+        runSeconds(6);
+        std::vector<Vec3> at;
+        for (NavAgent* a : walkers) at.push_back(a->object()->position());
+        return at;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST_F(NavTest, AHiddenAgentStandsStillAndWalksOnWhenShown) {
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(-10, 0);
+    ASSERT_TRUE(a->setDestination({10, kGround, 0}));
+    runSeconds(1);
+    a->object()->setActive(false);
+    step();
+    const Vec3 hiddenAt = a->object()->position();
+    EXPECT_EQ(nav().agentsOnMesh(), 0) << "a hidden agent leaves the crowd";
+    runSeconds(2);
+    EXPECT_EQ(a->object()->position(), hiddenAt);
+    a->object()->setActive(true);
+    ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 30));
+    EXPECT_LT(flatDistance(a->object()->position(), {10, kGround, 0}), 0.3f);
+}
+
+TEST_F(NavTest, SpeedZeroOrStoppedHoldsTheAgentAndKeepsItsDestination) {
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(-10, 0);
+    ASSERT_TRUE(a->setDestination({10, kGround, 0}));
+    runSeconds(1);
+    for (auto hold : {std::function<void(bool)>([&](bool on) { a->speed = on ? 0.0f : 3.5f; }),
+                      std::function<void(bool)>([&](bool on) { a->isStopped = on; })}) {
+        hold(true);
+        step();
+        const Vec3 heldAt = a->object()->position();
+        // A new destination while held is kept but not walked.
+        EXPECT_TRUE(a->setDestination({10, kGround, 5}));
+        runSeconds(2);
+        EXPECT_LT(glm::length(a->object()->position() - heldAt), 0.01f);
+        EXPECT_FALSE(a->hasArrived());
+        hold(false);
+        runSeconds(0.5);
+        EXPECT_GT(glm::length(a->object()->position() - heldAt), 0.3f) << "walks on";
+    }
+    ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 30));
+    EXPECT_LT(flatDistance(a->object()->position(), {10, kGround, 5}), 0.3f);
+}
+
+TEST_F(NavTest, AgentsBunchedAtTheGoalCountAsArrived) {
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    std::vector<eng::NavAgent*> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(walker(-10, static_cast<float>(i) - 2.5f));
+    for (eng::NavAgent* a : crowd) ASSERT_TRUE(a->setDestination({10, kGround, 0}));
+    auto allThere = [&] {
+        return std::all_of(crowd.begin(), crowd.end(), [](eng::NavAgent* a) { return a->hasArrived(); });
+    };
+    ASSERT_TRUE(runUntil(allThere, 40));
+    for (eng::NavAgent* a : crowd) EXPECT_LT(glm::length(a->velocity()), 0.3f) << "arrived walkers stop pushing";
+}
+
+// --- lifetime and odd cases --------------------------------------------------------------
+
+TEST_F(NavTest, AnAgentBeforeTheBakeWalksOnceTheMeshExists) {
+    eng::NavAgent* a = walker(-5, 0);
+    EXPECT_FALSE(a->setDestination({5, kGround, 0})) << "no mesh, no path yet";
+    runSeconds(0.5);
+    EXPECT_EQ(a->object()->position(), Vec3(-5, kGround, 0));
+    ground(0, 0, 20, 20);
+    ASSERT_TRUE(nav().bake());
+    EXPECT_TRUE(a->onMesh());
+    ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 20));
+}
+
+TEST_F(NavTest, CopiesOfATemplateWalkOnTheirOwnAndDestroyedAgentsLeave) {
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    SceneObject* tmpl = scene().createTemplate("walker");
+    tmpl->add<eng::NavAgent>()->speed = 5;
+    SceneObject* one = scene().instantiate(*tmpl, {-10, kGround, -5}, Quat(1, 0, 0, 0));
+    SceneObject* two = scene().instantiate(*one, {-10, kGround, 5}, Quat(1, 0, 0, 0));   // a copy of a live walker
+    eng::NavAgent* a = one->get<eng::NavAgent>();
+    eng::NavAgent* b = two->get<eng::NavAgent>();
+    EXPECT_EQ(b->speed, 5);
+    ASSERT_TRUE(a->setDestination({10, kGround, -5}));
+    EXPECT_FALSE(b->hasDestination()) << "the copy does not share the source's walk";
+    EXPECT_FALSE(tmpl->get<eng::NavAgent>()->onMesh());
+    runSeconds(1);
+    EXPECT_GT(one->position().x, -7.0f);
+    EXPECT_NEAR(two->position().x, -10.0f, 0.01f);
+    EXPECT_EQ(nav().agentsOnMesh(), 2);
+    scene().destroy(one);
+    step();
+    EXPECT_EQ(nav().agentsOnMesh(), 1);
+    ASSERT_TRUE(b->setDestination({10, kGround, 5}));
+    ASSERT_TRUE(runUntil([&] { return b->hasArrived(); }, 20));
+}
+
+TEST_F(NavTest, OffMeshAgentsSnapMovedObjectsWarpAndRebakesKeepWalking) {
+    ground(0, 0, 20, 20);
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(30, 0);   // spawned off the ground
+    step();
+    EXPECT_TRUE(a->onMesh());
+    EXPECT_LT(flatDistance(a->object()->position(), {10, kGround, 0}), 0.8f) << "stands on the nearest point";
+    ASSERT_TRUE(a->setDestination({-8, kGround, 0}));
+    a->object()->setPosition({0, kGround, 6});   // moved by hand: the agent goes along
+    step();
+    EXPECT_LT(flatDistance(a->object()->position(), {0, kGround, 6}), 0.2f);
+    EXPECT_TRUE(a->warp({0, kGround, -6}));
+    EXPECT_LT(flatDistance(a->object()->position(), {0, kGround, -6}), 0.01f);
+    wall(-4, -4, 1, 12);   // the town changes: bake again, mid-walk
+    ASSERT_TRUE(nav().bake());
+    ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 30));
+    EXPECT_LT(flatDistance(a->object()->position(), {-8, kGround, 0}), 0.3f);
+}
+
+TEST_F(NavTest, TheCrowdGrowsPastItsFirstSize) {
+    ground(0, 0, 60, 60);
+    ASSERT_TRUE(nav().bake());
+    std::vector<eng::NavAgent*> many;
+    for (int i = 0; i < 80; ++i) many.push_back(walker(static_cast<float>(i % 10) * 3 - 15, static_cast<float>(i / 10) * 3 - 12));
+    step();
+    EXPECT_EQ(nav().agentsOnMesh(), 80);
+    ASSERT_TRUE(many.back()->setDestination({20, kGround, 20}));
+    runSeconds(1);
+    EXPECT_GT(glm::length(many.back()->velocity()), 1.0f);
+}
+
+TEST_F(NavTest, AcrossATownSizedGroundWithManyObstacles) {
+    // The town's extent with a grid of shelves and walls: long paths must
+    // not end short of their destination.
+    ground(-380, -485, 240, 270);
+    for (int i = 0; i < 40; ++i)
+        wall(-480 + static_cast<float>(i % 8) * 28, -600 + static_cast<float>(i / 8) * 50, 12, 1.5f,
+             static_cast<float>(i * 23 % 90));
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(-495, -615);
+    a->speed = 30;
+    a->acceleration = 60;
+    ASSERT_TRUE(a->setDestination({-265, kGround, -355}));
+    ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 60));
+    EXPECT_LT(flatDistance(a->object()->position(), {-265, kGround, -355}), 0.5f);
+}
+
+} // namespace

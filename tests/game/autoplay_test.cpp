@@ -1,0 +1,48 @@
+// The whole loop of the game, headless: the scripted player buys a box,
+// shelves the goods and opens the shop; customers come and pay.
+#include <gtest/gtest.h>
+
+#include "engine/text.hpp"
+#include "game/autoplay/shop_stats.hpp"
+#include "game/core/pref_keys.hpp"
+#include "game/core/uangSystem.hpp"
+#include "game/session.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+struct SaleRun {
+    float money;
+    int64_t sold, customers;
+};
+
+SaleRun playTypicalSale(uint64_t seed, double seconds) {
+    testing_support::TempFolder data;
+    game::SessionOptions o;
+    o.seed = seed;
+    o.dataDir = data.path();
+    o.quietLog = true;
+    o.autoplay = true;
+    game::Session session(o);
+    const long frames = static_cast<long>(seconds / session.frameSeconds());
+    for (long i = 0; i < frames; ++i) session.step();
+    auto* money = session.scene().findFirst<game::uangSystem>();
+    EXPECT_NE(money, nullptr);
+    if (!money) return {};
+    EXPECT_EQ(session.scene().prefs().getFloat(game::keys::duit), money->uang) << "the store follows the money";
+    EXPECT_EQ(money->uangtxt->text, eng::plainDecimal(money->uang)) << "and so does the label";
+    const auto& s = game::ShopStats::current();
+    return {money->uang, s.productsSold, s.customersServed};
+}
+
+TEST(AutoplayTest, TheTypicalSaleEarnsMoneyAndTheSameSeedGivesTheSameRun) {
+    const SaleRun a = playTypicalSale(11, 240);
+    EXPECT_GT(a.sold, 0) << "customers took shelved products";
+    EXPECT_GT(a.customers, 0);
+    const SaleRun b = playTypicalSale(11, 240);
+    EXPECT_EQ(a.money, b.money);
+    EXPECT_EQ(a.sold, b.sold);
+    EXPECT_EQ(a.customers, b.customers);
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+// The game's console commands in the running game.
+#include <gtest/gtest.h>
+
+#include "game/session.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+TEST(GameCommands, NotifsListsTheTextsShownSinceTheLastCall) {
+    testing_support::TempFolder data;
+    game::SessionOptions options;
+    options.dataDir = data.path();
+    options.quietLog = true;
+    game::Session session(options);
+    auto& console = session.console();
+    EXPECT_EQ(console.execute("notifs").text, "0 shown");
+    console.execute("call testfungsinotif notifSaveGame");
+    console.execute("call testfungsinotif sampah");
+    console.execute("run 1.5");
+    EXPECT_EQ(console.execute("notifs").text, "2 shown\n  Game Berhasil Di Simpan!\n  Barang Terbuang di sampah!");
+    EXPECT_EQ(console.execute("notifs").text, "0 shown");
+    EXPECT_EQ(console.execute("text UangText").text, "0");
+}
+
+} // namespace

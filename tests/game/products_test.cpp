@@ -1,0 +1,141 @@
+// Products, packs and shelves: looks by id, shelf tags, the sale at
+// destruction and the registries of the world store.
+#include <gtest/gtest.h>
+
+#include "engine/scene.hpp"
+#include "game/core/notifSystem.hpp"
+#include "game/core/testfungsinotif.hpp"
+#include "game/core/uangSystem.hpp"
+#include "game/store/Produk.hpp"
+#include "game/store/Produk1.hpp"
+#include "game/store/Rak.hpp"
+#include "game/store/SaveSystem.hpp"
+#include "game/town/core_objects.hpp"
+#include "game/town/goods_templates.hpp"
+#include "tests/support/test_world.hpp"
+
+using namespace game;
+using testing_support::TestWorld;
+
+namespace {
+
+struct ProductTest : TestWorld {
+    CoreObjects core = buildCoreObjects(scene());
+    eng::SceneObject* productTemplate = makeProductTemplate(scene());
+    eng::SceneObject* shelfTemplate = makeShelfTemplate(scene());
+
+    ProductTest() { step(); }
+
+    size_t saleMessages() {
+        auto& m = core.notifications->messages;
+        return static_cast<size_t>(std::count(m.begin(), m.end(), notifText::produkTerjual));
+    }
+    /// The indices of the looks that are shown.
+    static std::vector<int> shownLooks(const std::vector<eng::Ref<eng::SceneObject>>& looks) {
+        std::vector<int> out;
+        for (size_t i = 0; i < looks.size(); ++i)
+            if (looks[i]->activeSelf()) out.push_back(static_cast<int>(i));
+        return out;
+    }
+};
+
+TEST_F(ProductTest, DestroyedProductPaysItsPriceOnlyWhileForSale) {
+    struct Case { const char* id; const char* tag; float paid; size_t messages; };
+    const Case cases[] = {
+        {"13", "produk", 220, 1}, {"0", "produk", 15, 1},  {"19", "produk", 35, 1},
+        {"26", "produk", 0, 1},   {"", "produk", 0, 1},    {"013", "produk", 0, 1},
+        {"13", "out", 0, 0},      {"13", "produkOut", 0, 0},
+    };
+    for (const Case& c : cases) {
+        core.money->uang = 100;
+        core.notifications->messages.clear();
+        Produk* p = copyOf<Produk>(*productTemplate, c.id);
+        p->object()->tag = c.tag;
+        scene().destroy(p->object());
+        step();
+        EXPECT_EQ(core.money->uang, 100 + c.paid) << c.id << " " << c.tag;
+        EXPECT_EQ(saleMessages(), c.messages) << c.id << " " << c.tag;
+    }
+}
+
+TEST_F(ProductTest, ShelfSurfaceContactTogglesForSale) {
+    Produk* p = copyOf<Produk>(*productTemplate, "3");
+    eng::SceneObject& product = *p->object();
+    eng::SceneObject& surface = *scene().create("Papan");
+    surface.tag = "rakProduk";
+    eng::SceneObject& floor = *scene().create("Lantai");
+    floor.tag = "lantai";
+    EXPECT_EQ(product.tag, "out") << "copies carry the template's tag";
+    p->onContactBegin(surface);
+    EXPECT_EQ(product.tag, "produk");
+    p->onContactBegin(floor);
+    p->onContactEnd(floor);
+    EXPECT_EQ(product.tag, "produk") << "other contacts change nothing";
+    p->onContactEnd(surface);
+    EXPECT_EQ(product.tag, "out");
+    p->onContactBegin(surface);
+    EXPECT_EQ(product.tag, "produk");
+}
+
+TEST_F(ProductTest, ProductShowsOnlyTheLookOfAValidId) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"13", {13}}, {"0", {0}}, {"25", {25}}, {"", {}}, {"abc", {}}, {"26", {}}, {"-1", {}}, {"99999999999", {}},
+    };
+    for (auto& [id, shown] : cases) {
+        Produk* p = copyOf<Produk>(*productTemplate, id);
+        step();
+        EXPECT_EQ(shownLooks(p->rakOBJ), shown) << "id '" << id << "'";
+    }
+}
+
+TEST_F(ProductTest, ShelfShowsALookOnlyForExactIdsZeroToTen) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"0", {0}}, {"10", {10}}, {"2", {2}}, {"11", {}}, {"02", {}}, {"", {}}, {"x", {}},
+    };
+    for (auto& [id, shown] : cases) {
+        Rak* r = copyOf<Rak>(*shelfTemplate, id);
+        step();
+        EXPECT_EQ(shownLooks(r->rakOBJ), shown) << "id '" << id << "'";
+    }
+}
+
+TEST_F(ProductTest, ShelfLooksCarryTheirSurfaces) {
+    Rak* r = copyOf<Rak>(*shelfTemplate, "1");
+    step();
+    EXPECT_EQ(r->object()->tag, "rak");
+    auto surfaces = scene().findWithTag("rakProduk");
+    ASSERT_FALSE(surfaces.empty());
+    for (auto* s : surfaces) EXPECT_TRUE(s->isDescendantOf(r->rakOBJ[1].get())) << "only the shown look's surfaces";
+}
+
+TEST_F(ProductTest, RegistriesHoldExactlyTheLiveThings) {
+    eng::SceneObject* packTemplate = makePackTemplate(scene());
+    EXPECT_TRUE(SaveSystem::Ssave2().empty()) << "templates register nowhere";
+    Produk* a = copyOf<Produk>(*productTemplate, "1");
+    Produk* b = copyOf<Produk>(*productTemplate, "2");
+    Produk* c = copyOf<Produk>(*productTemplate, "3");
+    Produk1* pack = copyOf<Produk1>(*packTemplate, "0");
+    Rak* shelf = copyOf<Rak>(*shelfTemplate, "0");
+
+    auto ptrs = [](auto& registry) {
+        std::vector<const void*> out;
+        for (auto& r : registry) out.push_back(r.get());
+        return out;
+    };
+    EXPECT_EQ(ptrs(SaveSystem::Ssave2()), (std::vector<const void*>{a, b, c}));
+    EXPECT_EQ(ptrs(SaveSystem::Ssave3()), (std::vector<const void*>{pack}));
+    EXPECT_EQ(ptrs(SaveSystem::Ssave1()), (std::vector<const void*>{shelf}));
+
+    scene().destroy(b->object());
+    scene().destroy(pack->object());
+    EXPECT_EQ(SaveSystem::Ssave2().size(), 3u) << "destruction waits for the end of the frame";
+    step();
+    EXPECT_EQ(ptrs(SaveSystem::Ssave2()), (std::vector<const void*>{a, c}));
+    EXPECT_TRUE(SaveSystem::Ssave3().empty());
+
+    restart();   // the registries outlive the scene, its things do not
+    EXPECT_TRUE(SaveSystem::Ssave1().empty());
+    EXPECT_TRUE(SaveSystem::Ssave2().empty());
+}
+
+} // namespace
