@@ -13,6 +13,7 @@
 #include "game/player/PlayerRayCast.hpp"
 #include "game/shell/BukaTutupScript.hpp"
 #include "game/shell/MenuSystem.hpp"
+#include "game/shell/cekLapakria.hpp"
 #include "game/shell/butonCloseUI.hpp"
 #include "game/shell/butonOpenUI.hpp"
 #include "game/town/goods_templates.hpp"
@@ -283,6 +284,14 @@ void buildTown(eng::Scene& scene) {
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
     rig.body->setActive(false);
+    // A small volume at the player's feet tells whether the player stands in the shop.
+    eng::SceneObject* feet = scene.create("CekLapakria", rig.body);
+    feet->localPosition = {0, -1.0f, 0};
+    auto* feetBox = feet->add<eng::BoxCollider>();
+    feetBox->size = {0.4f, 0.3f, 0.4f};
+    feetBox->isTrigger = true;
+    feet->layer = scene.layerByName("Ignore Raycast");
+    feet->add<cekLapakria>();
     buildInterface(scene, *core.canvas, rig);
 
     // Walkers find their way over the ground and the shop floor, around the walls.

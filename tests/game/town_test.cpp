@@ -1,0 +1,56 @@
+// The town as the running game builds it.
+#include <gtest/gtest.h>
+
+#include "engine/nav/navigation_world.hpp"
+#include "game/core/tags.hpp"
+#include "game/session.hpp"
+#include "game/shell/cekLapakria.hpp"
+#include "game/town/town_layout.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+class TownTest : public ::testing::Test {
+protected:
+    TownTest() {
+        game::SessionOptions o;
+        o.dataDir = data_.path();
+        o.quietLog = true;
+        session_ = std::make_unique<game::Session>(o);
+    }
+    eng::Scene& scene() { return session_->scene(); }
+    void run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session_->step();
+    }
+    testing_support::TempFolder data_;
+    std::unique_ptr<game::Session> session_;
+};
+
+TEST_F(TownTest, TheFixedPlacesAreWhereTheGameExpectsThem) {
+    run(0.1);
+    auto* floor = scene().findFirstWithTag(game::tags::lantai);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_NEAR(floor->position().x, (game::layout::kShopMinX + game::layout::kShopMaxX) / 2, 1e-3);
+    EXPECT_EQ(scene().findWithTag(game::tags::topup).size(), 1u);
+    EXPECT_GE(scene().findWithTag(game::tags::pointLuar).size(), 10u);
+    EXPECT_GE(scene().findWithTag(game::tags::rakProduk).size(), 9u);
+    EXPECT_GE(scene().findWithTag(game::tags::interaksi).size(), 8u) << "the stands the hand presses";
+    EXPECT_TRUE(scene().navigation().hasMesh());
+}
+
+TEST_F(TownTest, TheFeetVolumeKnowsWhenThePlayerStandsInTheShop) {
+    run(0.1);
+    auto* feet = scene().findFirst<game::cekLapakria>();
+    ASSERT_EQ(feet, nullptr) << "the player waits hidden until Play";
+    ASSERT_TRUE(session_->console().execute("call MenuSystem klikPlay").ok);
+    ASSERT_TRUE(session_->console().execute("player pos -440 6.3 -462").ok);
+    run(0.5);
+    feet = scene().findFirst<game::cekLapakria>();
+    ASSERT_NE(feet, nullptr);
+    EXPECT_TRUE(feet->diLapakria);
+    ASSERT_TRUE(session_->console().execute("player pos -400 6.3 -440").ok);
+    run(0.5);
+    EXPECT_FALSE(feet->diLapakria);
+}
+
+} // namespace
