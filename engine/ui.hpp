@@ -12,7 +12,8 @@ namespace eng {
 
 class Behaviour;
 
-/// Where a widget sits, in a 1280 x 720 reference canvas (scaled by the window).
+/// Where a widget sits, in a 1280 x 720 reference canvas (scaled by the window):
+/// x, y is the top-left corner, y grows downwards, not relative to the parent.
 struct UiRect {
     float x = 0, y = 0, w = 0, h = 0;
 };

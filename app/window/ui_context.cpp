@@ -35,6 +35,8 @@ bool UiContext::init(SDL_Window* window, void* glContext, std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;   // no imgui.ini next to wherever the game was started
     io.LogFilename = nullptr;
+    // The cursor follows the game's lock and visibility, never the interface's wishes.
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     ImGui::StyleColorsDark();
     if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
         error = "the interface could not start on this OpenGL context";
