@@ -42,6 +42,7 @@ public:
 
     void finish() {
         if (!cameraFound_) out_.camera = overview();
+        sortByDepth();
         std::stable_sort(out_.canvases.begin(), out_.canvases.end(), [](auto* a, auto* b) {
             return a->template get<eng::Canvas>()->order < b->template get<eng::Canvas>()->order;
         });
@@ -88,6 +89,19 @@ private:
             (glm::abs(glm::vec3(model[0])) + glm::abs(glm::vec3(model[1])) + glm::abs(glm::vec3(model[2]))) * 0.5f;
         boundsMin_ = glm::min(boundsMin_, centre - half);
         boundsMax_ = glm::max(boundsMax_, centre + half);
+    }
+
+    /// Opaque meshes near to far, so that the depth test spares the shading of
+    /// what lies behind (the ground, the walls); see-through ones far to near,
+    /// so that they blend over each other correctly.
+    void sortByDepth() {
+        const glm::vec3 eye = out_.camera.position;
+        const glm::vec3 ahead = glm::transpose(glm::mat3(out_.camera.view))[2];
+        auto depth = [&](const Instance& i) { return glm::dot(glm::vec3(i.model[3]) - eye, ahead); };
+        for (auto& batch : out_.opaque)
+            std::sort(batch.begin(), batch.end(), [&](const Instance& a, const Instance& b) { return depth(a) < depth(b); });
+        for (auto& batch : out_.transparent)
+            std::sort(batch.begin(), batch.end(), [&](const Instance& a, const Instance& b) { return depth(a) > depth(b); });
     }
 
     /// Without a camera: the whole scene from above and behind its middle.

@@ -7,6 +7,9 @@
 namespace frontend {
 
 namespace {
+// Light is worked out per vertex: exact for the flat faces of boxes and
+// planes, smooth enough on the rounded shapes, and it leaves the software
+// rasteriser little to do per pixel. Fog stays per pixel, from the depth.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,8 +18,12 @@ layout(location = 6) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
-out vec3 vNormal;
-out vec4 vColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+out vec4 vColor;   // lit, in linear light
 out float vDepth;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -24,8 +31,10 @@ void main() {
     // transpose applied to n, without inverting a matrix per vertex.
     mat3 m = mat3(iModel);
     vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / max(s2, vec3(1e-8)));
-    vColor = vec4(iColor.rgb * iColor.rgb, iColor.a);
+    vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-8))));
+    vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+    float diffuse = max(dot(n, -uSunDirection), 0.0);
+    vColor = vec4(iColor.rgb * iColor.rgb * (ambient + uSunColor * diffuse), iColor.a);
     vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
     gl_Position = uViewProjection * world;
 }
@@ -60,23 +69,14 @@ vec3 toScreen(vec3 linear) {
 )";
 
 const char* kMeshFragment = R"(
-in vec3 vNormal;
 in vec4 vColor;
 in float vDepth;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientEquator;
-uniform vec3 uAmbientGround;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;   // start, end; end <= start: no fog
 out vec4 fragColor;
 // Every colour here is linear (the uniforms are converted once per frame).
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
-    float diffuse = max(dot(n, -uSunDirection), 0.0);
-    vec3 color = vColor.rgb * (ambient + uSunColor * diffuse);
+    vec3 color = vColor.rgb;
     if (uFogRange.y > uFogRange.x) color = mix(color, uFogColor, clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
     fragColor = vec4(toScreen(color), vColor.a);
 }

@@ -58,6 +58,22 @@ TEST_F(FrameViewTest, ShownMeshesAreBatchedByShapeWithTheirWorldPoseAndColour) {
     EXPECT_EQ(boxes[0].color, glm::vec4(1, 0, 0, 1));
 }
 
+TEST_F(FrameViewTest, OpaqueMeshesComeNearToFarAndSeeThroughOnesFarToNear) {
+    camera({0, 0, 0}, {0, 0, 0});
+    for (float z : {30.0f, 5.0f, 60.0f, 12.0f}) {
+        mesh("Solid", eng::Shape::Box, {0, 0, z});
+        mesh("Glass", eng::Shape::Box, {0, 0, z})->material->color.a = 0.5f;
+    }
+    const FrameView v = collect();
+    auto depths = [](const std::vector<frontend::Instance>& list) {
+        std::vector<float> z;
+        for (const auto& i : list) z.push_back(i.model[3].z);
+        return z;
+    };
+    EXPECT_EQ(depths(v.opaque[0]), (std::vector<float>{5, 12, 30, 60}));
+    EXPECT_EQ(depths(v.transparent[0]), (std::vector<float>{60, 30, 12, 5}));
+}
+
 TEST_F(FrameViewTest, TheCameraLooksAlongPlusZInTheLeftHandedWorld) {
     camera({0, 1, 0}, {0, 0, 0});
     const FrameView v = collect(2.0f);
