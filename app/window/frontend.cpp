@@ -9,7 +9,7 @@
 namespace frontend {
 
 std::unique_ptr<Frontend> Frontend::create(GameWindow& window, game::Session& session, std::string& error) {
-    std::unique_ptr<Frontend> f(new Frontend(window, session));
+    std::unique_ptr<Frontend> f(new Frontend(session));
     if (!f->renderer_.init(error) || !f->ui_.init(window.sdl(), window.glContext(), error))
         return nullptr;
     f->painter_ = std::make_unique<CanvasPainter>(f->ui_.fonts());
@@ -21,8 +21,7 @@ std::unique_ptr<Frontend> Frontend::create(GameWindow& window, game::Session& se
     return f;
 }
 
-Frontend::Frontend(GameWindow& window, game::Session& session)
-    : window_(window), session_(session), input_(session.scene().input()) {}
+Frontend::Frontend(game::Session& session) : session_(session), input_(session.scene().input()) {}
 
 bool Frontend::cursorLocked() const { return session_.scene().app().cursorLocked && !console_.isOpen(); }
 

@@ -42,14 +42,10 @@ public:
     /// console commands. Call between frames.
     void runRequests();
 
-    ConsolePanel& console() { return console_; }
-    const FrameView& lastView() const { return view_; }
-
 private:
-    Frontend(GameWindow& window, game::Session& session);
+    explicit Frontend(game::Session& session);
     bool cursorLocked() const;
 
-    GameWindow& window_;
     game::Session& session_;
     InputFeed input_;
     CursorFollower cursor_;
