@@ -207,10 +207,10 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addButton(scene, *pageMenu, "TombolPlay", "Main", {540, 330, 200, 60}, menu, "klikPlay");
 
     eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
-    addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 120, 170, 44}, shopSwitch, "klikBukaToko");
-    addButton(scene, *controls, "TombolTutupToko", "Tutup Toko", {1090, 170, 170, 44}, shopSwitch, "klikTutupoko");
+    addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 380, 170, 44}, shopSwitch, "klikBukaToko");
+    addButton(scene, *controls, "TombolTutupToko", "Tutup Toko", {1090, 430, 170, 44}, shopSwitch, "klikTutupoko");
     eng::SceneObject* banner = addLabel(scene, *controls, "BannerTokoTutup", "<color=#ff5050><b>TOKO TUTUP</b></color>",
-                                        {1090, 220, 170, 30}, 20);
+                                        {1090, 480, 170, 30}, 20);
     shopSwitch->bannerTokoClosed = banner;
 
     // The buying page: budget PC goods batches and the shelf shop.
@@ -222,7 +222,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     open->UI = buying;
     auto* close = scene.create("TutupBeliBarang")->add<butonCloseUI>();
     close->UI = buying;
-    addButton(scene, *controls, "TombolBeliBarang", "Beli Barang", {1090, 270, 170, 44}, open, "Open");
+    addButton(scene, *controls, "TombolBeliBarang", "Beli Barang", {1090, 520, 170, 44}, open, "Open");
     addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
     makeToolButtons(scene, canvas);
 
