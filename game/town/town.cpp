@@ -202,6 +202,9 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     auto* shopSwitch = scene.create("BukaTutupToko")->add<BukaTutupScript>();
 
     eng::SceneObject* pageMenu = addPage(scene, canvas, "PageMenu", false);
+    auto* menuBackdrop = pageMenu->add<eng::Image>();
+    menuBackdrop->rect = {400, 130, 480, 300};
+    menuBackdrop->color = {0.08f, 0.1f, 0.14f, 0.75f};
     addLabel(scene, *pageMenu, "JudulMenu", "<b>LAPAKRIA</b>", {440, 160, 400, 80}, 48);
     addLabel(scene, *pageMenu, "SubJudul", "Toko kecil, mimpi besar", {440, 240, 400, 40}, 22);
     addButton(scene, *pageMenu, "TombolPlay", "Main", {540, 330, 200, 60}, menu, "klikPlay");
@@ -215,6 +218,9 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
 
     // The buying page: budget PC goods batches and the shelf shop.
     eng::SceneObject* buying = addPage(scene, canvas, "PageBeliBarang", false);
+    auto* backdrop = buying->add<eng::Image>();
+    backdrop->rect = {180, 90, 960, 530};
+    backdrop->color = {0.08f, 0.1f, 0.14f, 0.9f};
     addLabel(scene, *buying, "JudulBeli", "<b>Beli Barang</b>", {200, 100, 400, 40}, 26);
     makeItemButtons(scene, *buying, makeBudgetPcTemplate(scene));
     makeShelfButtons(scene, *buying, makeShelfTemplate(scene));
