@@ -202,19 +202,25 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     auto* shopSwitch = scene.create("BukaTutupToko")->add<BukaTutupScript>();
 
     eng::SceneObject* pageMenu = addPage(scene, canvas, "PageMenu", false);
+    auto* menuBackdrop = pageMenu->add<eng::Image>();
+    menuBackdrop->rect = {400, 130, 480, 300};
+    menuBackdrop->color = {0.08f, 0.1f, 0.14f, 0.75f};
     addLabel(scene, *pageMenu, "JudulMenu", "<b>LAPAKRIA</b>", {440, 160, 400, 80}, 48);
     addLabel(scene, *pageMenu, "SubJudul", "Toko kecil, mimpi besar", {440, 240, 400, 40}, 22);
     addButton(scene, *pageMenu, "TombolPlay", "Main", {540, 330, 200, 60}, menu, "klikPlay");
 
     eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
-    addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 120, 170, 44}, shopSwitch, "klikBukaToko");
-    addButton(scene, *controls, "TombolTutupToko", "Tutup Toko", {1090, 170, 170, 44}, shopSwitch, "klikTutupoko");
+    addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 380, 170, 44}, shopSwitch, "klikBukaToko");
+    addButton(scene, *controls, "TombolTutupToko", "Tutup Toko", {1090, 430, 170, 44}, shopSwitch, "klikTutupoko");
     eng::SceneObject* banner = addLabel(scene, *controls, "BannerTokoTutup", "<color=#ff5050><b>TOKO TUTUP</b></color>",
-                                        {1090, 220, 170, 30}, 20);
+                                        {1090, 480, 170, 30}, 20);
     shopSwitch->bannerTokoClosed = banner;
 
     // The buying page: budget PC goods batches and the shelf shop.
     eng::SceneObject* buying = addPage(scene, canvas, "PageBeliBarang", false);
+    auto* backdrop = buying->add<eng::Image>();
+    backdrop->rect = {180, 90, 960, 530};
+    backdrop->color = {0.08f, 0.1f, 0.14f, 0.9f};
     addLabel(scene, *buying, "JudulBeli", "<b>Beli Barang</b>", {200, 100, 400, 40}, 26);
     makeItemButtons(scene, *buying, makeBudgetPcTemplate(scene));
     makeShelfButtons(scene, *buying, makeShelfTemplate(scene));
@@ -222,7 +228,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     open->UI = buying;
     auto* close = scene.create("TutupBeliBarang")->add<butonCloseUI>();
     close->UI = buying;
-    addButton(scene, *controls, "TombolBeliBarang", "Beli Barang", {1090, 270, 170, 44}, open, "Open");
+    addButton(scene, *controls, "TombolBeliBarang", "Beli Barang", {1090, 520, 170, 44}, open, "Open");
     addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
     makeToolButtons(scene, canvas);
 
