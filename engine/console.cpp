@@ -246,10 +246,9 @@ void Console::addBuiltins() {
         return std::string("ok");
     });
     add("sounds", "", [this](const Args&) {
-        auto& all = scene_.soundsSinceStart();
-        std::string s = std::to_string(all.size() - soundsSeen_) + " played";
-        for (size_t i = soundsSeen_; i < all.size(); ++i) s += "\n  " + all[i].clip + " (" + all[i].object + ")";
-        soundsSeen_ = all.size();
+        std::string s = std::to_string(scene_.soundsPlayed() - soundsSeen_) + " played";
+        for (auto& e : scene_.soundsSince(soundsSeen_)) s += "\n  " + e.clip + " (" + e.object + ")";
+        soundsSeen_ = scene_.soundsPlayed();
         return s;
     });
     add("timescale", "SCALE", [this](const Args& a) {

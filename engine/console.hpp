@@ -52,7 +52,7 @@ private:
     std::function<void()> stepFrame_;
     double frameSeconds_;
     std::map<std::string, Command> commands_;
-    size_t soundsSeen_ = 0;
+    uint64_t soundsSeen_ = 0;
 };
 
 } // namespace eng

@@ -442,8 +442,20 @@ void Scene::runDelayedCalls() {
 
 void Scene::notePlay(const AudioSource& src) {
     SoundEvent e{src.clip, src.object() ? src.object()->name : ""};
+    // Headless runs never drain: keep only the latest plays, never all of them.
+    if (sounds_.size() >= kPendingSounds) sounds_.erase(sounds_.begin());
     sounds_.push_back(e);
-    allSounds_.push_back(std::move(e));
+    soundLog_.push_back(std::move(e));
+    if (soundLog_.size() > kSoundLog) {
+        soundLog_.pop_front();
+        ++soundLogStart_;
+    }
+}
+
+std::vector<SoundEvent> Scene::soundsSince(uint64_t index) const {
+    const uint64_t from = std::max(index, soundLogStart_) - soundLogStart_;
+    if (from >= soundLog_.size()) return {};
+    return {soundLog_.begin() + static_cast<long>(from), soundLog_.end()};
 }
 
 std::vector<SoundEvent> Scene::drainSounds() {

@@ -2,6 +2,7 @@
 // The scene host: owns the live objects, the templates and the services, and
 // runs the frame in one fixed order (Scene::frame; see docs/ARCHITECTURE.md).
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -118,9 +119,14 @@ public:
 
     // --- sound ----------------------------------------------------------------
     void notePlay(const AudioSource& src);
-    /// Every sound played since the last drain.
+    /// Every sound played since the last drain (the front end voices them);
+    /// at most the latest kPendingSounds wait.
     std::vector<SoundEvent> drainSounds();
-    const std::vector<SoundEvent>& soundsSinceStart() const { return allSounds_; }
+    /// How many sounds have been played since the scene began.
+    uint64_t soundsPlayed() const { return soundLogStart_ + soundLog_.size(); }
+    /// The sounds played from number `index` on (the latest kSoundLog are kept).
+    std::vector<SoundEvent> soundsSince(uint64_t index) const;
+    static constexpr size_t kPendingSounds = 256, kSoundLog = 1024;
 
 private:
     friend class Behaviour;
@@ -189,7 +195,9 @@ private:
     uint64_t runningSequence_ = 0;
     std::vector<DelayedCall> delayed_;
 
-    std::vector<SoundEvent> sounds_, allSounds_;
+    std::vector<SoundEvent> sounds_;
+    std::deque<SoundEvent> soundLog_;
+    uint64_t soundLogStart_ = 0;   ///< the number of soundLog_.front()
     uint64_t structureVersion_ = 1;
 
     std::unique_ptr<PhysicsWorld> physics_;

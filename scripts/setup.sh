@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libgl1-mesa-dri libegl-dev libegl1-mesa-dev libepoxy-dev
   libimgui-dev libstb-dev libbullet-dev librecast-dev
   nlohmann-json3-dev libglm-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth fonts-dejavu-core
 )
 
 missing=()
