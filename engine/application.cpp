@@ -32,8 +32,8 @@ bool Application::openURL(const std::string& url) {
         log("could not start xdg-open for " + url);
         return false;
     }
-    // Reap it later without blocking the frame.
-    waitpid(-1, nullptr, WNOHANG);
+    // Reap browsers started earlier that have ended, without blocking the frame.
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {}
     return true;
 }
 
