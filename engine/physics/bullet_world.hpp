@@ -7,6 +7,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/behaviour.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -33,6 +34,16 @@ enum ObjectKind : int { kKindBody = 1, kKindCollider = 2 };
 
 struct BodyRecord;
 struct ColliderRecord;
+
+/// The behaviours on one object as of a structure version, so that events
+/// find their listeners without a dynamic_cast per component and event.
+struct Listeners {
+    uint64_t structure = 0;
+    std::vector<Behaviour*> behaviours;
+    uint32_t hooks = 0;   ///< every event step any of them overrides
+    /// Finds them again when the tree or its components changed since.
+    void refresh(const SceneObject& obj, uint64_t structureVersion);
+};
 
 /// One child of a rigid body's shape, as it was built.
 struct ChildShape {
@@ -65,6 +76,7 @@ struct ColliderRecord {
     // As a solid child of its rigid body: the child it makes, and its place in the body's list.
     ChildShape child;
     size_t childSlot = 0;
+    Listeners listeners;           ///< of the collider's own object
 
     bool ownObjectInWorld() const { return object && object->getBroadphaseHandle(); }
 };
@@ -93,6 +105,7 @@ struct BodyRecord {
     Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
     AppliedSettings applied;
     WorldPose lastPose;                           ///< the object's pose last read or written
+    Listeners listeners;                          ///< of the body's object
     size_t index = 0;                             ///< place among the bodies as of the last full sync
     bool restack = false;                         ///< gained or lost a child: its list is made anew
 
