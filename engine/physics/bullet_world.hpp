@@ -167,12 +167,16 @@ struct PhysicsWorld::Impl {
     void removeCharacter(CharacterController& cc);
 
     // --- keeping Bullet in step with the scene (world_sync.cpp, collider_sync.cpp, body_sync.cpp)
-    /// Brings every collider and body up to date with its component and transform.
-    void sync();
+    /// Brings every collider and body up to date with its component and
+    /// transform. Before a step, triggers on rigid bodies also take on their
+    /// body's sleep, which only the step reads.
+    void sync(bool beforeStep = false);
     /// Every collider and body, reading all their inputs anew.
     void syncAll();
     /// Only the colliders and bodies whose inputs changed since the last sync.
-    void syncChanged();
+    void syncChanged(bool beforeStep);
+    /// A trigger on a rigid body sleeps and wakes with it.
+    void followBodySleep(physics::ColliderRecord& c);
     /// Makes the child lists of the bodies marked `restack` anew, in collider order.
     void restackChildren();
     /// One collider; true when it is a solid child of a rigid body (then in `c.child`).

@@ -150,9 +150,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
             if (!moving) wakeAround(*c.object);
             c.lastPose = pose;
         }
-        // A trigger on a rigid body sleeps and wakes with it.
-        if (c.owner && c.owner->body && !c.character)
-            c.object->setActivationState(c.owner->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING);
+        followBodySleep(c);
         return;
     }
     if (c.ownObjectInWorld()) {
@@ -183,6 +181,11 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     else c.object->forceActivationState(moving ? ACTIVE_TAG : ISLAND_SLEEPING);
     world.updateSingleAabb(c.object.get());
     wakeAround(*c.object);
+}
+
+void PhysicsWorld::Impl::followBodySleep(ColliderRecord& c) {
+    if (c.owner && c.owner->body && !c.character)
+        c.object->setActivationState(c.owner->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::Impl::detachCollider(ColliderRecord& c) {

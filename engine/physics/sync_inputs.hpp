@@ -26,8 +26,10 @@ struct ColliderInputs {
     Vec3 size{0, 0, 0};     ///< box size, or capsule radius and height
     Vec3 center{0, 0, 0};
     bool enabled = false, shown = false, root = false, trigger = false;
-    /// A repeat of the last sync would change nothing while these inputs hold.
+    /// A repeat of the last sync would change nothing while these inputs hold
+    /// (but for a trigger's following its body's sleep).
     bool settled = false;
+    bool followsSleep = false;   ///< a trigger on a rigid body
 
     ColliderInputs() = default;
     ColliderInputs(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj);

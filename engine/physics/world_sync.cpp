@@ -12,23 +12,27 @@ using namespace physics;
 
 namespace {
 
-/// A trigger on a rigid body follows the body's sleep at every sync, so its
-/// collider is never settled.
-bool mirrorsBody(const ColliderRecord& c) {
+/// A trigger on a rigid body follows the body's sleep. Only the step reads
+/// a trigger's sleep, so the syncs before ray casts and moves leave it.
+bool followsSleep(const ColliderRecord& c) {
     return c.live && !c.inCompound && c.owner && c.owner->rigid && !c.character;
 }
 
-/// Only a root object's local fields are its whole pose; deeper objects are
-/// synced every time.
-bool settles(const ColliderRecord& c, const ColliderInputs& in) { return in.root && !mirrorsBody(c); }
+/// What a sync records of a collider it has just brought up to date. Only a
+/// root object's local fields are its whole pose; deeper objects are synced
+/// every time.
+void settle(ColliderInputs& in, const ColliderRecord& c) {
+    in.settled = in.root;
+    in.followsSleep = followsSleep(c);
+}
 
 } // namespace
 
-void PhysicsWorld::Impl::sync() {
+void PhysicsWorld::Impl::sync(bool beforeStep) {
     const bool full = registryChanged || scene.structureVersion() != syncedStructure ||
                       moverGeneration != syncedMovers || gravity != syncedGravity;
     if (full) syncAll();
-    else syncChanged();
+    else syncChanged(beforeStep);
 }
 
 void PhysicsWorld::Impl::syncAll() {
@@ -41,7 +45,7 @@ void PhysicsWorld::Impl::syncAll() {
             c.childSlot = c.owner->wanted.size();
             c.owner->wanted.push_back(c.child);
         }
-        seen.settled = settles(c, seen);
+        settle(seen, c);
         colliderInputs[i] = seen;
     }
     bodyInputs.resize(bodies.size());
@@ -62,12 +66,15 @@ void PhysicsWorld::Impl::syncAll() {
     syncedGravity = gravity;
 }
 
-void PhysicsWorld::Impl::syncChanged() {
+void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
     bool restack = false;
     for (size_t i = 0; i < colliderInputs.size(); ++i) {
         ColliderInputs& seen = colliderInputs[i];
         const ColliderInputs now = seen.now();
-        if (seen.settled && now.same(seen)) continue;
+        if (seen.settled && now.same(seen)) {
+            if (beforeStep && seen.followsSleep) followBodySleep(*colliders[i]);
+            continue;
+        }
         ColliderRecord& c = *colliders[i];
         BodyRecord* was = c.inCompound ? c.owner : nullptr;
         BodyRecord* is = syncCollider(c) ? c.owner : nullptr;
@@ -82,7 +89,7 @@ void PhysicsWorld::Impl::syncChanged() {
             restack = true;
         }
         seen = now;
-        seen.settled = settles(c, seen);
+        settle(seen, c);
     }
     if (restack) restackChildren();
     for (size_t i = 0; i < bodyInputs.size(); ++i) {
