@@ -25,6 +25,13 @@ enum HookBits : uint32_t {
     kHookPhysics = 1u << 2,
     kHookInterface = 1u << 3,
     kHookQuit = 1u << 4,
+    kHookTriggerEnter = 1u << 5,
+    kHookTriggerStay = 1u << 6,
+    kHookTriggerLeave = 1u << 7,
+    kHookContactBegin = 1u << 8,
+    kHookContactEnd = 1u << 9,
+    /// Every event step: what a behaviour made without BehaviourOf is assumed to hear.
+    kHookEvents = kHookTriggerEnter | kHookTriggerStay | kHookTriggerLeave | kHookContactBegin | kHookContactEnd,
 };
 
 class Behaviour : public Component {
@@ -73,7 +80,7 @@ public:
     uint32_t hooks() const { return hooks_; }
 
 protected:
-    uint32_t hooks_ = 0;
+    uint32_t hooks_ = kHookEvents;
 
 private:
     friend class Scene;
@@ -103,6 +110,12 @@ private:
         if (!std::is_same_v<decltype(&Derived::onPhysicsStep), void (Behaviour::*)()>) h |= kHookPhysics;
         if (!std::is_same_v<decltype(&Derived::onInterface), void (Behaviour::*)()>) h |= kHookInterface;
         if (!std::is_same_v<decltype(&Derived::onQuit), void (Behaviour::*)()>) h |= kHookQuit;
+        using Event = void (Behaviour::*)(SceneObject&);
+        if (!std::is_same_v<decltype(&Derived::onTriggerEnter), Event>) h |= kHookTriggerEnter;
+        if (!std::is_same_v<decltype(&Derived::onTriggerStay), Event>) h |= kHookTriggerStay;
+        if (!std::is_same_v<decltype(&Derived::onTriggerLeave), Event>) h |= kHookTriggerLeave;
+        if (!std::is_same_v<decltype(&Derived::onContactBegin), Event>) h |= kHookContactBegin;
+        if (!std::is_same_v<decltype(&Derived::onContactEnd), Event>) h |= kHookContactEnd;
         return h;
     }
 };

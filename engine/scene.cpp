@@ -160,19 +160,37 @@ void Scene::destroy(SceneObject* obj) {
 
 // --- finding -------------------------------------------------------------------
 
+namespace {
+
+/// Depth first over a subtree, without the cost of a std::function per object.
+template <class Fn>
+void walkTree(SceneObject& o, Fn& fn) {
+    fn(o);
+    for (auto& ch : o.children()) walkTree(*ch, fn);
+}
+
+/// The same over shown objects only. A hidden object's whole subtree is
+/// hidden too, so it is skipped without a look inside (most products carry
+/// a couple of dozen hidden looks).
+template <class Fn>
+void walkShown(SceneObject& o, Fn& fn) {
+    if (!o.activeInHierarchy()) return;
+    fn(o);
+    for (auto& ch : o.children()) walkShown(*ch, fn);
+}
+
+} // namespace
+
 void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const {
-    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
-        fn(o);
-        for (auto& ch : o.children()) walk(*ch);
-    };
-    for (auto& r : roots_) walk(*r);
+    for (auto& r : roots_) walkTree(*r, fn);
 }
 
 std::vector<SceneObject*> Scene::findWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
-    forEachObject([&](SceneObject& o) {
-        if (o.activeInHierarchy() && o.tag == tag) out.push_back(&o);
-    });
+    auto match = [&](SceneObject& o) {
+        if (o.tag == tag) out.push_back(&o);
+    };
+    for (auto& r : roots_) walkShown(*r, match);
     return out;
 }
 
@@ -183,9 +201,14 @@ SceneObject* Scene::findFirstWithTag(const std::string& tag) const {
 
 SceneObject* Scene::findByName(const std::string& name, bool includeHidden) const {
     SceneObject* found = nullptr;
-    forEachObject([&](SceneObject& o) {
-        if (!found && o.name == name && (includeHidden || o.activeInHierarchy())) found = &o;
-    });
+    auto match = [&](SceneObject& o) {
+        if (!found && o.name == name) found = &o;
+    };
+    for (auto& r : roots_) {
+        if (includeHidden) walkTree(*r, match);
+        else walkShown(*r, match);
+        if (found) break;
+    }
     return found;
 }
 

@@ -38,6 +38,7 @@ void PhysicsWorld::Impl::addBody(RigidBody& rb) {
     rb.link_.record = rec.get();
     bodies.push_back(std::move(rec));
     ++moverGeneration;
+    registryChanged = true;
 }
 
 void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
@@ -56,6 +57,7 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
     }
     std::erase_if(bodies, [&](const auto& p) { return p.get() == rec; });
     ++moverGeneration;
+    registryChanged = true;
 }
 
 void PhysicsWorld::Impl::removeBodyFromWorld(BodyRecord& b) {

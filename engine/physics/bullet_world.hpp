@@ -7,10 +7,12 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/behaviour.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/physics/sync_inputs.hpp"
 #include "engine/physics/world_pose.hpp"
 
 namespace eng::physics {
@@ -31,6 +33,25 @@ enum FilterGroup : int { kGroupStatic = 1, kGroupMoving = 2 };
 enum ObjectKind : int { kKindBody = 1, kKindCollider = 2 };
 
 struct BodyRecord;
+struct ColliderRecord;
+
+/// The behaviours on one object as of a structure version, so that events
+/// find their listeners without a dynamic_cast per component and event.
+struct Listeners {
+    uint64_t structure = 0;
+    std::vector<Behaviour*> behaviours;
+    uint32_t hooks = 0;   ///< every event step any of them overrides
+    /// Finds them again when the tree or its components changed since.
+    void refresh(const SceneObject& obj, uint64_t structureVersion);
+};
+
+/// One child of a rigid body's shape, as it was built.
+struct ChildShape {
+    ColliderRecord* collider = nullptr;
+    Vec3 halfExtents{0, 0, 0};
+    LocalPose pose;
+    bool operator==(const ChildShape&) const = default;
+};
 
 /// One box collider or character capsule known to the world.
 struct ColliderRecord {
@@ -52,16 +73,12 @@ struct ColliderRecord {
     // The owner found by the last walk up the parents, and when it was found.
     BodyRecord* foundMover = nullptr;
     uint64_t foundAtStructure = 0, foundAtMovers = 0;
+    // As a solid child of its rigid body: the child it makes, and its place in the body's list.
+    ChildShape child;
+    size_t childSlot = 0;
+    Listeners listeners;           ///< of the collider's own object
 
     bool ownObjectInWorld() const { return object && object->getBroadphaseHandle(); }
-};
-
-/// One child of a rigid body's shape, as it was built.
-struct ChildShape {
-    ColliderRecord* collider = nullptr;
-    Vec3 halfExtents{0, 0, 0};
-    LocalPose pose;
-    bool operator==(const ChildShape&) const = default;
 };
 
 /// The settings of a rigid body as last given to Bullet.
@@ -88,6 +105,9 @@ struct BodyRecord {
     Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
     AppliedSettings applied;
     WorldPose lastPose;                           ///< the object's pose last read or written
+    Listeners listeners;                          ///< of the body's object
+    size_t index = 0;                             ///< place among the bodies as of the last full sync
+    bool restack = false;                         ///< gained or lost a child: its list is made anew
 
     bool inWorld() const { return body && body->getBroadphaseHandle(); }
     bool dynamic() const { return rigid && !applied.kinematic; }
@@ -130,6 +150,13 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;   ///< in entry order
     std::vector<std::unique_ptr<physics::BodyRecord>> bodies;          ///< in entry order
     std::vector<physics::TouchPair> pairs;                             ///< touching after the last step
+    // What the last sync read, in the order of `colliders` and `bodies`, and
+    // what a full sync depends on beyond that.
+    std::vector<physics::ColliderInputs> colliderInputs;
+    std::vector<physics::BodyInputs> bodyInputs;
+    bool registryChanged = true;   ///< a collider, body or character came or went
+    uint64_t syncedStructure = 0, syncedMovers = 0;
+    Vec3 syncedGravity{0, 0, 0};
 
     // --- registration (components entering and leaving the live scene) -------
     void addCollider(Collider& c);
@@ -139,10 +166,21 @@ struct PhysicsWorld::Impl {
     void addCharacter(CharacterController& cc);
     void removeCharacter(CharacterController& cc);
 
-    // --- keeping Bullet in step with the scene (world_sync.cpp, body_sync.cpp)
-    /// Brings every collider and body up to date with its component and transform.
-    void sync();
-    void syncCollider(physics::ColliderRecord& c);
+    // --- keeping Bullet in step with the scene (world_sync.cpp, collider_sync.cpp, body_sync.cpp)
+    /// Brings every collider and body up to date with its component and
+    /// transform. Before a step, triggers on rigid bodies also take on their
+    /// body's sleep, which only the step reads.
+    void sync(bool beforeStep = false);
+    /// Every collider and body, reading all their inputs anew.
+    void syncAll();
+    /// Only the colliders and bodies whose inputs changed since the last sync.
+    void syncChanged(bool beforeStep);
+    /// A trigger on a rigid body sleeps and wakes with it.
+    void followBodySleep(physics::ColliderRecord& c);
+    /// Makes the child lists of the bodies marked `restack` anew, in collider order.
+    void restackChildren();
+    /// One collider; true when it is a solid child of a rigid body (then in `c.child`).
+    bool syncCollider(physics::ColliderRecord& c);
     void placeOwnObject(physics::ColliderRecord& c);
     void detachCollider(physics::ColliderRecord& c);
     void syncBody(physics::BodyRecord& b);

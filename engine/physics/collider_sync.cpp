@@ -35,6 +35,7 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
     rec->order = nextOrder++;
     c.link_.record = rec.get();
     colliders.push_back(std::move(rec));
+    registryChanged = true;
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& c) {
@@ -44,6 +45,7 @@ void PhysicsWorld::Impl::removeCollider(Collider& c) {
     detachCollider(*rec);
     if (rec->ownObjectInWorld()) world.removeCollisionObject(rec->object.get());
     std::erase_if(colliders, [&](const auto& p) { return p.get() == rec; });
+    registryChanged = true;
 }
 
 void PhysicsWorld::Impl::addCharacter(CharacterController& cc) {
@@ -54,6 +56,7 @@ void PhysicsWorld::Impl::addCharacter(CharacterController& cc) {
     rec->capsule->owner = rec.get();
     bodies.push_back(std::move(rec));
     ++moverGeneration;
+    registryChanged = true;
 }
 
 void PhysicsWorld::Impl::removeCharacter(CharacterController& cc) {
@@ -65,6 +68,7 @@ void PhysicsWorld::Impl::removeCharacter(CharacterController& cc) {
     removeCollider(cc);
     std::erase_if(bodies, [&](const auto& p) { return p.get() == mover; });
     ++moverGeneration;
+    registryChanged = true;
 }
 
 // --- keeping colliders in step -----------------------------------------------------
@@ -95,7 +99,7 @@ BodyRecord* PhysicsWorld::Impl::moverFor(ColliderRecord& c) {
     return c.foundMover;
 }
 
-void PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
+bool PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
     const SceneObject& obj = *c.collider->object();
     const bool live = c.collider->enabled && obj.activeInHierarchy();
     BodyRecord* owner = c.character ? c.owner : (live ? moverFor(c) : nullptr);
@@ -107,17 +111,18 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
     c.owner = owner;
     c.trigger = trigger;
     c.inCompound = inCompound;
-    if (!live) return;
+    if (!live) return false;
     if (inCompound) {
         const WorldPose pose = worldPoseOf(obj);
         const SceneObject& bodyObj = *owner->rigid->object();
         // On the body's own object the box only shifts by its scaled centre.
         LocalPose local = &obj == &bodyObj ? LocalPose{pose.scale * c.box->center, Quat(1, 0, 0, 0)}
                                            : poseInAncestor(obj, c.box->center, bodyObj);
-        owner->wanted.push_back({&c, halfExtentsOf(*c.box, pose), local});
-        return;
+        c.child = {&c, halfExtentsOf(*c.box, pose), local};
+        return true;
     }
     placeOwnObject(c);
+    return false;
 }
 
 namespace {
@@ -145,9 +150,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
             if (!moving) wakeAround(*c.object);
             c.lastPose = pose;
         }
-        // A trigger on a rigid body sleeps and wakes with it.
-        if (c.owner && c.owner->body && !c.character)
-            c.object->setActivationState(c.owner->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING);
+        followBodySleep(c);
         return;
     }
     if (c.ownObjectInWorld()) {
@@ -178,6 +181,11 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     else c.object->forceActivationState(moving ? ACTIVE_TAG : ISLAND_SLEEPING);
     world.updateSingleAabb(c.object.get());
     wakeAround(*c.object);
+}
+
+void PhysicsWorld::Impl::followBodySleep(ColliderRecord& c) {
+    if (c.owner && c.owner->body && !c.character)
+        c.object->setActivationState(c.owner->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::Impl::detachCollider(ColliderRecord& c) {
@@ -222,15 +230,6 @@ void PhysicsWorld::Impl::wakeAround(const btCollisionObject& obj) {
     btVector3 lo, hi;
     obj.getCollisionShape()->getAabb(obj.getWorldTransform(), lo, hi);
     wakeAround(lo, hi);
-}
-
-// --- the sync pass -----------------------------------------------------------------
-
-void PhysicsWorld::Impl::sync() {
-    for (auto& b : bodies) b->wanted.clear();
-    for (auto& c : colliders) syncCollider(*c);
-    for (auto& b : bodies)
-        if (b->rigid) syncBody(*b);
 }
 
 } // namespace eng

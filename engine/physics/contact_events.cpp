@@ -24,37 +24,51 @@ bool reported(const ColliderRecord& a, const ColliderRecord& b, bool trigger) {
 
 enum class EventKind { Enter, Stay, Leave, Begin, End };
 
+uint32_t hookOf(EventKind kind) {
+    switch (kind) {
+    case EventKind::Enter: return kHookTriggerEnter;
+    case EventKind::Stay: return kHookTriggerStay;
+    case EventKind::Leave: return kHookTriggerLeave;
+    case EventKind::Begin: return kHookContactBegin;
+    case EventKind::End: return kHookContactEnd;
+    }
+    return 0;
+}
+
 /// One event taken before any is delivered, so that handlers that destroy,
-/// hide, disable or re-tag things cannot disturb the others.
+/// hide, disable or re-tag things cannot disturb the others. Plain pointers
+/// do: nothing is freed before the end of the frame.
 struct PendingEvent {
     EventKind kind;
-    Ref<Collider> colliders[2];
-    Ref<SceneObject> objects[2];   ///< the colliders' own objects
-    Ref<SceneObject> bodies[2];    ///< the rigid body's object when it is another one
+    Collider* colliders[2];
+    SceneObject* objects[2];      ///< the colliders' own objects
+    SceneObject* bodies[2];       ///< the rigid body's object when it is another one
+    Listeners* listeners[2][2];   ///< of each side's own object and body object
 };
 
 PendingEvent snapshot(EventKind kind, const TouchPair& p) {
-    PendingEvent e{kind, {}, {}, {}};
-    const ColliderRecord* side[2] = {p.a, p.b};
+    PendingEvent e{kind, {}, {}, {}, {}};
+    ColliderRecord* side[2] = {p.a, p.b};
     for (int i = 0; i < 2; ++i) {
         SceneObject* obj = side[i]->collider->object();
         e.colliders[i] = side[i]->collider;
         e.objects[i] = obj;
+        e.listeners[i][0] = &side[i]->listeners;
         if (side[i]->owner && side[i]->owner->rigid) {
             SceneObject* bodyObj = side[i]->owner->rigid->object();
-            if (bodyObj != obj) e.bodies[i] = bodyObj;
+            if (bodyObj != obj) {
+                e.bodies[i] = bodyObj;
+                e.listeners[i][1] = &side[i]->owner->listeners;
+            }
         }
     }
     return e;
 }
 
-/// Both colliders still exist, are enabled and shown.
+/// Both colliders are still enabled and shown.
 bool stillTakesPart(const PendingEvent& e) {
-    for (int i = 0; i < 2; ++i) {
-        Collider* c = e.colliders[i].get();
-        SceneObject* o = e.objects[i].get();
-        if (!c || !o || !c->enabled || !o->activeInHierarchy()) return false;
-    }
+    for (int i = 0; i < 2; ++i)
+        if (!e.colliders[i]->enabled || !e.objects[i]->activeInHierarchy()) return false;
     return true;
 }
 
@@ -68,21 +82,36 @@ void call(Behaviour& b, EventKind kind, SceneObject& other) {
     }
 }
 
-void deliverTo(const Ref<SceneObject>& recipient, const PendingEvent& e, int otherSide) {
-    SceneObject* to = recipient.get();
+void deliverTo(SceneObject* to, Listeners* listeners, uint64_t structure, const PendingEvent& e, int otherSide) {
     if (!to) return;
-    std::vector<Ref<Behaviour>> behaviours;
-    for (auto& comp : to->components())
-        if (auto* b = dynamic_cast<Behaviour*>(comp.get())) behaviours.emplace_back(b);
-    for (auto& ref : behaviours) {
+    listeners->refresh(*to, structure);
+    const uint32_t hook = hookOf(e.kind);
+    if (!(listeners->hooks & hook)) return;
+    // Behaviours that leave this step empty are passed over; they would do nothing.
+    for (Behaviour* b : listeners->behaviours) {
+        if (!(b->hooks() & hook)) continue;
         if (!stillTakesPart(e)) return;
-        Behaviour* b = ref.get();
-        SceneObject* other = e.objects[otherSide].get();
-        if (b && b->isActiveAndEnabled()) call(*b, e.kind, *other);
+        if (b->isActiveAndEnabled()) call(*b, e.kind, *e.objects[otherSide]);
     }
 }
 
 } // namespace
+
+namespace physics {
+
+void Listeners::refresh(const SceneObject& obj, uint64_t structureVersion) {
+    if (structure == structureVersion) return;
+    structure = structureVersion;
+    behaviours.clear();
+    hooks = 0;
+    for (auto& comp : obj.components())
+        if (auto* b = dynamic_cast<Behaviour*>(comp.get())) {
+            behaviours.push_back(b);
+            hooks |= b->hooks();
+        }
+}
+
+} // namespace physics
 
 std::vector<TouchPair> PhysicsWorld::Impl::touchingNow() {
     std::vector<TouchPair> out;
@@ -140,8 +169,8 @@ void PhysicsWorld::Impl::deliverEvents(const std::vector<TouchPair>& before, con
     }
     for (const PendingEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
-            deliverTo(e.objects[side], e, 1 - side);
-            deliverTo(e.bodies[side], e, 1 - side);
+            deliverTo(e.objects[side], e.listeners[side][0], scene.structureVersion(), e, 1 - side);
+            deliverTo(e.bodies[side], e.listeners[side][1], scene.structureVersion(), e, 1 - side);
         }
     }
 }

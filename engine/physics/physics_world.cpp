@@ -78,7 +78,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float dt) {
     Impl& w = *impl_;
     // Moves made outside physics, switched colliders and new settings first.
-    w.sync();
+    w.sync(true);
     // One simulation step of exactly dt.
     w.world.stepSimulation(dt, 0);
     ++w.steps;

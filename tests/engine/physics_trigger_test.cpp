@@ -17,6 +17,12 @@ struct Walker : BehaviourOf<Walker> {
     void onFrame() override { object()->setPosition(object()->position() + Vec3(speed * time().deltaTime(), 0, 0)); }
 };
 
+/// Hears only the stays.
+struct StayCounter : BehaviourOf<StayCounter> {
+    int stays = 0;
+    void onTriggerStay(SceneObject&) override { ++stays; }
+};
+
 class PhysicsTriggerTest : public TestWorld {
 protected:
     SceneObject* zone(const std::string& name, Vec3 at, Vec3 size = {2, 2, 2}) {
@@ -125,6 +131,17 @@ TEST_F(PhysicsTriggerTest, RigidBodiesAtRestStillStayInside) {
     step(10);
     EXPECT_EQ(log->count("stay:Crate"), stays + 10);
     EXPECT_EQ(log->changes(), std::vector<std::string>{"enter:Crate"});
+}
+
+TEST_F(PhysicsTriggerTest, BehaviourAddedInsideAVolumeHearsFromTheNextStep) {
+    zone("Zone", {0, 0, 0});
+    SceneObject* w = walker("Walker", {0, 0, 0}, 0);
+    step(5);
+    // Its object has heard events before: the newcomer must still be found.
+    auto* counter = w->add<StayCounter>();
+    step(4);
+    EXPECT_EQ(counter->stays, 4);
+    EXPECT_EQ(w->get<EventLog>()->count("stay:Zone"), 8) << "the first listener goes on hearing each stay once";
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// What one sync read of each collider and rigid body: the component's
+// settings and the object's shown state and transform. The next sync reads
+// these few raw fields again and compares them bit for bit before anything
+// else; where nothing changed it skips the collider or body, so a shop full of
+// resting goods costs little between physics steps.
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/rigid_body.hpp"
+
+namespace eng::physics {
+
+/// The local transform of an object with no parent: its world pose.
+struct RootPose {
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1, 1, 1};
+};
+
+/// A collider's component and object as the last sync saw them.
+struct ColliderInputs {
+    const BoxCollider* box = nullptr;
+    const CharacterController* character = nullptr;
+    const SceneObject* object = nullptr;
+    RootPose pose;
+    Vec3 size{0, 0, 0};     ///< box size, or capsule radius and height
+    Vec3 center{0, 0, 0};
+    bool enabled = false, shown = false, root = false, trigger = false;
+    /// A repeat of the last sync would change nothing while these inputs hold
+    /// (but for a trigger's following its body's sleep).
+    bool settled = false;
+    bool followsSleep = false;   ///< a trigger on a rigid body
+
+    ColliderInputs() = default;
+    ColliderInputs(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj);
+    /// The same component and object read again now.
+    ColliderInputs now() const { return {box, character, *object}; }
+    bool same(const ColliderInputs& o) const;
+};
+
+/// A rigid body's settings and object as the last sync saw them.
+struct BodyInputs {
+    const RigidBody* rigid = nullptr;
+    const SceneObject* object = nullptr;
+    RootPose pose;
+    float mass = 0, drag = 0, angularDrag = 0;
+    uint32_t constraints = 0;
+    bool useGravity = false, kinematic = false, shown = false, root = false;
+    /// A repeat of the last sync would change nothing while these inputs hold
+    /// and nothing is pending.
+    bool settled = false;
+
+    BodyInputs() = default;
+    explicit BodyInputs(const RigidBody& rb);
+    BodyInputs now() const { return BodyInputs(*rigid); }
+    bool same(const BodyInputs& o) const;
+};
+
+} // namespace eng::physics

@@ -1,0 +1,118 @@
+// The sync pass: before every step, ray cast and character move the world
+// catches up with the scene. A full pass reads every collider and body; the
+// passes in between read only their raw inputs and redo just the colliders
+// and bodies whose inputs changed, in the same order as a full pass would,
+// so Bullet sees exactly the same calls.
+#include "engine/physics/bullet_world.hpp"
+#include "engine/scene.hpp"
+
+namespace eng {
+
+using namespace physics;
+
+namespace {
+
+/// A trigger on a rigid body follows the body's sleep. Only the step reads
+/// a trigger's sleep, so the syncs before ray casts and moves leave it.
+bool followsSleep(const ColliderRecord& c) {
+    return c.live && !c.inCompound && c.owner && c.owner->rigid && !c.character;
+}
+
+/// What a sync records of a collider it has just brought up to date. Only a
+/// root object's local fields are its whole pose; deeper objects are synced
+/// every time.
+void settle(ColliderInputs& in, const ColliderRecord& c) {
+    in.settled = in.root;
+    in.followsSleep = followsSleep(c);
+}
+
+} // namespace
+
+void PhysicsWorld::Impl::sync(bool beforeStep) {
+    const bool full = registryChanged || scene.structureVersion() != syncedStructure ||
+                      moverGeneration != syncedMovers || gravity != syncedGravity;
+    if (full) syncAll();
+    else syncChanged(beforeStep);
+}
+
+void PhysicsWorld::Impl::syncAll() {
+    for (auto& b : bodies) b->wanted.clear();
+    colliderInputs.resize(colliders.size());
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        ColliderRecord& c = *colliders[i];
+        ColliderInputs seen(c.box, c.character, *c.collider->object());
+        if (syncCollider(c)) {
+            c.childSlot = c.owner->wanted.size();
+            c.owner->wanted.push_back(c.child);
+        }
+        settle(seen, c);
+        colliderInputs[i] = seen;
+    }
+    bodyInputs.resize(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyRecord& b = *bodies[i];
+        b.index = i;
+        b.restack = false;
+        bodyInputs[i] = {};
+        if (!b.rigid) continue;   // a character's capsule is synced as a collider
+        BodyInputs seen(*b.rigid);
+        syncBody(b);
+        seen.settled = seen.root;
+        bodyInputs[i] = seen;
+    }
+    registryChanged = false;
+    syncedStructure = scene.structureVersion();
+    syncedMovers = moverGeneration;
+    syncedGravity = gravity;
+}
+
+void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
+    bool restack = false;
+    for (size_t i = 0; i < colliderInputs.size(); ++i) {
+        ColliderInputs& seen = colliderInputs[i];
+        const ColliderInputs now = seen.now();
+        if (seen.settled && now.same(seen)) {
+            if (beforeStep && seen.followsSleep) followBodySleep(*colliders[i]);
+            continue;
+        }
+        ColliderRecord& c = *colliders[i];
+        BodyRecord* was = c.inCompound ? c.owner : nullptr;
+        BodyRecord* is = syncCollider(c) ? c.owner : nullptr;
+        // A body whose child changed is synced too, so that it sees its new shape.
+        if (was) bodyInputs[was->index].settled = false;
+        if (is) bodyInputs[is->index].settled = false;
+        if (is && is == was) {
+            is->wanted[c.childSlot] = c.child;
+        } else if (was || is) {
+            if (was) was->restack = true;
+            if (is) is->restack = true;
+            restack = true;
+        }
+        seen = now;
+        settle(seen, c);
+    }
+    if (restack) restackChildren();
+    for (size_t i = 0; i < bodyInputs.size(); ++i) {
+        BodyInputs& seen = bodyInputs[i];
+        if (!seen.rigid) continue;
+        const BodyInputs now = seen.now();
+        if (seen.settled && !seen.rigid->pending_.value.any && now.same(seen)) continue;
+        syncBody(*bodies[i]);
+        seen = now;
+        seen.settled = seen.root;
+    }
+}
+
+void PhysicsWorld::Impl::restackChildren() {
+    for (auto& b : bodies)
+        if (b->restack) b->wanted.clear();
+    for (auto& rec : colliders) {
+        ColliderRecord& c = *rec;
+        if (!c.inCompound || !c.owner || !c.owner->restack) continue;
+        c.childSlot = c.owner->wanted.size();
+        c.owner->wanted.push_back(c.child);
+    }
+    for (auto& b : bodies) b->restack = false;
+}
+
+} // namespace eng
