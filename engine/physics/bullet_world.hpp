@@ -129,6 +129,23 @@ struct TouchPair {
 
 } // namespace eng::physics
 
+namespace eng::physics {
+
+/// Bullet's world without the motion prediction of sleeping bodies. A body
+/// at rest has no speed to integrate, and the pose the prediction works out
+/// for it is written afresh (when it wakes, or is moved) before anything
+/// reads it; with hundreds of goods resting on shelves that prediction was a
+/// large share of every step.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
+} // namespace eng::physics
+
 namespace eng {
 
 struct PhysicsWorld::Impl {
@@ -141,7 +158,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
     Vec3 gravity{0, -9.81f, 0};
     int64_t steps = 0;

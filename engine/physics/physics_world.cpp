@@ -35,6 +35,15 @@ std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents) {
     return box;
 }
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
 ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
     if (!obj) return nullptr;
     if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer());
