@@ -115,6 +115,8 @@ struct BodyRecord {
 
 /// The record behind a Bullet object and, for a body's compound, the child index.
 ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex);
+/// Whether every child index of this Bullet object names the same collider (or none).
+bool singleCollider(const btCollisionObject* obj);
 BodyRecord* moverOf(const btCollisionObject* obj);
 
 /// A touching pair of colliders, ordered by entry order.

@@ -54,6 +54,11 @@ ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
     return b->built[static_cast<size_t>(childIndex)].collider;
 }
 
+bool singleCollider(const btCollisionObject* obj) {
+    if (obj->getUserIndex() != kKindBody) return true;
+    return static_cast<const BodyRecord*>(obj->getUserPointer())->built.size() <= 1;
+}
+
 BodyRecord* moverOf(const btCollisionObject* obj) {
     if (!obj) return nullptr;
     if (obj->getUserIndex() == kKindBody) return static_cast<BodyRecord*>(obj->getUserPointer());
