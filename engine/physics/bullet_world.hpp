@@ -115,6 +115,8 @@ struct BodyRecord {
 
 /// The record behind a Bullet object and, for a body's compound, the child index.
 ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex);
+/// Whether every child index of this Bullet object names the same collider (or none).
+bool singleCollider(const btCollisionObject* obj);
 BodyRecord* moverOf(const btCollisionObject* obj);
 
 /// A touching pair of colliders, ordered by entry order.
@@ -125,6 +127,23 @@ struct TouchPair {
     bool trigger = false;
     bool operator<(const TouchPair& o) const { return first != o.first ? first < o.first : second < o.second; }
     bool sameColliders(const TouchPair& o) const { return first == o.first && second == o.second; }
+};
+
+} // namespace eng::physics
+
+namespace eng::physics {
+
+/// Bullet's world without the motion prediction of sleeping bodies. A body
+/// at rest has no speed to integrate, and the pose the prediction works out
+/// for it is written afresh (when it wakes, or is moved) before anything
+/// reads it; with hundreds of goods resting on shelves that prediction was a
+/// large share of every step.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
 };
 
 } // namespace eng::physics
@@ -141,7 +160,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
     Vec3 gravity{0, -9.81f, 0};
     int64_t steps = 0;

@@ -115,25 +115,35 @@ void Listeners::refresh(const SceneObject& obj, uint64_t structureVersion) {
 
 std::vector<TouchPair> PhysicsWorld::Impl::touchingNow() {
     std::vector<TouchPair> out;
+    out.reserve(pairs.size() + 16);
+    auto add = [&](ColliderRecord* a, ColliderRecord* b) {
+        if (!a || !b || a == b || !a->live || !b->live) return;
+        const bool trigger = a->trigger || b->trigger;
+        if (!reported(*a, *b, trigger)) return;
+        if (a->order > b->order) std::swap(a, b);
+        out.push_back({a->order, b->order, a, b, trigger});
+    };
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // Between two objects of one collider each, every point names the same
+        // pair: the points themselves need not be read.
+        if (singleCollider(o0) && singleCollider(o1)) {
+            add(colliderOf(o0, -1), colliderOf(o1, -1));
+            continue;
+        }
         int last0 = INT_MIN, last1 = INT_MIN;
-        for (int j = 0; j < m->getNumContacts(); ++j) {
+        for (int j = 0; j < points; ++j) {
             // Points of a compound carry the index of the child box they touch.
             const btManifoldPoint& pt = m->getContactPoint(j);
             if (pt.m_index0 == last0 && pt.m_index1 == last1) continue;
             last0 = pt.m_index0;
             last1 = pt.m_index1;
-            ColliderRecord* a = colliderOf(o0, pt.m_index0);
-            ColliderRecord* b = colliderOf(o1, pt.m_index1);
-            if (!a || !b || a == b || !a->live || !b->live) continue;
-            const bool trigger = a->trigger || b->trigger;
-            if (!reported(*a, *b, trigger)) continue;
-            if (a->order > b->order) std::swap(a, b);
-            out.push_back({a->order, b->order, a, b, trigger});
+            add(colliderOf(o0, pt.m_index0), colliderOf(o1, pt.m_index1));
         }
     }
     std::sort(out.begin(), out.end());

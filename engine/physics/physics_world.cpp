@@ -35,6 +35,15 @@ std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents) {
     return box;
 }
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
 ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
     if (!obj) return nullptr;
     if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer());
@@ -43,6 +52,11 @@ ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
     if (b->built.size() == 1) return b->built[0].collider;
     if (childIndex < 0 || childIndex >= static_cast<int>(b->built.size())) return nullptr;
     return b->built[static_cast<size_t>(childIndex)].collider;
+}
+
+bool singleCollider(const btCollisionObject* obj) {
+    if (obj->getUserIndex() != kKindBody) return true;
+    return static_cast<const BodyRecord*>(obj->getUserPointer())->built.size() <= 1;
 }
 
 BodyRecord* moverOf(const btCollisionObject* obj) {
