@@ -104,6 +104,9 @@ public:
     /// so that systems can cache what they derive from the tree.
     uint64_t structureVersion() const { return structureVersion_; }
     void noteStructureChange() { ++structureVersion_; }
+    /// Changes whenever a live object is shown or hidden (its
+    /// activeInHierarchy changes), for the same kind of caching.
+    uint64_t activationVersion() const { return activationVersion_; }
     /// Every live object, depth first (for tools and the console).
     void forEachObject(const std::function<void(SceneObject&)>& fn) const;
 
@@ -199,6 +202,7 @@ private:
     std::deque<SoundEvent> soundLog_;
     uint64_t soundLogStart_ = 0;   ///< the number of soundLog_.front()
     uint64_t structureVersion_ = 1;
+    uint64_t activationVersion_ = 1;
 
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;

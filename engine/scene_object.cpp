@@ -24,6 +24,7 @@ void SceneObject::refreshActive(bool parentActive) {
     bool was = activeInHierarchy_;
     activeInHierarchy_ = now;
     if (was != now && scene_) {
+        ++scene_->activationVersion_;
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 b->shown_ = now;

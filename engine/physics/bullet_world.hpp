@@ -174,7 +174,7 @@ struct PhysicsWorld::Impl {
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
     bool registryChanged = true;   ///< a collider, body or character came or went
-    uint64_t syncedStructure = 0, syncedMovers = 0;
+    uint64_t syncedStructure = 0, syncedMovers = 0, syncedActivation = 0;
     Vec3 syncedGravity{0, 0, 0};
 
     // --- registration (components entering and leaving the live scene) -------

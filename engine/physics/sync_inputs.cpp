@@ -37,9 +37,14 @@ ColliderInputs::ColliderInputs(const BoxCollider* b, const CharacterController* 
     }
 }
 
-bool ColliderInputs::same(const ColliderInputs& o) const {
-    return enabled == o.enabled && shown == o.shown && root == o.root && trigger == o.trigger &&
-           samePose(pose, o.pose) && sameBits(size, o.size) && sameBits(center, o.center);
+bool ColliderInputs::holds(bool readShown) const {
+    if (!samePose(pose, rootPoseOf(*object))) return false;
+    if (readShown && shown != object->activeInHierarchy()) return false;
+    if (box)
+        return enabled == box->enabled && trigger == box->isTrigger && sameBits(size, box->size) &&
+               sameBits(center, box->center);
+    return enabled == character->enabled && sameBits(size, Vec3(character->radius, character->height, 0)) &&
+           sameBits(center, character->center);
 }
 
 BodyInputs::BodyInputs(const RigidBody& rb)
@@ -47,10 +52,11 @@ BodyInputs::BodyInputs(const RigidBody& rb)
       angularDrag(rb.angularDrag), constraints(rb.constraints), useGravity(rb.useGravity),
       kinematic(rb.isKinematic), shown(object->activeInHierarchy()), root(object->parent() == nullptr) {}
 
-bool BodyInputs::same(const BodyInputs& o) const {
-    return shown == o.shown && root == o.root && kinematic == o.kinematic && useGravity == o.useGravity &&
-           constraints == o.constraints && sameBits(mass, o.mass) && sameBits(drag, o.drag) &&
-           sameBits(angularDrag, o.angularDrag) && samePose(pose, o.pose);
+bool BodyInputs::holds(bool readShown) const {
+    if (!samePose(pose, rootPoseOf(*object))) return false;
+    if (readShown && shown != object->activeInHierarchy()) return false;
+    return kinematic == rigid->isKinematic && useGravity == rigid->useGravity && constraints == rigid->constraints &&
+           sameBits(mass, rigid->mass) && sameBits(drag, rigid->drag) && sameBits(angularDrag, rigid->angularDrag);
 }
 
 } // namespace eng::physics

@@ -33,9 +33,10 @@ struct ColliderInputs {
 
     ColliderInputs() = default;
     ColliderInputs(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj);
-    /// The same component and object read again now.
-    ColliderInputs now() const { return {box, character, *object}; }
-    bool same(const ColliderInputs& o) const;
+    /// The component and object still read as recorded. The parent and,
+    /// unless asked for, the shown state are not read again: the scene's
+    /// structure and activation versions tell when those change.
+    bool holds(bool readShown) const;
 };
 
 /// A rigid body's settings and object as the last sync saw them.
@@ -52,8 +53,8 @@ struct BodyInputs {
 
     BodyInputs() = default;
     explicit BodyInputs(const RigidBody& rb);
-    BodyInputs now() const { return BodyInputs(*rigid); }
-    bool same(const BodyInputs& o) const;
+    /// As ColliderInputs::holds.
+    bool holds(bool readShown) const;
 };
 
 } // namespace eng::physics

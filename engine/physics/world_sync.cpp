@@ -63,15 +63,18 @@ void PhysicsWorld::Impl::syncAll() {
     registryChanged = false;
     syncedStructure = scene.structureVersion();
     syncedMovers = moverGeneration;
+    syncedActivation = scene.activationVersion();
     syncedGravity = gravity;
 }
 
 void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
+    // Shown states are read only when something was shown or hidden.
+    const bool readShown = scene.activationVersion() != syncedActivation;
+    syncedActivation = scene.activationVersion();
     bool restack = false;
     for (size_t i = 0; i < colliderInputs.size(); ++i) {
         ColliderInputs& seen = colliderInputs[i];
-        const ColliderInputs now = seen.now();
-        if (seen.settled && now.same(seen)) {
+        if (seen.settled && seen.holds(readShown)) {
             if (beforeStep && seen.followsSleep) followBodySleep(*colliders[i]);
             continue;
         }
@@ -88,17 +91,16 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             if (is) is->restack = true;
             restack = true;
         }
-        seen = now;
+        seen = ColliderInputs(c.box, c.character, *c.collider->object());
         settle(seen, c);
     }
     if (restack) restackChildren();
     for (size_t i = 0; i < bodyInputs.size(); ++i) {
         BodyInputs& seen = bodyInputs[i];
         if (!seen.rigid) continue;
-        const BodyInputs now = seen.now();
-        if (seen.settled && !seen.rigid->pending_.value.any && now.same(seen)) continue;
+        if (seen.settled && !seen.rigid->pending_.value.any && seen.holds(readShown)) continue;
         syncBody(*bodies[i]);
-        seen = now;
+        seen = BodyInputs(*seen.rigid);
         seen.settled = seen.root;
     }
 }
