@@ -104,7 +104,6 @@ void buildShop(eng::Scene& scene) {
         {"Kasir", "Untagged", {-425.0f, L::kGroundTop + 0.55f, -468.0f}, {1.2f, 1.1f, 4.0f}, kWood, Nav::Obstacle},
     };
     for (auto& w : walls) addStatic(scene, w);
-    // The roof would hide the inside from the sky light; a window camera sees it from below.
 }
 
 /// The shop's own shelves: three rows of fixed shelves with three boards each.
