@@ -127,6 +127,13 @@ Vec3 NavCrowd::position(int slot) const { return vec(crowd_->getAgent(slot)->npo
 Vec3 NavCrowd::velocity(int slot) const { return vec(crowd_->getAgent(slot)->vel); }
 bool NavCrowd::hasNeighbours(int slot) const { return crowd_->getAgent(slot)->nneis > 0; }
 
+bool NavCrowd::wantsNoSpeed(int slot) const {
+    const dtCrowdAgent* ag = crowd_->getAgent(slot);
+    const bool followsTarget =
+        ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY;
+    return followsTarget || ag->desiredSpeed == 0;
+}
+
 float NavCrowd::remainingDistance(int slot, const Vec3& target) const {
     const dtCrowdAgent* ag = crowd_->getAgent(slot);
     Vec3 at = vec(ag->npos);

@@ -55,6 +55,11 @@ public:
     Vec3 velocity(int slot) const;
     /// Other agents near enough to steer around, as of the last update.
     bool hasNeighbours(int slot) const;
+    /// With a top speed of 0, the next update plans no motion at all for this
+    /// agent: its wanted speed is 0 (always, while it has a target; without
+    /// one it keeps the speed it wanted last). Steering round others then
+    /// yields no motion either, so it need not be worked out.
+    bool wantsNoSpeed(int slot) const;
     /// Along the path's corners to `target` while the path is known, else straight.
     float remainingDistance(int slot, const Vec3& target) const;
 

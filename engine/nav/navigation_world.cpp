@@ -191,8 +191,10 @@ CrowdAgentShape NavigationWorld::shapeOf(const NavAgent& a) const {
     s.height = std::max(0.01f, a.height);
     s.maxSpeed = a.isStopped ? 0.0f : std::max(0.0f, a.speed);
     s.maxAcceleration = std::max(0.0f, a.acceleration);
-    // A walker alone follows its path; avoidance starts once others come near.
-    s.avoidOthers = a.walk_.slot >= 0 && crowd_->hasNeighbours(a.walk_.slot);
+    // A walker alone follows its path; avoidance starts once others come near,
+    // and is pointless for one that stands still.
+    const bool standsStill = s.maxSpeed == 0 && a.walk_.slot >= 0 && crowd_->wantsNoSpeed(a.walk_.slot);
+    s.avoidOthers = a.walk_.slot >= 0 && crowd_->hasNeighbours(a.walk_.slot) && !standsStill;
     return s;
 }
 

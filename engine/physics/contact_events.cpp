@@ -156,6 +156,7 @@ void PhysicsWorld::Impl::deliverEvents(const std::vector<TouchPair>& before, con
     // stay, lost pairs end. Pairs forgotten during the sync (a collider
     // disabled, hidden or destroyed) are in neither and send nothing.
     std::vector<PendingEvent> events;
+    events.reserve(now.size() + 8);
     auto starts = [](const TouchPair& p) { return p.trigger ? EventKind::Enter : EventKind::Begin; };
     auto ends = [](const TouchPair& p) { return p.trigger ? EventKind::Leave : EventKind::End; };
     size_t i = 0, j = 0;

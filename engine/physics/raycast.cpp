@@ -14,6 +14,8 @@ using namespace physics;
 namespace {
 
 constexpr float kInsideTolerance = 1e-4f;
+/// A box entered this far (units) beyond the closest hit holds nothing nearer.
+constexpr double kBeyondSlack = 0.005;
 
 /// The shape and world transform of one collider inside a Bullet object.
 bool colliderShape(const btCollisionObject& obj, int child, const btCollisionShape*& shape, btTransform& at) {
@@ -54,6 +56,8 @@ struct RayFilter : btCollisionWorld::RayResultCallback {
     uint32_t layerMask;
     bool hitTriggers;
     btVector3 origin{0, 0, 0};
+    btVector3 to{0, 0, 0};
+    double reach = 0;
     btVector3 normal{0, 1, 0};
     ColliderRecord* hit = nullptr;
 
@@ -64,9 +68,34 @@ struct RayFilter : btCollisionWorld::RayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (obj->getUserIndex() == kKindBody) return !static_cast<const BodyRecord*>(obj->getUserPointer())->built.empty();
-        ColliderRecord* c = colliderOf(obj, -1);
-        return c && accepts(*c);
+        if (obj->getUserIndex() == kKindBody) {
+            if (static_cast<const BodyRecord*>(obj->getUserPointer())->built.empty()) return false;
+        } else {
+            ColliderRecord* c = colliderOf(obj, -1);
+            if (!c || !accepts(*c)) return false;
+        }
+        return !beyondClosestHit(proxy->m_aabbMin, proxy->m_aabbMax);
+    }
+
+    /// Whether the ray meets this box, if at all, clearly after the closest
+    /// hit so far. Bounds hold their shape with room to spare (the contact
+    /// threshold), so nothing inside can then be hit first, and the costly
+    /// exact cast is skipped.
+    bool beyondClosestHit(const btVector3& lo, const btVector3& hi) const {
+        double enter = 0, leave = 1;
+        for (int k = 0; k < 3; ++k) {
+            const double from = origin[k], d = static_cast<double>(to[k]) - from;
+            if (d == 0) {
+                if (from < lo[k] || from > hi[k]) return true;
+                continue;
+            }
+            double t0 = (lo[k] - from) / d, t1 = (hi[k] - from) / d;
+            if (t0 > t1) std::swap(t0, t1);
+            enter = std::max(enter, t0);
+            leave = std::min(leave, t1);
+        }
+        if (enter > leave) return true;
+        return (enter - m_closestHitFraction) * reach > kBeyondSlack;
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -94,8 +123,9 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     impl_->sync();   // the ray sees every move made so far this frame
     RayFilter filter(layerMask, queriesHitTriggers);
     filter.origin = toBt(origin);
-    const btVector3 to = toBt(origin + dir * reach);
-    impl_->world.rayTest(filter.origin, to, filter);
+    filter.to = toBt(origin + dir * reach);
+    filter.reach = reach;
+    impl_->world.rayTest(filter.origin, filter.to, filter);
     if (!filter.hit) return std::nullopt;
     RaycastHit hit;
     hit.distance = filter.m_closestHitFraction * reach;

@@ -63,6 +63,19 @@ TEST_F(PhysicsRaycastTest, FirstOfSeveralHitsWithPointNormalAndDistance) {
     EXPECT_EQ(hit->bodyObject(), hit->object);
 }
 
+TEST_F(PhysicsRaycastTest, NearestOfTwoBoxesACentimetreApartWinsOnTheLongestRay) {
+    // Faces at z 50 and 50.01, made in either order, under the default reach.
+    for (bool nearFirst : {true, false}) {
+        restart();
+        if (nearFirst) box("Near", {0, 0, 50.5f}, {1, 1, 1});
+        box("Far", {0, 0, 50.51f}, {1, 1, 1});
+        if (!nearFirst) box("Near", {0, 0, 50.5f}, {1, 1, 1});
+        auto hit = scene().physics().raycast({0, 0, 0}, {0, 0, 1});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object->name, "Near") << (nearFirst ? "near made first" : "far made first");
+    }
+}
+
 TEST_F(PhysicsRaycastTest, LayerMasksSkipOtherLayers) {
     SceneObject* glass = box("Glass", {0, 0, 2}, {1, 1, 1});
     glass->layer = 8;
