@@ -129,10 +129,6 @@ struct TouchPair {
     bool sameColliders(const TouchPair& o) const { return first == o.first && second == o.second; }
 };
 
-} // namespace eng::physics
-
-namespace eng::physics {
-
 /// Bullet's world without the motion prediction of sleeping bodies. A body
 /// at rest has no speed to integrate, and the pose the prediction works out
 /// for it is written afresh (when it wakes, or is moved) before anything
