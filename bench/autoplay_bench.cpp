@@ -1,10 +1,13 @@
 // The busy shop at full speed: the autoplay's session with at least 200
 // products resting on the shop's shelf boards and at least 30 walkers in the
 // streets and the shop, run at the game's frame rate. The figure that
-// matters is `realtime_x`, simulated seconds per wall-clock second.
+// matters is `realtime_x`, simulated seconds per wall-clock second; run it in
+// a Release build (lapakria_bench --benchmark_filter=AutoplayBusyShop).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -109,7 +112,7 @@ void BM_AutoplayBusyShop(benchmark::State& state) {
     game::Session session(options);
     eng::Scene& scene = session.scene();
     WalkerMix mix{game::makeCustomerTemplate(scene), game::makeTopUpCustomerTemplate(scene),
-                        game::makePasserByTemplate(scene)};
+                  game::makePasserByTemplate(scene)};
     const int placed = stockShelves(scene, kProducts);
     topUpWalkers(scene, mix, kWalkers);
     const long framesPerSecond = std::lround(1.0 / session.frameSeconds());
