@@ -7,7 +7,7 @@
 #include "game/core/pref_keys.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/session.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/support/test_session.hpp"
 
 namespace {
 
@@ -17,13 +17,8 @@ struct SaleRun {
 };
 
 SaleRun playTypicalSale(uint64_t seed, double seconds) {
-    testing_support::TempFolder data;
-    game::SessionOptions o;
-    o.seed = seed;
-    o.dataDir = data.path();
-    o.quietLog = true;
-    o.autoplay = true;
-    game::Session session(o);
+    testing_support::TestSession game(seed, /*autoplay=*/true);
+    game::Session& session = *game;
     const long frames = static_cast<long>(seconds / session.frameSeconds());
     for (long i = 0; i < frames; ++i) session.step();
     auto* money = session.scene().findFirst<game::uangSystem>();

@@ -2,16 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "game/session.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/support/test_session.hpp"
 
 namespace {
 
 TEST(GameCommands, NotifsListsTheTextsShownSinceTheLastCall) {
-    testing_support::TempFolder data;
-    game::SessionOptions options;
-    options.dataDir = data.path();
-    options.quietLog = true;
-    game::Session session(options);
+    testing_support::TestSession game;
+    game::Session& session = *game;
     auto& console = session.console();
     EXPECT_EQ(console.execute("notifs").text, "0 shown");
     console.execute("call testfungsinotif notifSaveGame");

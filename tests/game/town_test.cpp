@@ -6,24 +6,17 @@
 #include "game/session.hpp"
 #include "game/shell/cekLapakria.hpp"
 #include "game/town/town_layout.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/support/test_session.hpp"
 
 namespace {
 
 class TownTest : public ::testing::Test {
 protected:
-    TownTest() {
-        game::SessionOptions o;
-        o.dataDir = data_.path();
-        o.quietLog = true;
-        session_ = std::make_unique<game::Session>(o);
-    }
     eng::Scene& scene() { return session_->scene(); }
     void run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session_->step();
     }
-    testing_support::TempFolder data_;
-    std::unique_ptr<game::Session> session_;
+    testing_support::TestSession session_;
 };
 
 TEST_F(TownTest, TheFixedPlacesAreWhereTheGameExpectsThem) {

@@ -2,16 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "game/session.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/support/test_session.hpp"
 
 namespace {
 
 TEST(SessionStepTest, RealTimeFramesAreClampedSoAStallNeverMakesTheWorldLeap) {
-    testing_support::TempFolder folder;
-    game::SessionOptions o;
-    o.dataDir = folder.path();
-    o.quietLog = true;
-    game::Session session(o);
+    testing_support::TestSession game;
+    game::Session& session = *game;
     auto& time = session.scene().time();
     const struct { double real, game; } cases[] = {{0.016, 0.016}, {0.0, 0.001}, {2.5, 0.1}, {-1, 0.001}};
     for (const auto& c : cases) {
