@@ -37,13 +37,6 @@ struct OrientationStep {
 };
 const std::array<OrientationStep, 2> kOrientationCycle{{{{-90, 180, -90}, 1}, {{-90, 0, 0}, 0}}};
 
-void switchPhysics(eng::SceneObject& thing, bool simulated) {
-    if (auto* box = thing.get<eng::BoxCollider>()) box->enabled = simulated;
-    if (auto* body = thing.get<eng::RigidBody>()) {
-        body->isKinematic = !simulated;
-        if (simulated) body->clearConstraints();
-    }
-}
 } // namespace
 
 // --- call moments ---------------------------------------------------------------
@@ -83,7 +76,7 @@ void PlayerRayCast::AmbilBarangTaruhDiTanggan() {
             thing->setPosition(ambilRoot->position());
             thing->setParent(ambilRoot.get(), true);
         }
-        switchPhysics(*thing, false);
+        liftOutOfPhysics(*thing);
         apakahBawaBarang = true;
         barangYangDidepanKita = nullptr;
         thing->tag = hand::tagAfterTake(thing->tag);
@@ -99,7 +92,7 @@ void PlayerRayCast::AmbilBarang() {
         diRaycast = true;
         setNameLabelBox(false);
         barangYangSedangDiPegang = thing;
-        switchPhysics(*thing, false);
+        liftOutOfPhysics(*thing);
         apakahBawaBarang = true;
         // Placed things stand upright for their kind: chairs on their legs,
         // everything else lying face up.
@@ -132,7 +125,7 @@ void PlayerRayCast::Lempar() {
     setNameLabelBox(true);
     thing->setParent(nullptr, true);
     if (lemparRoot) thing->setPosition(lemparRoot->position());
-    switchPhysics(*thing, true);
+    returnToPhysics(*thing);
     // A force for one physics step, not a kick: the throw's speed depends on the body's mass.
     if (auto* body = thing->get<eng::RigidBody>(); body && lemparRoot)
         body->addForce(lemparRoot->forward() * kekuatanLempar, eng::ForceMode::Force);
@@ -236,6 +229,7 @@ void PlayerRayCast::forgetVanishedThing() {
     if (!apakahBawaBarang || barangYangSedangDiPegang) return;
     apakahBawaBarang = false;
     apakahtaruhditangan = false;
+    carriedColliders_.forget();
     setNameLabelBox(true);
     setHintPanel(false);
 }
@@ -244,8 +238,24 @@ void PlayerRayCast::pressCounterInFront() {
     if (eng::SceneObject* counter = interaksiDidepanKita.get()) hand::pressCounter(*counter);
 }
 
+void PlayerRayCast::liftOutOfPhysics(eng::SceneObject& thing) {
+    // Every part goes, not only the root's box: a shelf's boards are colliders
+    // of their own and would block the player's capsule and retag goods.
+    carriedColliders_.switchOff(thing);
+    if (auto* body = thing.get<eng::RigidBody>()) body->isKinematic = true;
+}
+
+void PlayerRayCast::returnToPhysics(eng::SceneObject& thing) {
+    carriedColliders_.restore();
+    if (auto* box = thing.get<eng::BoxCollider>()) box->enabled = true;
+    if (auto* body = thing.get<eng::RigidBody>()) {
+        body->isKinematic = false;
+        body->clearConstraints();
+    }
+}
+
 void PlayerRayCast::releaseToPhysics(eng::SceneObject& thing) {
-    switchPhysics(thing, true);
+    returnToPhysics(thing);
     thing.tag = hand::tagAfterLetGo(thing.tag);
 }
 
