@@ -150,27 +150,32 @@ void PlayerRayCast::rotasi() {
 // --- desktop keys ---------------------------------------------------------------
 
 void PlayerRayCast::readDesktopKeys() {
-    // First key down wins; everything is read as held, so it repeats every frame.
+    // First key down wins; everything but Escape is read as held, so it
+    // repeats every frame.
     const eng::Input& keys = input();
     using eng::Key;
     if (keys.held(Key::Mouse0)) AmbilBarangTaruhDiTanggan();
     else if (keys.held(Key::Q)) TaruhBarang();
     else if (keys.held(Key::E)) AmbilBarang();
     else if (keys.held(Key::Mouse1)) Lempar();
-    else if (keys.held(Key::Escape)) toggleCursor();
+    else if (keys.held(Key::Escape) || keys.pressed(Key::Escape)) {
+        // One press, one toggle: however long the key is held and whatever the frame rate.
+        if (keys.pressed(Key::Escape)) toggleCursor();
+    }
     else if (keys.held(Key::R)) turnWhileHeld();
     else if (keys.held(Key::LeftControl)) zeroOrientation();
     else if (keys.held(Key::X)) alternateOrientation();
 }
 
 void PlayerRayCast::toggleCursor() {
+    // The cursor's own state decides, not a flag of ours: pages and zones free
+    // and lock it too, and one press must always flip what the player sees.
+    urut = app().cursorLocked;
     auto* player = world().findFirst<Player>();
     if (urut) {
-        if (player) player->CursorOff();
-        urut = false;
-    } else {
         if (player) player->CursorOn();
-        urut = true;
+    } else {
+        if (player) player->CursorOff();
     }
 }
 

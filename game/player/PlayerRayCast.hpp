@@ -31,7 +31,7 @@ public:
     eng::Ref<eng::SceneObject> shorKe2;                  ///< hint panel shown while carrying
     eng::Ref<eng::SceneObject> shorke1;                  ///< second hint panel (the zones' business)
     float kekuatanLempar = 0;                            ///< throw force
-    bool urut = false;                                   ///< Escape toggle: true frees the cursor next
+    bool urut = false;                                   ///< true after Escape freed the cursor
     float totalreset = 0;                                ///< which orientation X applies next, 0 or 1
     bool diRaycast = false;                              ///< carried with the placement take
     bool modePC = false;                                 ///< desktop; false is phone mode
