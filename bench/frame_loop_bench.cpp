@@ -1,13 +1,14 @@
 // The frame loop against its floor: N trivial behaviours with every-frame,
 // after-frame and physics-step steps (one physics step per frame), next to a
 // bare loop making the same three virtual calls over N objects allocated one
-// by one. `per_behaviour_frame` is seconds per behaviour per frame (shown
+// by one (bench/bare_calls.hpp: the loop cannot see their type). `per_behaviour_frame` is seconds per behaviour per frame (shown
 // with an SI prefix: 2n = 2 ns); the ratio of the two is the loop's overhead.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/bare_calls.hpp"
 #include "engine/scene.hpp"
 
 namespace {
@@ -34,24 +35,10 @@ void BM_FrameLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-/// The floor: what three virtual calls per object cost with nothing around them.
-struct BareBase {
-    virtual ~BareBase() = default;
-    virtual void frame() = 0;
-    virtual void afterFrame() = 0;
-    virtual void physicsStep() = 0;
-};
-struct Bare : BareBase {
-    int frames = 0, afters = 0, steps = 0;
-    void frame() override { ++frames; }
-    void afterFrame() override { ++afters; }
-    void physicsStep() override { ++steps; }
-};
-
 void BM_FrameLoopBareVirtualCalls(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<BareBase>> objects;
-    for (int i = 0; i < count; ++i) objects.push_back(std::make_unique<Bare>());
+    std::vector<std::unique_ptr<bench::BareBase>> objects;
+    for (int i = 0; i < count; ++i) objects.push_back(bench::makeBareCounter());
     for (auto _ : state) {
         for (auto& o : objects) o->physicsStep();
         for (auto& o : objects) o->frame();
