@@ -201,7 +201,7 @@ rakJualBeli* makeShelfButtons(eng::Scene& scene, eng::SceneObject& parent, eng::
         eng::SceneObject* obj = makeButton(scene, parent, "BeliRak" + number, "Rak " + number, rect, shop,
                                            kOperations[k]);
         addPriceLabel(scene, *obj, {rect.x, rect.y + rect.h, rect.w, 30})->text =
-            "$" + eng::plainDecimal(kShelfPrices[k]);
+            std::string("$").append(eng::plainDecimal(kShelfPrices[k]));
     }
     return shop;
 }

@@ -21,6 +21,7 @@
 #include "game/town/stock_templates.hpp"
 #include "game/town/walker_templates.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/town_scenery.hpp"
 #include "game/town/town_layout.hpp"
 
 namespace game {
@@ -280,6 +281,7 @@ void buildTown(eng::Scene& scene) {
     buildGround(scene);
     buildShop(scene);
     buildShopShelves(scene);
+    buildScenery(scene);
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
