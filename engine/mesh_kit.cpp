@@ -125,6 +125,17 @@ Mesh cylinder() {
                    kSlices);
 }
 
+/// A face's uv at a point of a box's surface, laid as box() lays them: u to
+/// the right and v down as the face is seen from outside.
+Vec2 faceUv(Vec3 p, Vec3 half, int axis, float sign) {
+    Vec3 n(0);
+    n[axis] = sign;
+    const Vec3 up = axis == 1 ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    const Vec3 right = glm::cross(up, -n);
+    const float rx = glm::dot(glm::abs(right), half), uy = glm::dot(glm::abs(up), half);
+    return {0.5f + glm::dot(p, right) / (2 * rx), 0.5f - glm::dot(p, up) / (2 * uy)};
+}
+
 /// Grid steps along one axis of a rounded box: the flat middle in one step,
 /// each rounded band in `segments`.
 std::vector<float> roundedSteps(float half, float radius, int segments) {
@@ -184,7 +195,7 @@ Mesh roundedBox(Vec3 size, float radius, int segments) {
                     n = len > 1e-6f ? n / len : Vec3(0);
                     if (len <= 1e-6f) n[axis] = sign;
                     const Vec3 at = radius > 1e-5f ? core + n * radius : p;
-                    addVertex(m, at, n, {(u + half[ua]) / (2 * half[ua]), 1 - (v + half[va]) / (2 * half[va])});
+                    addVertex(m, at, n, faceUv(p, half, axis, sign));
                 }
             const auto w = static_cast<uint32_t>(us.size());
             for (uint32_t j = 0; j + 1 < vs.size(); ++j)

@@ -59,8 +59,12 @@ void WalkCycle::onCreate() {
 }
 
 void WalkCycle::dress() {
-    // One draw from the seeded source picks the whole outfit.
-    const auto look = static_cast<uint32_t>(random().range(0, 1 << 30));
+    // The outfit follows from the seed, the frame and the spot the person
+    // appears at: the same for a seed, without taking a draw from the game.
+    const eng::Vec3 at = object()->position();
+    uint64_t h = random().startSeed() * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(time().frameCount()) * 0xBF58476D1CE4E5B9ull;
+    for (float v : {at.x, at.y, at.z}) h = (h ^ static_cast<uint64_t>(std::lround(v * 100.0f))) * 0x94D049BB133111EBull;
+    const auto look = static_cast<uint32_t>(h ^ (h >> 31));
     auto pick = [look](uint32_t salt, size_t count) { return ((look >> salt) ^ (look * 2654435761u >> 7)) % count; };
     paint(skin, kSkins[pick(0, kSkins.size())]);
     paint(hair, kHair[pick(5, kHair.size())]);

@@ -3,8 +3,9 @@
 // object moves at (measured from its position, so any walker, steered or
 // not, is animated), an idle pose with a slow breath when it stands, and the
 // body turns smoothly towards where the object faces. At its creation it
-// dresses the person in colours of skin, hair, shirt and trousers drawn from
-// the seeded random source (one draw per person).
+// dresses the person in colours of skin, hair, shirt and trousers that follow
+// from the seed of the random source (no draw is taken: the game's own draws
+// stay as they are).
 #include <memory>
 #include <vector>
 

@@ -201,6 +201,32 @@ void buildFence(eng::Scene& scene, Vec3 from, Vec3 to, int index) {
                        paint);
 }
 
+/// The cash register on the counter, and price strips along the shop's shelf boards.
+void buildShopFittings(eng::Scene& scene) {
+    eng::SceneObject* counter = scene.findByName("Kasir", true);
+    if (counter) {
+        eng::SceneObject* reg = root(scene, "MesinKasir", counter->position() + Vec3(0, 0.55f, -1.0f), -90);
+        static const auto body = eng::share(eng::roundedBox({0.45f, 0.16f, 0.4f}, 0.03f, 2));
+        static const auto screen = eng::share(eng::roundedBox({0.32f, 0.2f, 0.03f}, 0.01f, 1));
+        const auto dark = material("Kasir", {0.18f, 0.19f, 0.22f, 1});
+        looks::addMeshTo(*reg, {body, eng::Shape::Box, {0, 0.08f, 0}}, dark);
+        looks::addPart(scene, *reg, "Laci", {nullptr, eng::Shape::Box, {0, 0.03f, -0.2f}, {0.4f, 0.05f, 0.02f}}, material("Laci", {0.5f, 0.5f, 0.55f, 1}));
+        looks::addPart(scene, *reg, "Tiang", {nullptr, eng::Shape::Box, {0, 0.25f, 0.12f}, {0.04f, 0.2f, 0.04f}}, dark);
+        looks::addPart(scene, *reg, "Layar", {screen, eng::Shape::Box, {0, 0.4f, 0.12f}, eng::Vec3(1), {-15, 0, 0}},
+                       material("Layar", {0.3f, 0.8f, 0.6f, 1}, nullptr, 0, 0.8f));
+    }
+    const auto strip = material("StripHarga", {0.98f, 0.85f, 0.25f, 1});
+    for (int r = 0; r < 3; ++r)
+        for (int b = 0; b < 3; ++b) {
+            eng::SceneObject* board = scene.findByName("RakToko" + std::to_string(r) + "Papan" + std::to_string(b), true);
+            if (!board) continue;
+            auto* mesh = board->get<eng::MeshRenderer>();
+            if (!mesh) continue;
+            const eng::Vec3 s = mesh->size;
+            looks::addPart(scene, *board, "StripHarga", {nullptr, eng::Shape::Box, {s.x / 2 + 0.01f, -0.02f, 0}, {0.02f, 0.07f, s.z}}, strip);
+        }
+}
+
 void buildProps(eng::Scene& scene) {
     static const auto seat = eng::share(eng::roundedBox({1.8f, 0.1f, 0.5f}, 0.04f, 2));
     const auto wood = material("Bangku", {0.62f, 0.42f, 0.25f, 1}, T::wood(), 0);
@@ -227,6 +253,7 @@ void buildScenery(eng::Scene& scene) {
     dressFixedGeometry(scene);
     buildStreet(scene);
     buildShopFront(scene);
+    buildShopFittings(scene);
     const float y = L::kGroundTop;
     const eng::Color walls[] = {{0.95f, 0.85f, 0.65f, 1}, {0.85f, 0.5f, 0.38f, 1}, {0.7f, 0.82f, 0.9f, 1},
                                 {0.93f, 0.93f, 0.88f, 1}, {0.9f, 0.7f, 0.45f, 1}, {0.75f, 0.88f, 0.7f, 1}};
