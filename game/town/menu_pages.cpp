@@ -156,7 +156,8 @@ grafikHD* buildPostProcessing(eng::Scene& scene) {
     volume->enabled = false;
     auto* hd = obj->add<grafikHD>();
     hd->grafik = volume;
-    hd->pcMode = scene.app().platform != "Phone";   // phones start without it
+    // Off until the player asks for it: on software GL it costs a quarter more per frame.
+    hd->pcMode = false;
     return hd;
 }
 

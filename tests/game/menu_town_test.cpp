@@ -87,7 +87,8 @@ TEST_F(MenuTownTest, PresetsChosenOnTheMenuBeforePlayHoldAfterIt) {
     EXPECT_EQ(scene().time().timeScale, 0);
     press("TombolJarakDekat");
     press("TombolLihat100");
-    press("TombolHdMati");
+    EXPECT_FALSE(scene().findByName("Grafik")->get<eng::PostProcessVolume>()->enabled) << "off until asked for";
+    press("TombolHdNyala");
     press("TombolTutupPengaturan");
     EXPECT_EQ(scene().time().timeScale, 1);
     EXPECT_FALSE(scene().app().cursorLocked) << "still on the menu";
@@ -97,7 +98,7 @@ TEST_F(MenuTownTest, PresetsChosenOnTheMenuBeforePlayHoldAfterIt) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->getInChildren<eng::Camera>(true)->farClip, 50);
     EXPECT_EQ(body->get<game::Player>()->lookSpeed, 10) << "the sensitivity slider took the preset";
-    EXPECT_FALSE(scene().findByName("Grafik")->get<eng::PostProcessVolume>()->enabled);
+    EXPECT_TRUE(scene().findByName("Grafik")->get<eng::PostProcessVolume>()->enabled);
     // The slider itself still wins when the player moves it.
     eng::SceneObject* slider = scene().findByName("SliderSensitivitas", true);
     slider->get<eng::Slider>()->setValue(3);
