@@ -110,14 +110,14 @@ Console::ScriptEnd Console::runScript(std::istream& in, std::ostream& out, bool 
             end.readError = "read error at line " + std::to_string(number);
             break;
         }
-        if (in.fail() && !in.eof() && got > kMaxLineBytes) {
+        if (got == 0 && in.fail()) break;   // the end, or a read interrupted by a stop
+        const bool delimited = !in.fail() && !in.eof();
+        const size_t length = got - (delimited ? 1 : 0);
+        if (length > kMaxLineBytes) {
             end.readError = "line " + std::to_string(number) + " is longer than " + std::to_string(kMaxLineBytes) + " bytes";
             break;
         }
-        if (got == 0 && in.eof()) break;
-        if (in.fail() && got == 0) break;   // interrupted or closed
-        const bool delimited = !in.eof();
-        Result r = execute(std::string(buffer.data(), got - (delimited ? 1 : 0)));
+        Result r = execute(std::string(buffer.data(), length));
         if (!r.text.empty()) out << r.text << "\n";
         out.flush();
         if (!r.ok) {
