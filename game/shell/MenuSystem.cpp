@@ -62,19 +62,9 @@ void MenuSystem::onFirstFrame() {
 
 void MenuSystem::onFrame() {
     tickPriceChange();
-    // Both keys are read held: P repeats the pause every frame, and Escape
-    // flips the cursor on every frame it is down, as the hand's own toggle does.
-    if (input().held(eng::Key::P)) {
-        klikSetting();
-        return;
-    }
-    if (input().held(eng::Key::Escape)) {
-        if (slot)
-            lockCursor();
-        else
-            freeCursor();
-        slot = !slot;
-    }
+    // P is read held: it repeats the pause every frame. Escape is the hand's
+    // alone: two owners flipping the cursor in the same frames cancel out.
+    if (input().held(eng::Key::P)) klikSetting();
 }
 
 void MenuSystem::klikPlay() {
