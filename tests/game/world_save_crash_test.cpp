@@ -34,8 +34,8 @@ std::unique_ptr<eng::Scene> openScene(const std::filesystem::path& folder) {
     return std::make_unique<eng::Scene>(o);
 }
 
-/// Saves generation after generation until killed.
-[[noreturn]] void saveForever(const std::filesystem::path& folder, int from) {
+/// Saves generation after generation until killed, telling `done` after each.
+[[noreturn]] void saveForever(const std::filesystem::path& folder, int from, int done) {
     auto scene = openScene(folder);
     SaveSystem* store = game::addSaveSystem(*scene);
     for (int g = from;; ++g) {
@@ -44,6 +44,8 @@ std::unique_ptr<eng::Scene> openScene(const std::filesystem::path& folder) {
         scene->frame(0.02);
         makeGeneration(*store, g);
         store->SavePC();
+        const char tick = 1;
+        if (::write(done, &tick, 1) != 1) ::_exit(1);
     }
 }
 
@@ -56,18 +58,27 @@ TEST(WorldSaveCrashTest, ASaveKilledAtRandomMomentsAlwaysLoadsAWholeWorld) {
     }
     std::mt19937 rng(5);
     std::set<std::string> seen;
-    int next = 2;
+    int next = 2, mends = 0;
     for (int round = 0; round < 12; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) saveForever(folder.path(), next);
-        ::usleep(2000 + rng() % 40000);
+        if (child == 0) saveForever(folder.path(), next, pipeEnds[1]);
+        ::close(pipeEnds[1]);
+        // Let it finish a few saves, then cut the next one somewhere.
+        char tick;
+        for (int saves = 1 + static_cast<int>(rng() % 3); saves > 0; --saves) ASSERT_EQ(::read(pipeEnds[0], &tick, 1), 1);
+        ::usleep(rng() % 4000);
         ::kill(child, SIGKILL);
+        ::close(pipeEnds[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
 
         auto scene = openScene(folder.path());
+        scene->app().logSink = [&](const std::string& line) { mends += line.find("interrupted") != std::string::npos ||
+                                                                      line.find("unfinished") != std::string::npos; };
         game::addSaveSystem(*scene);
         std::vector<std::string> ids;
         for (auto& p : SaveSystem::Ssave2()) ids.push_back(p->name);
@@ -80,7 +91,8 @@ TEST(WorldSaveCrashTest, ASaveKilledAtRandomMomentsAlwaysLoadsAWholeWorld) {
         seen.insert(ids.front());
         next = g + 1000;   // later generations are told apart from earlier ones
     }
-    EXPECT_GE(seen.size(), 2u) << "the kills fell at different moments";
+    EXPECT_EQ(seen.size(), 12u) << "every round saw a later world";
+    EXPECT_GT(mends, 0) << "some kills fell inside a save, and the next start mended it";
 }
 
 } // namespace
