@@ -12,14 +12,25 @@ using namespace physics;
 namespace {
 
 /// Static colliders never pair with each other, and nothing pairs with the
-/// colliders of its own body or character.
+/// colliders of its own body or character. Beyond that a pair is kept only
+/// if it can matter: a trigger pair with something that moves on one side
+/// (it makes events), a solid pair with a dynamic body on one side (the
+/// solver needs it, and it makes contact events). The character's capsule
+/// against walls and floors, or a kinematic shelf on the floor, make
+/// neither, and would be tested every step for nothing. Whatever changes a
+/// side's kind (trigger, kinematic, owner) takes its object out of the world
+/// and back, so its pairs are judged again.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
         if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
-        BodyRecord* m0 = moverOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-        BodyRecord* m1 = moverOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-        return !m0 || m0 != m1;
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        BodyRecord* m0 = moverOf(o0);
+        BodyRecord* m1 = moverOf(o1);
+        if (m0 && m0 == m1) return false;
+        if (!o0->hasContactResponse() || !o1->hasContactResponse()) return m0 || m1;
+        return !o0->isStaticOrKinematicObject() || !o1->isStaticOrKinematicObject();
     }
 };
 
