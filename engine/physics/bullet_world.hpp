@@ -152,6 +152,7 @@ struct PhysicsWorld::Impl {
 
     Scene& scene;
     std::unique_ptr<btOverlapFilterCallback> filter;   // outlives the world that points at it
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxBox;   // outlives the dispatcher that uses it
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;

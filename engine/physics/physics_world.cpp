@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/bullet_world.hpp"
+#include "engine/physics/trigger_overlap.hpp"
 #include "engine/scene.hpp"
 
 namespace eng {
@@ -79,7 +80,8 @@ BodyRecord* moverOf(const btCollisionObject* obj) {
 
 } // namespace physics
 
-PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilter>()) {
+PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilter>()), boxBox(makeBoxBoxCreateFunc()) {
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxBox.get());
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setGravity(toBt(gravity));
     // Only awake objects move by themselves; whatever the sync moves updates
