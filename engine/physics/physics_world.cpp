@@ -114,11 +114,12 @@ void PhysicsWorld::step(float dt) {
     w.writeBack();
     w.world.updateAabbs();
     // The pairs that touch now against those of the last step: the events.
-    std::vector<TouchPair> now = w.touchingNow();
+    // Every event is taken before any is delivered, so handlers whose ray
+    // casts forget pairs in `w.pairs` disturb nothing.
     std::vector<TouchPair> before;
     before.swap(w.pairs);
-    w.pairs = now;
-    w.deliverEvents(before, now);
+    w.pairs = w.touchingNow();
+    w.deliverEvents(before, w.pairs);
 }
 
 Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
