@@ -7,6 +7,7 @@
 #include "game/autoplay/Autoplay.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/console_commands.hpp"
+#include "game/core/look_commands.hpp"
 #include "game/player/player_commands.hpp"
 #include "game/town/town.hpp"
 
@@ -21,6 +22,7 @@ Session::Session(const SessionOptions& options) : options_(options) {
     console_ = std::make_unique<eng::Console>(*scene_, [this] { step(); }, options.frameSeconds);
     addGameCommands(*console_, *scene_);
     addPlayerCommands(*console_, *scene_);
+    addLookCommands(*console_, *scene_);
     ShopStats::reset();
     buildTown(*scene_);
     if (options.autoplay) addAutoplay();
