@@ -67,6 +67,8 @@ void Input::setAxisOverride(const std::string& name, std::optional<float> v) {
 void Input::beginFrame() {
     prev_ = held_;
     held_ = next_;
+    pressed_ = pressLatch_;
+    pressLatch_.fill(false);
     mouseDelta_ = mouseAccum_;
     mouseAccum_ = {0, 0};
     touches_ = nextTouches_;

@@ -37,6 +37,9 @@ inline constexpr const char* TBK2 = "TBK2";                 ///< the money erran
 inline constexpr const char* TBK3 = "TBK3";                 ///< the money errand is done
 inline constexpr const char* TBK4 = "TBK4";                 ///< the ending has been reached
 inline constexpr const char* SM = "SM";                     ///< weapons are shown at the base
+
+// Keys of the game's own additions, outside the table below.
+inline constexpr const char* autoSave = "autoSave";         ///< 0 switches the 5-minute world autosave off; missing is on
 inline constexpr const char* kualitasBayangan = "kualitasBayangan"; ///< sun shadows: 0 off, 1 low, 2 high; missing: low (integer)
 } // namespace keys
 
@@ -49,7 +52,7 @@ struct PrefKey {
 };
 
 /// The whole key table, for tools that list or check the store.
-inline constexpr std::array<PrefKey, 31> kPrefKeys{{
+inline constexpr std::array<PrefKey, 30> kPrefKeys{{
     {keys::duit, PrefKind::Float},        {keys::Day, PrefKind::Int},
     {keys::dekorlokasi, PrefKind::String}, {keys::toko, PrefKind::Float},
     {keys::lantai, PrefKind::Float},      {keys::pel, PrefKind::Float},
@@ -65,7 +68,6 @@ inline constexpr std::array<PrefKey, 31> kPrefKeys{{
     {keys::TB13, PrefKind::Float},        {keys::TBK1, PrefKind::Float},
     {keys::TBK2, PrefKind::Float},        {keys::TBK3, PrefKind::Float},
     {keys::TBK4, PrefKind::Float},        {keys::SM, PrefKind::Float},
-    {keys::kualitasBayangan, PrefKind::Int},
 }};
 
 } // namespace game

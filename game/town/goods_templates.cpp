@@ -10,6 +10,7 @@
 #include "engine/scene.hpp"
 #include "game/core/tags.hpp"
 #include "game/decor/Fish.hpp"
+#include "game/decor/Foto.hpp"
 #include "game/decor/Laptop1.hpp"
 #include "game/decor/PcSultan.hpp"
 #include "game/store/Produk.hpp"
@@ -257,6 +258,19 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
     addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1");
     art->jenis = spreadMaterials("Art", Laptop1::kLooks);
     addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
+    return root;
+}
+
+eng::SceneObject* makeDecorTemplate(eng::Scene& scene) {
+    eng::SceneObject* root = nullptr;
+    auto* foto = makeRoot<Foto>(scene, root, "DekorFoto", tags::dekor);
+    // Flowers in pots and statues: each look a block in its own colour, growing taller with the id.
+    for (int id = 0; id < Foto::kLooks; ++id) {
+        const float h = 0.3f + 0.06f * static_cast<float>(id);
+        const BoxLook look{{0.35f, h, 0.35f}, spreadColor(id, Foto::kLooks)};
+        foto->objectDekor.emplace_back(addBoxLook(scene, *root, "Dekor" + std::to_string(id), look));
+    }
+    addLooseBody(*root, {0.35f, 0.4f, 0.35f}, 3.0f);
     return root;
 }
 
