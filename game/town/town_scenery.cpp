@@ -8,6 +8,7 @@
 #include "engine/nav/nav_box.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
+#include "game/decor/MenuCamera.hpp"
 #include "game/shell/ShadowSetting.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_layout.hpp"
@@ -291,6 +292,14 @@ void buildProps(eng::Scene& scene) {
 
 void buildScenery(eng::Scene& scene) {
     scene.create("KualitasBayangan")->add<ShadowSetting>();
+    // The menu's view: the shop's front from across the street.
+    eng::SceneObject* menuView = scene.create("KameraMenu");
+    menuView->add<eng::Camera>()->farClip = 400;
+    auto* drift = menuView->add<MenuCamera>();
+    drift->origin = {L::kShopMaxX + 24, L::kGroundTop + 3.2f, -466.0f};
+    drift->focus = {L::kShopMaxX, L::kGroundTop + 3.0f, -462.5f};
+    menuView->setPosition(drift->origin);
+    menuView->setRotation(eng::lookRotation(drift->focus - drift->origin));
     dressFixedGeometry(scene);
     buildStreet(scene);
     buildShopFront(scene);
