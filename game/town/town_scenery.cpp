@@ -92,6 +92,12 @@ void buildShopFront(eng::Scene& scene) {
     const float x = L::kShopMaxX + 0.3f, y = L::kGroundTop;
     const float doorZ = (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2;
     eng::SceneObject* front = root(scene, "MukaToko", {x, y, doorZ});
+    // The wall above the door, up to the roof (out of reach: looks only).
+    const float lintel = 3.4f;
+    looks::addPart(scene, *front, "AtasPintu",
+                   {nullptr, eng::Shape::Box, {-0.15f, (lintel + L::kShopWallHeight) / 2, 0},
+                    {0.3f, L::kShopWallHeight - lintel, L::kShopDoorMaxZ - L::kShopDoorMinZ}},
+                   material("AtasPintu", {0.93f, 0.89f, 0.78f, 1}, T::plaster(), 0.4f));
     // The name over the door.
     const auto board = material("PapanNama", {1, 1, 1, 1}, T::sign("LAPAKRIA", {0.75f, 0.12f, 0.12f, 1}, {1, 0.95f, 0.8f, 1}, 640, 128),
                                 0, 0.35f);
