@@ -131,16 +131,18 @@ bool FileSet::commit(const std::vector<FileSetEntry>& files, std::string& error)
         return false;
     }
     for (const FileSetEntry& f : files) {
-        if (!writeFile(staging_ / f.name, f.bytes, error)) {
+        if (!writeFile((f.inPlace ? folder_ : staging_) / f.name, f.bytes, error)) {
             fs::remove_all(staging_, ec);
             return false;
         }
     }
+    // One sync makes the staged and the in-place files durable before the commit.
     if (!syncContents(staging_)) {
         error = lastError("cannot sync " + staging_.string());
         fs::remove_all(staging_, ec);
         return false;
     }
+    syncFolder(folder_);
     // The commit point: from here on the new set wins, even after a crash.
     if (::rename(staging_.c_str(), ready_.c_str()) != 0) {
         error = lastError("cannot complete " + staging_.string());

@@ -149,6 +149,11 @@ std::string SaveSystem::fileName(const char* stem) const {
     return std::string(stem + 1) + std::to_string(app().buildIndex);
 }
 
+void SaveSystem::forgetDisk() {
+    onDisk_.clear();
+    countOnDisk_.fill(-1);
+}
+
 void SaveSystem::SavePC() {
     if (auto* n = notifier(world())) n->notifSaveGame();
     app().log("Saved");
@@ -157,23 +162,38 @@ void SaveSystem::SavePC() {
 
     std::array<std::vector<PlacedRecord>, kSavedKinds> records;
     std::vector<eng::FileSetEntry> files;
+    lastSaveFiles_ = 0;
+    // Only what differs from the folder is written; a record past the
+    // count on disk is no part of the saved world, so it goes in place.
+    auto write = [&](std::string name, eng::nrbf::Bytes bytes, bool inPlace) {
+        ++lastSaveFiles_;
+        if (auto it = onDisk_.find(name); it != onDisk_.end() && it->second == bytes) return;
+        files.push_back({std::move(name), std::move(bytes), inPlace});
+    };
     for (size_t k = 0; k < kKinds.size(); ++k) {
         records[k] = kKinds[k].records(world());
-        files.push_back({fileName(kCountStems[k]), eng::nrbf::writeBoxedInt32(static_cast<int32_t>(records[k].size()))});
+        write(fileName(kCountStems[k]), eng::nrbf::writeBoxedInt32(static_cast<int32_t>(records[k].size())), false);
     }
     for (size_t k = 0; k < kKinds.size(); ++k)
         for (size_t i = 0; i < records[k].size(); ++i)
-            files.push_back({fileName(kStems[k]) + std::to_string(i), encode(kKinds[k].recordClass, records[k][i])});
+            write(fileName(kStems[k]) + std::to_string(i), encode(kKinds[k].recordClass, records[k][i]),
+                  countOnDisk_[k] >= 0 && static_cast<int64_t>(i) >= countOnDisk_[k]);
+    lastSaveWritten_ = files.size();
+    if (files.empty()) return;
     std::string error;
-    lastSaveFiles_ = files.size();
     if (!eng::FileSet(world().dataDir(), kSaveTag).commit(files, error)) {
-        lastSaveFiles_ = 0;
+        forgetDisk();
+        lastSaveWritten_ = 0;
         app().log("The world was not saved, the previous save stands: " + error);
+        return;
     }
+    for (auto& f : files) onDisk_[f.name] = std::move(f.bytes);
+    for (size_t k = 0; k < kKinds.size(); ++k) countOnDisk_[k] = static_cast<int64_t>(records[k].size());
 }
 
 void SaveSystem::LoadFish() {
     foundSavedWorld_ = false;
+    forgetDisk();
     const std::filesystem::path& folder = world().dataDir();
     if (folder.empty()) return;
     if (std::string mended = eng::FileSet(folder, kSaveTag).recover(); !mended.empty()) app().log(mended);
@@ -191,13 +211,17 @@ void SaveSystem::LoadFish() {
     std::array<int64_t, kSavedKinds> counts{};
     for (size_t k = 0; k < kKinds.size(); ++k) {
         const std::string file = fileName(kCountStems[k]);
-        if (std::find(names.begin(), names.end(), file) == names.end()) continue;   // none of this kind
+        if (std::find(names.begin(), names.end(), file) == names.end()) {   // none of this kind
+            countOnDisk_[k] = 0;
+            continue;
+        }
         foundSavedWorld_ = true;
         if (!eng::readSmallFile(folder / file, kMaxFileBytes, bytes, error)) { skip(file, error); continue; }
         auto doc = eng::nrbf::read(bytes);
         auto count = doc ? eng::nrbf::boxedInt32(*doc.document) : std::nullopt;
         if (!count || *count < 0) { skip(file, doc ? "it holds no count" : doc.error); continue; }
-        counts[k] = *count;
+        counts[k] = countOnDisk_[k] = *count;
+        onDisk_[file] = bytes;
     }
     for (size_t k = 0; k < kKinds.size(); ++k) {
         const KindRow& row = kKinds[k];
@@ -206,6 +230,7 @@ void SaveSystem::LoadFish() {
             if (!eng::readSmallFile(folder / file, kMaxFileBytes, bytes, error)) { skip(file, error); continue; }
             auto record = decode(bytes, row.recordClass, error);
             if (!record) { skip(file, error); continue; }
+            onDisk_[file] = bytes;
             const auto& p = record->position;
             const auto& e = record->rotation;
             spawn(row.kind, {p[0], p[1], p[2]}, {e[0], e[1], e[2]}, record->name);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/behaviour.hpp"
@@ -82,14 +83,21 @@ public:
     bool foundSavedWorld() const { return foundSavedWorld_; }
     /// The frame of the latest save, or -1.
     int64_t lastSaveFrame() const { return lastSaveFrame_; }
-    /// The number of files the latest save wrote.
+    /// The files of the latest save's world, and how many of them it had to write.
     size_t lastSaveFiles() const { return lastSaveFiles_; }
+    size_t lastSaveWritten() const { return lastSaveWritten_; }
 
 private:
     std::string fileName(const char* stem) const;
+    void forgetDisk();
     bool foundSavedWorld_ = false;
     int64_t lastSaveFrame_ = -1;
-    size_t lastSaveFiles_ = 0;
+    size_t lastSaveFiles_ = 0, lastSaveWritten_ = 0;
+    // What this store knows the data folder holds (it read or wrote it), so
+    // that a save writes only what changed: file bytes by name, and each
+    // kind's count on disk (-1 unknown).
+    std::unordered_map<std::string, std::vector<std::uint8_t>> onDisk_;
+    std::array<int64_t, kSavedKinds> countOnDisk_{-1, -1, -1, -1, -1, -1, -1};
 };
 
 /// Appends a thing to its registry (at its creation).

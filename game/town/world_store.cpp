@@ -63,7 +63,7 @@ void addSaveButton(eng::Scene& scene, SaveSystem& store) {
 
 } // namespace
 
-SaveSystem* buildWorldStore(eng::Scene& scene) {
+SaveSystem* addSaveSystem(eng::Scene& scene) {
     eng::SceneObject* fish = makeBudgetPcTemplate(scene);
     eng::SceneObject* art = makeArtPieceTemplate(scene);
     eng::SceneObject* gamingPc = makeGamingPcTemplate(scene);
@@ -81,6 +81,11 @@ SaveSystem* buildWorldStore(eng::Scene& scene) {
         s.save2 = product;
         s.save3 = pack;
     });
+    return store;
+}
+
+SaveSystem* buildWorldStore(eng::Scene& scene) {
+    SaveSystem* store = addSaveSystem(scene);
     if (!store->foundSavedWorld())
         for (const StartingPiece& piece : kStartingShop) store->spawn(piece.kind, piece.position, {0, piece.yaw, 0}, piece.id);
     store->object()->add<AutoSave>();
