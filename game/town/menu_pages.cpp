@@ -34,9 +34,8 @@ constexpr const char* kCredits =
 
 constexpr const char* kPrivacy =
     "<b>Kebijakan Privasi</b>\n\n"
-    "Lapakria menyimpan kemajuan permainan (uang, toko, barang) hanya di perangkat ini. "
-    "Tautan ke halaman pembuat dibuka di peramban. Baca kebijakan privasi lengkap, "
-    "lalu tekan Setuju untuk bermain.";
+    "Lapakria menyimpan kemajuan permainan hanya di perangkat ini. "
+    "Baca kebijakan privasi, lalu tekan Setuju untuk bermain.";
 
 /// The main menu's own buttons under its title, and the update log beside it.
 void fillMainMenu(eng::Scene& scene, eng::SceneObject& menuPage, MenuSystem& menu) {
@@ -120,11 +119,12 @@ eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, Menu
 }
 
 eng::SceneObject* buildPrivacy(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
-    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 120, 600, 300}, {0.05f, 0.06f, 0.09f, 0.97f});
-    pages::label(scene, *p, "IsiPP", kPrivacy, {370, 135, 540, 200}, 19);
+    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 0.97f});
+    pages::label(scene, *p, "IsiPP", kPrivacy, {370, 110, 540, 140}, 19);
+    // Above the menu's own buttons, so that no click lands on both.
     pages::buttons(scene, *p, {
-        {"TombolBacaPP", "Baca Kebijakan", {380, 352, 240, 48}, {{&menu, "klikPrivacyPolice"}}},
-        {"TombolSetujuPP", "Setuju", {660, 352, 240, 48}, {{&menu, "klikACCpp"}}},
+        {"TombolBacaPP", "Baca Kebijakan", {380, 265, 240, 48}, {{&menu, "klikPrivacyPolice"}}},
+        {"TombolSetujuPP", "Setuju", {660, 265, 240, 48}, {{&menu, "klikACCpp"}}},
     });
     return p;
 }
