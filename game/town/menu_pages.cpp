@@ -39,14 +39,16 @@ constexpr const char* kPrivacy =
 
 /// The main menu's own buttons under its title, and the update log beside it.
 void fillMainMenu(eng::Scene& scene, eng::SceneObject& menuPage, MenuSystem& menu) {
-    // Settings and credits flank Play; the links and the quit button run along the bottom.
+    // One column under Play, left of where the settings, credits and privacy
+    // pages put their own buttons: a click on a page over the menu never
+    // reaches a menu button under it.
     pages::buttons(scene, menuPage, {
-        {"TombolPengaturan", "Pengaturan", {420, 338, 110, 44}, {{&menu, "klikSetting"}}},
-        {"TombolKredit", "Kredit", {750, 338, 110, 44}, {{&menu, "klikCredits"}}},
-        {"TombolYoutube", "YouTube", {420, 393, 105, 30}, {{&menu, "klikYT"}}},
-        {"TombolDiscord", "Discord", {530, 393, 105, 30}, {{&menu, "kliDiscord"}}},
-        {"TombolItch", "Itch.io", {640, 393, 105, 30}, {{&menu, "klikItch"}}},
-        {"TombolKeluarMenu", "Keluar", {755, 393, 105, 30}, {{&menu, "klikKeluarGame"}}},
+        {"TombolPengaturan", "Pengaturan", {270, 264, 210, 40}, {{&menu, "klikSetting"}}},
+        {"TombolKredit", "Kredit", {270, 312, 210, 40}, {{&menu, "klikCredits"}}},
+        {"TombolYoutube", "YouTube", {270, 360, 101, 40}, {{&menu, "klikYT"}}},
+        {"TombolDiscord", "Discord", {379, 360, 101, 40}, {{&menu, "kliDiscord"}}},
+        {"TombolItch", "Itch.io", {270, 408, 101, 40}, {{&menu, "klikItch"}}},
+        {"TombolKeluarMenu", "Keluar", {379, 408, 101, 40}, {{&menu, "klikKeluarGame"}}},
     });
 
     eng::SceneObject* log = pages::page(scene, menuPage, "UpdateLog", true, {950, 130, 310, 240});
@@ -121,10 +123,10 @@ eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, Menu
 eng::SceneObject* buildPrivacy(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
     eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 0.97f});
     pages::label(scene, *p, "IsiPP", kPrivacy, {370, 110, 540, 140}, 19);
-    // Above the menu's own buttons, so that no click lands on both.
+    // Right of the menu's column, so that no click lands on both.
     pages::buttons(scene, *p, {
-        {"TombolBacaPP", "Baca Kebijakan", {380, 265, 240, 48}, {{&menu, "klikPrivacyPolice"}}},
-        {"TombolSetujuPP", "Setuju", {660, 265, 240, 48}, {{&menu, "klikACCpp"}}},
+        {"TombolBacaPP", "Baca Kebijakan", {520, 265, 190, 48}, {{&menu, "klikPrivacyPolice"}}},
+        {"TombolSetujuPP", "Setuju", {725, 265, 190, 48}, {{&menu, "klikACCpp"}}},
     });
     return p;
 }
