@@ -63,6 +63,7 @@ int runHeadless(const Options& options) {
     int failures = 0;
     if (!runStartupScript(session, options, failures)) return 2;
     if (options.secondsGiven) simulateSeconds(session, options.seconds, options.autoplay);
+    else if (options.autoplay && options.script.empty()) simulateSeconds(session, kDefaultAutoplaySeconds, true);
     session.quit();
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
