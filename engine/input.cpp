@@ -105,6 +105,8 @@ void Input::setMousePosition(Vec2 p) { mousePos_ = bounded(p, kMaxPixels); }
 void Input::beginFrame() {
     prev_ = held_;
     held_ = next_;
+    pressed_ = pressLatch_;
+    pressLatch_.fill(false);
     mouseDelta_ = mouseAccum_;
     mouseAccum_ = {0, 0};
     touches_ = nextTouches_;

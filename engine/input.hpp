@@ -39,7 +39,9 @@ class Input {
 public:
     // --- what behaviours read ------------------------------------------------
     bool held(Key k) const { return held_[idx(k)]; }
-    bool pressed(Key k) const { return held_[idx(k)] && !prev_[idx(k)]; }
+    /// Went down since the previous frame, even when it was let go again
+    /// before this frame (a tap shorter than a frame still counts once).
+    bool pressed(Key k) const { return pressed_[idx(k)]; }
     bool released(Key k) const { return !held_[idx(k)] && prev_[idx(k)]; }
     /// "Horizontal", "Vertical" (-1..1, from the movement keys and arrows, or
     /// as set), "Mouse X", "Mouse Y" (this frame's mouse motion).
@@ -57,7 +59,10 @@ public:
     // --- what a front end or a test feeds ------------------------------------
     // Everything fed is kept finite and within bounds, so no input can put a
     // NaN or an infinity into the world.
-    void setHeld(Key k, bool down) { next_[idx(k)] = down; }
+    void setHeld(Key k, bool down) {
+        if (down && !next_[idx(k)]) pressLatch_[idx(k)] = true;
+        next_[idx(k)] = down;
+    }
     void addMouseMotion(float dx, float dy);
     /// Overrides an axis until cleared (an on-screen joystick, a test); the
     /// value is held within the axis's limit. Unknown axes are ignored.
@@ -74,7 +79,7 @@ public:
 private:
     static size_t idx(Key k) { return static_cast<size_t>(k); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
-    std::array<bool, kKeys> held_{}, prev_{}, next_{};
+    std::array<bool, kKeys> held_{}, prev_{}, next_{}, pressed_{}, pressLatch_{};
     Vec2 mouseAccum_{0, 0}, mouseDelta_{0, 0};
     Vec2 screen_{1280, 720}, mousePos_{640, 360};
     std::map<std::string, float> overrides_;

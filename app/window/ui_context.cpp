@@ -12,6 +12,8 @@ namespace {
 constexpr float kFontBake = 36;   // baked large, drawn smaller: sharp at every window size
 constexpr const char* kFontFolders[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/local/share/fonts/"};
 
+} // namespace
+
 std::string fontFile(const char* name) {
     for (const char* folder : kFontFolders) {
         std::string path = std::string(folder) + name;
@@ -20,7 +22,6 @@ std::string fontFile(const char* name) {
     }
     return {};
 }
-} // namespace
 
 UiContext::~UiContext() {
     if (!ready_) return;

@@ -2,6 +2,7 @@
 
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
+#include "game/core/MessageCard.hpp"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void MessageFeed::showHead() {
     if (eng::SceneObject* first = copy->child(0))
         if (auto* label = first->get<eng::TextLabel>()) label->text = text;
     if (notificationspawnRoot) copy->setParent(notificationspawnRoot.get(), true);
+    if (auto* card = copy->get<MessageCard>()) card->start(lifetime());
     tempMessageObj.push_back(copy);
     ++curentMessageCount;
     invoke("Despawn", lifetime());

@@ -37,13 +37,6 @@ struct OrientationStep {
 };
 const std::array<OrientationStep, 2> kOrientationCycle{{{{-90, 180, -90}, 1}, {{-90, 0, 0}, 0}}};
 
-void switchPhysics(eng::SceneObject& thing, bool simulated) {
-    if (auto* box = thing.get<eng::BoxCollider>()) box->enabled = simulated;
-    if (auto* body = thing.get<eng::RigidBody>()) {
-        body->isKinematic = !simulated;
-        if (simulated) body->clearConstraints();
-    }
-}
 } // namespace
 
 // --- call moments ---------------------------------------------------------------
@@ -83,7 +76,7 @@ void PlayerRayCast::AmbilBarangTaruhDiTanggan() {
             thing->setPosition(ambilRoot->position());
             thing->setParent(ambilRoot.get(), true);
         }
-        switchPhysics(*thing, false);
+        liftOutOfPhysics(*thing);
         apakahBawaBarang = true;
         barangYangDidepanKita = nullptr;
         thing->tag = hand::tagAfterTake(thing->tag);
@@ -99,7 +92,7 @@ void PlayerRayCast::AmbilBarang() {
         diRaycast = true;
         setNameLabelBox(false);
         barangYangSedangDiPegang = thing;
-        switchPhysics(*thing, false);
+        liftOutOfPhysics(*thing);
         apakahBawaBarang = true;
         // Placed things stand upright for their kind: chairs on their legs,
         // everything else lying face up.
@@ -132,7 +125,7 @@ void PlayerRayCast::Lempar() {
     setNameLabelBox(true);
     thing->setParent(nullptr, true);
     if (lemparRoot) thing->setPosition(lemparRoot->position());
-    switchPhysics(*thing, true);
+    returnToPhysics(*thing);
     // A force for one physics step, not a kick: the throw's speed depends on the body's mass.
     if (auto* body = thing->get<eng::RigidBody>(); body && lemparRoot)
         body->addForce(lemparRoot->forward() * kekuatanLempar, eng::ForceMode::Force);
@@ -157,27 +150,32 @@ void PlayerRayCast::rotasi() {
 // --- desktop keys ---------------------------------------------------------------
 
 void PlayerRayCast::readDesktopKeys() {
-    // First key down wins; everything is read as held, so it repeats every frame.
+    // First key down wins; everything but Escape is read as held, so it
+    // repeats every frame.
     const eng::Input& keys = input();
     using eng::Key;
     if (keys.held(Key::Mouse0)) AmbilBarangTaruhDiTanggan();
     else if (keys.held(Key::Q)) TaruhBarang();
     else if (keys.held(Key::E)) AmbilBarang();
     else if (keys.held(Key::Mouse1)) Lempar();
-    else if (keys.held(Key::Escape)) toggleCursor();
+    else if (keys.held(Key::Escape) || keys.pressed(Key::Escape)) {
+        // One press, one toggle: however long the key is held and whatever the frame rate.
+        if (keys.pressed(Key::Escape)) toggleCursor();
+    }
     else if (keys.held(Key::R)) turnWhileHeld();
     else if (keys.held(Key::LeftControl)) zeroOrientation();
     else if (keys.held(Key::X)) alternateOrientation();
 }
 
 void PlayerRayCast::toggleCursor() {
+    // The cursor's own state decides, not a flag of ours: pages and zones free
+    // and lock it too, and one press must always flip what the player sees.
+    urut = app().cursorLocked;
     auto* player = world().findFirst<Player>();
     if (urut) {
-        if (player) player->CursorOff();
-        urut = false;
-    } else {
         if (player) player->CursorOn();
-        urut = true;
+    } else {
+        if (player) player->CursorOff();
     }
 }
 
@@ -236,6 +234,7 @@ void PlayerRayCast::forgetVanishedThing() {
     if (!apakahBawaBarang || barangYangSedangDiPegang) return;
     apakahBawaBarang = false;
     apakahtaruhditangan = false;
+    carriedColliders_.forget();
     setNameLabelBox(true);
     setHintPanel(false);
 }
@@ -244,8 +243,24 @@ void PlayerRayCast::pressCounterInFront() {
     if (eng::SceneObject* counter = interaksiDidepanKita.get()) hand::pressCounter(*counter);
 }
 
+void PlayerRayCast::liftOutOfPhysics(eng::SceneObject& thing) {
+    // Every part goes, not only the root's box: a shelf's boards are colliders
+    // of their own and would block the player's capsule and retag goods.
+    carriedColliders_.switchOff(thing);
+    if (auto* body = thing.get<eng::RigidBody>()) body->isKinematic = true;
+}
+
+void PlayerRayCast::returnToPhysics(eng::SceneObject& thing) {
+    carriedColliders_.restore();
+    if (auto* box = thing.get<eng::BoxCollider>()) box->enabled = true;
+    if (auto* body = thing.get<eng::RigidBody>()) {
+        body->isKinematic = false;
+        body->clearConstraints();
+    }
+}
+
 void PlayerRayCast::releaseToPhysics(eng::SceneObject& thing) {
-    switchPhysics(thing, true);
+    returnToPhysics(thing);
     thing.tag = hand::tagAfterLetGo(thing.tag);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/behaviour.hpp"
+#include "engine/physics/collider_tree.hpp"
 #include "engine/ref.hpp"
 #include "engine/scene_object.hpp"
 #include "game/player/ray_hit_record.hpp"
@@ -30,7 +31,7 @@ public:
     eng::Ref<eng::SceneObject> shorKe2;                  ///< hint panel shown while carrying
     eng::Ref<eng::SceneObject> shorke1;                  ///< second hint panel (the zones' business)
     float kekuatanLempar = 0;                            ///< throw force
-    bool urut = false;                                   ///< Escape toggle: true frees the cursor next
+    bool urut = false;                                   ///< true after Escape freed the cursor
     float totalreset = 0;                                ///< which orientation X applies next, 0 or 1
     bool diRaycast = false;                              ///< carried with the placement take
     bool modePC = false;                                 ///< desktop; false is phone mode
@@ -65,13 +66,18 @@ private:
     void pressCounterInFront();
     void lookWhileEmpty(const eng::Vec3& origin, const eng::Vec3& direction);
     void lookWhileCarrying(const eng::Vec3& origin, const eng::Vec3& direction);
-    /// Collider back on, body free and under physics again, tag for a resting thing.
+    /// Every collider of the thing's tree off, its body kinematic.
+    void liftOutOfPhysics(eng::SceneObject& thing);
+    /// Each collider back as it was (the root's box on), body free and unconstrained.
+    void returnToPhysics(eng::SceneObject& thing);
+    /// Back under physics, tagged as a resting thing.
     void releaseToPhysics(eng::SceneObject& thing);
     void setNameLabelBox(bool enabled);
     void setHintPanel(bool shown);
     eng::SceneObject* mainCamera();
 
     eng::Ref<eng::SceneObject> mainCamera_;
+    eng::CollidersSwitchedOff carriedColliders_;   ///< the carried thing's colliders, as they were
 };
 
 } // namespace game

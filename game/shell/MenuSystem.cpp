@@ -8,6 +8,7 @@
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
 #include "game/core/testfungsinotif.hpp"
+#include "game/store/SaveSystem.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/player/Player.hpp"
@@ -61,19 +62,9 @@ void MenuSystem::onFirstFrame() {
 
 void MenuSystem::onFrame() {
     tickPriceChange();
-    // Both keys are read held: P repeats the pause every frame, and Escape
-    // flips the cursor on every frame it is down, as the hand's own toggle does.
-    if (input().held(eng::Key::P)) {
-        klikSetting();
-        return;
-    }
-    if (input().held(eng::Key::Escape)) {
-        if (slot)
-            lockCursor();
-        else
-            freeCursor();
-        slot = !slot;
-    }
+    // P is read held: it repeats the pause every frame. Escape is the hand's
+    // alone: two owners flipping the cursor in the same frames cancel out.
+    if (input().held(eng::Key::P)) klikSetting();
 }
 
 void MenuSystem::klikPlay() {
@@ -156,6 +147,7 @@ void MenuSystem::klikACCpp() {
 }
 
 void MenuSystem::klikKeluarGame() {
+    if (auto* store = world().findFirst<SaveSystem>()) store->SavePC();
     app().quit();
     app().log("OutGame");
 }

@@ -23,7 +23,7 @@ public:
     eng::Ref<eng::SceneObject> pagePP;        ///< the privacy-policy acceptance page
     float newUser = 0;              ///< copy of "newuser": 0 until the first Play
     float BonusUpdate = 0;          ///< copy of "bonus": 0 until the update gift
-    bool slot = false;
+    bool slot = false;              ///< unused: Escape and the cursor belong to the hand alone
     bool GantiHarga = false;        ///< raised every 200 s; the stock page lowers it
     float waktuGantiHarga = 200;
 

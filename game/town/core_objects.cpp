@@ -4,6 +4,7 @@
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/core/LogGame.hpp"
+#include "game/core/MessageCard.hpp"
 #include "game/core/PopupWindow.hpp"
 #include "game/core/SfxManager.hpp"
 #include "game/core/blinkSystem.hpp"
@@ -40,10 +41,15 @@ eng::TextLabel* addLabel(eng::SceneObject& obj, eng::UiRect rect, float fontSize
 }
 
 /// A message template: a backing image whose first child carries the text.
+/// Notifications stack in a column and slide in; flashes fill the screen
+/// in place. Both fade out at the end of their life.
 eng::SceneObject* makeMessageTemplate(eng::Scene& scene, const char* name, eng::UiRect rect,
-                                      eng::Color backing) {
+                                      eng::Color backing, bool stacks) {
     eng::SceneObject* root = scene.createTemplate(name);
     root->layer = scene.layerByName("UI");
+    auto* card = root->add<MessageCard>();
+    card->stacks = stacks;
+    if (!stacks) card->slideSeconds = 0;
     auto* image = root->add<eng::Image>();
     image->rect = rect;
     image->color = backing;
@@ -115,10 +121,10 @@ CoreObjects buildCoreObjects(eng::Scene& scene) {
 
     core.notifications = makeFeed<notifSystem>(
         scene, *core.canvas, "NotifSystem",
-        makeMessageTemplate(scene, "NotifUI", kNotifRect, {0.08f, 0.08f, 0.1f, 0.8f}), kNotifGap, kNotifLimit);
+        makeMessageTemplate(scene, "NotifUI", kNotifRect, {0.08f, 0.08f, 0.1f, 0.8f}, true), kNotifGap, kNotifLimit);
     core.flashes = makeFeed<blinkSystem>(
         scene, *core.canvas, "BlinkSystem",
-        makeMessageTemplate(scene, "BlinkUI", kFlashRect, {1, 1, 1, 0.85f}), kFlashGap, kFlashLimit);
+        makeMessageTemplate(scene, "BlinkUI", kFlashRect, {1, 1, 1, 0.85f}, false), kFlashGap, kFlashLimit);
 
     core.popup = makePopup(scene, *core.canvas);
     core.notifier = makeNotifier(scene, *core.canvas, core.notifications);

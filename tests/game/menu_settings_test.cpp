@@ -54,10 +54,12 @@ TEST_F(MenuSettingsTest, HoldingPPausesEveryFrameAndCloseResumes) {
     EXPECT_TRUE(scene().app().cursorLocked);
 }
 
-TEST_F(MenuSettingsTest, EscapeFlipsTheCursorOnEveryFrameItIsDown) {
-    scene().app().cursorLocked = true;
-    hold(eng::Key::Escape);
-    for (bool locked : {false, true, false}) {
+TEST_F(MenuSettingsTest, EscapeLeavesTheCursorToTheHand) {
+    for (bool locked : {true, false}) {
+        scene().app().cursorLocked = locked;
+        hold(eng::Key::Escape);
+        step(3);
+        release(eng::Key::Escape);
         step();
         EXPECT_EQ(scene().app().cursorLocked, locked);
     }

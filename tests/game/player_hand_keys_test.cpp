@@ -124,16 +124,26 @@ TEST_F(HandKeysTest, FirstHeldKeyWinsAndBlocksTheRest) {
     EXPECT_TRUE(hand().diRaycast) << "a throw would have cleared it";
 }
 
-TEST_F(HandKeysTest, HeldEscapeFlipsTheCursorEveryFrame) {
+TEST_F(HandKeysTest, EachPressOfEscapeTogglesTheCursorOnceHoweverLongItIsHeld) {
     ASSERT_TRUE(cursorLocked());   // the controller locked it at its first frame
-    hold(eng::Key::Escape);
-    step();
-    EXPECT_TRUE(cursorFree());
-    EXPECT_TRUE(hand().urut);
-    step();
-    EXPECT_TRUE(cursorLocked());
-    EXPECT_FALSE(hand().urut);
-    step();
+    // Frames the key stays down; 0 is a tap let go before the frame that reads it.
+    for (int frames : {1, 2, 5, 0, 3, 0}) {
+        const bool wasLocked = cursorLocked();
+        hold(eng::Key::Escape);
+        if (frames == 0) release(eng::Key::Escape);
+        step(std::max(frames, 1));
+        release(eng::Key::Escape);
+        step();
+        EXPECT_EQ(cursorLocked(), !wasLocked) << frames << " frames";
+        EXPECT_EQ(hand().urut, wasLocked) << "set once the press freed it";
+    }
+}
+
+TEST_F(HandKeysTest, EscapeFlipsTheCursorAsItIsNotAsTheLastPressLeftIt) {
+    tap(eng::Key::Escape);
+    ASSERT_TRUE(cursorFree());
+    rig.desktop->CursorOff();   // a page closed and locked it again
+    tap(eng::Key::Escape);
     EXPECT_TRUE(cursorFree());
 }
 
