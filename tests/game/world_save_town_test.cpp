@@ -78,7 +78,8 @@ TEST_F(WorldSaveTownTest, ARestoredProductSellsAgainOnceItTouchesItsShelf) {
 
 TEST_F(WorldSaveTownTest, TheMenusQuitSavesOnceAndTheButtonAndConsoleReachTheSave) {
     game::Session& s = start();
-    run("call MenuSystem klikKeluarGame");
+    run("step 1");   // the menu shows at the first frame
+    run("press TombolKeluar");
     EXPECT_TRUE(saved());
     EXPECT_TRUE(s.scene().app().quitRequested());
     s.quit();
