@@ -38,6 +38,8 @@ std::vector<eng::Ref<T>>& live(std::vector<eng::Ref<T>>& registry) {
 constexpr const char* kSaveTag = "world-save";
 /// Record and count files are a few hundred bytes; anything far larger is not ours.
 constexpr size_t kMaxFileBytes = 64 * 1024;
+/// Up to this many missing record files of a kind are named one by one.
+constexpr int64_t kMissingNamed = 16;
 
 /// The records of a kind's live things in one scene, in registry order
 /// (without those whose destruction is due at the end of this frame).
@@ -225,8 +227,11 @@ void SaveSystem::LoadFish() {
     }
     for (size_t k = 0; k < kKinds.size(); ++k) {
         const KindRow& row = kKinds[k];
-        for (const auto& [index, file] : presentIndices(names, fileName(kStems[k]))) {
-            if (index >= counts[k]) break;   // beyond the count: left from a larger save, never read
+        std::map<int64_t, std::string> present = presentIndices(names, fileName(kStems[k]));
+        // Beyond the count: left from a larger save, never read.
+        present.erase(present.lower_bound(counts[k]), present.end());
+        reportMissing(fileName(kStems[k]), counts[k], present);
+        for (const auto& [index, file] : present) {
             if (!eng::readSmallFile(folder / file, kMaxFileBytes, bytes, error)) { skip(file, error); continue; }
             auto record = decode(bytes, row.recordClass, error);
             if (!record) { skip(file, error); continue; }
@@ -236,6 +241,19 @@ void SaveSystem::LoadFish() {
             spawn(row.kind, {p[0], p[1], p[2]}, {e[0], e[1], e[2]}, record->name);
         }
     }
+}
+
+void SaveSystem::reportMissing(const std::string& stem, int64_t count, const std::map<int64_t, std::string>& present) {
+    const int64_t missing = count - static_cast<int64_t>(present.size());
+    if (missing <= 0) return;
+    // One line per missing file; a count far beyond the files gets one line in all.
+    if (missing > kMissingNamed) {
+        app().log("Skipped " + std::to_string(missing) + " save files " + stem + "0 to " + stem +
+                  std::to_string(count - 1) + ": they are missing");
+        return;
+    }
+    for (int64_t i = 0; i < count; ++i)
+        if (!present.count(i)) app().log("Skipped the save file " + stem + std::to_string(i) + ": it is missing");
 }
 
 size_t SaveSystem::liveCount(SavedKind kind) const {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,6 +91,7 @@ public:
 private:
     std::string fileName(const char* stem) const;
     void forgetDisk();
+    void reportMissing(const std::string& stem, int64_t count, const std::map<int64_t, std::string>& present);
     bool foundSavedWorld_ = false;
     int64_t lastSaveFrame_ = -1;
     size_t lastSaveFiles_ = 0, lastSaveWritten_ = 0;
