@@ -194,7 +194,7 @@ std::vector<SystemBeliBarang*> makeItemButtons(eng::Scene& scene, eng::SceneObje
         auto* item = obj->add<SystemBeliBarang>();
         obj->get<eng::Button>()->onClick.push_back({item, "klikBeliProduk"});
         item->Produk = budgetPcTemplate;
-        item->hargaTXT = addPriceLabel(scene, *obj, {rect.x + rect.w - 120, rect.y, 120, rect.h});
+        item->hargaTXT = addPriceLabel(scene, *obj, {rect.x + rect.w - 100, rect.y + (rect.h - 24) / 2, 90, 24});
         item->nama1 = id;
         item->hargaBarang = row.startPrice;
         item->DiToko = row.diToko;
@@ -214,7 +214,8 @@ rakJualBeli* makeShelfButtons(eng::Scene& scene, eng::SceneObject& parent, eng::
         const std::string number = std::to_string(k + 1);
         eng::SceneObject* obj = makeButton(scene, parent, "BeliRak" + number, "Rak " + number, rect, shop,
                                            kOperations[k]);
-        addPriceLabel(scene, *obj, {rect.x, rect.y + rect.h, rect.w, 30})->text =
+        // The price sits inside the button, under its name.
+        addPriceLabel(scene, *obj, {rect.x + 12, rect.y + rect.h - 30, rect.w - 24, 26})->text =
             std::string("$").append(eng::plainDecimal(kShelfPrices[k]));
     }
     return shop;

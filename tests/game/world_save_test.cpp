@@ -35,7 +35,11 @@ eng::nrbf::Bytes bytesOf(const fs::path& p) {
 /// Every file of a folder with its bytes.
 std::map<std::string, eng::nrbf::Bytes> snapshot(const fs::path& folder) {
     std::map<std::string, eng::nrbf::Bytes> out;
-    for (auto& e : fs::directory_iterator(folder)) out[e.path().filename().string()] = bytesOf(e.path());
+    for (auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name == ".lock") continue;  // the data folder's lock is no part of the world
+        out[name] = bytesOf(e.path());
+    }
     return out;
 }
 
