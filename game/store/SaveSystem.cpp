@@ -136,13 +136,26 @@ std::map<int64_t, std::string> presentIndices(const std::vector<std::string>& na
 
 } // namespace
 
-std::vector<eng::Ref<Rak>>& SaveSystem::Ssave1() { static std::vector<eng::Ref<Rak>> r; return live(r); }
-std::vector<eng::Ref<Produk>>& SaveSystem::Ssave2() { static std::vector<eng::Ref<Produk>> r; return live(r); }
-std::vector<eng::Ref<Produk1>>& SaveSystem::Ssave3() { static std::vector<eng::Ref<Produk1>> r; return live(r); }
-std::vector<eng::Ref<Foto>>& SaveSystem::DFoto() { static std::vector<eng::Ref<Foto>> r; return live(r); }
-std::vector<eng::Ref<Fish>>& SaveSystem::fishes() { static std::vector<eng::Ref<Fish>> r; return live(r); }
-std::vector<eng::Ref<Laptop1>>& SaveSystem::l1() { static std::vector<eng::Ref<Laptop1>> r; return live(r); }
-std::vector<eng::Ref<PcSultan>>& SaveSystem::PcS() { static std::vector<eng::Ref<PcSultan>> r; return live(r); }
+template <class T>
+std::vector<eng::Ref<T>>& SaveSystem::storage() {
+    static std::vector<eng::Ref<T>> registry;
+    return registry;
+}
+template std::vector<eng::Ref<Rak>>& SaveSystem::storage<Rak>();
+template std::vector<eng::Ref<Produk>>& SaveSystem::storage<Produk>();
+template std::vector<eng::Ref<Produk1>>& SaveSystem::storage<Produk1>();
+template std::vector<eng::Ref<Foto>>& SaveSystem::storage<Foto>();
+template std::vector<eng::Ref<Fish>>& SaveSystem::storage<Fish>();
+template std::vector<eng::Ref<Laptop1>>& SaveSystem::storage<Laptop1>();
+template std::vector<eng::Ref<PcSultan>>& SaveSystem::storage<PcSultan>();
+
+std::vector<eng::Ref<Rak>>& SaveSystem::Ssave1() { return live(storage<Rak>()); }
+std::vector<eng::Ref<Produk>>& SaveSystem::Ssave2() { return live(storage<Produk>()); }
+std::vector<eng::Ref<Produk1>>& SaveSystem::Ssave3() { return live(storage<Produk1>()); }
+std::vector<eng::Ref<Foto>>& SaveSystem::DFoto() { return live(storage<Foto>()); }
+std::vector<eng::Ref<Fish>>& SaveSystem::fishes() { return live(storage<Fish>()); }
+std::vector<eng::Ref<Laptop1>>& SaveSystem::l1() { return live(storage<Laptop1>()); }
+std::vector<eng::Ref<PcSultan>>& SaveSystem::PcS() { return live(storage<PcSultan>()); }
 
 void SaveSystem::onCreate() { LoadFish(); }
 
