@@ -173,6 +173,7 @@ struct PhysicsWorld::Impl {
     // what a full sync depends on beyond that.
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
+    std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass
     bool registryChanged = true;   ///< a collider, body or character came or went
     uint64_t syncedStructure = 0, syncedMovers = 0, syncedActivation = 0;
     Vec3 syncedGravity{0, 0, 0};

@@ -65,8 +65,9 @@ BodyInputs::BodyInputs(const RigidBody& rb)
       angularDrag(rb.angularDrag), constraints(rb.constraints), useGravity(rb.useGravity),
       kinematic(rb.isKinematic), shown(object->activeInHierarchy()) {}
 
-bool BodyInputs::holds(bool readShown) const {
-    if (!pose.holds(*object)) return false;
+bool BodyInputs::holds(bool readShown) const { return pose.holds(*object) && settingsHold(readShown); }
+
+bool BodyInputs::settingsHold(bool readShown) const {
     if (readShown && shown != object->activeInHierarchy()) return false;
     return kinematic == rigid->isKinematic && useGravity == rigid->useGravity && constraints == rigid->constraints &&
            sameBits(mass, rigid->mass) && sameBits(drag, rigid->drag) && sameBits(angularDrag, rigid->angularDrag);

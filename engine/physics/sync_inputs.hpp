@@ -65,11 +65,16 @@ struct BodyInputs {
     /// A repeat of the last sync would change nothing while these inputs hold
     /// and nothing is pending.
     bool settled = false;
+    /// A collider record on the same object (its index), or -1: when its pose
+    /// held in this pass, the body's, read at the same passes, holds too.
+    int twin = -1;
 
     BodyInputs() = default;
     explicit BodyInputs(const RigidBody& rb);
     /// As ColliderInputs::holds.
     bool holds(bool readShown) const;
+    /// The same but for the pose, known to hold.
+    bool settingsHold(bool readShown) const;
 };
 
 } // namespace eng::physics
