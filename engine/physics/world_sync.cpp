@@ -31,8 +31,10 @@ void settle(ColliderInputs& in, const ColliderRecord& c) {
 void PhysicsWorld::Impl::sync(bool beforeStep) {
     const bool full = registryChanged || scene.structureVersion() != syncedStructure ||
                       moverGeneration != syncedMovers || gravity != syncedGravity;
+    syncingForStep = beforeStep;
     if (full) syncAll();
     else syncChanged(beforeStep);
+    syncingForStep = false;
 }
 
 void PhysicsWorld::Impl::syncAll() {
