@@ -14,11 +14,13 @@ bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool samePose(const RootPose& a, const RootPose& b) {
-    return sameBits(a.position, b.position) && sameBits(a.rotation, b.rotation) && sameBits(a.scale, b.scale);
-}
-
 RootPose rootPoseOf(const SceneObject& obj) { return {obj.localPosition, obj.localRotation, obj.localScale}; }
+
+/// Read straight from the object, without a copy.
+bool samePoseAs(const RootPose& a, const SceneObject& obj) {
+    return sameBits(a.position, obj.localPosition) && sameBits(a.rotation, obj.localRotation) &&
+           sameBits(a.scale, obj.localScale);
+}
 
 } // namespace
 
@@ -27,10 +29,10 @@ PoseChain::PoseChain(const SceneObject& obj) : own(rootPoseOf(obj)) {
 }
 
 bool PoseChain::holds(const SceneObject& obj) const {
-    if (!samePose(own, rootPoseOf(obj))) return false;
+    if (!samePoseAs(own, obj)) return false;
     const SceneObject* p = obj.parent();
     for (const RootPose& parent : parents) {
-        if (!p || !samePose(parent, rootPoseOf(*p))) return false;
+        if (!p || !samePoseAs(parent, *p)) return false;
         p = p->parent();
     }
     return p == nullptr;
