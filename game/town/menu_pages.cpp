@@ -39,16 +39,15 @@ constexpr const char* kPrivacy =
 
 /// The main menu's own buttons under its title, and the update log beside it.
 void fillMainMenu(eng::Scene& scene, eng::SceneObject& menuPage, MenuSystem& menu) {
-    // One column under Play, left of where the settings, credits and privacy
-    // pages put their own buttons: a click on a page over the menu never
-    // reaches a menu button under it.
+    // One column under Play, with the town's quit button beside Itch.io, left
+    // of where the settings, credits and privacy pages put their own buttons:
+    // a click on a page over the menu never reaches a menu button under it.
     pages::buttons(scene, menuPage, {
         {"TombolPengaturan", "Pengaturan", {270, 264, 210, 40}, {{&menu, "klikSetting"}}},
         {"TombolKredit", "Kredit", {270, 312, 210, 40}, {{&menu, "klikCredits"}}},
         {"TombolYoutube", "YouTube", {270, 360, 101, 40}, {{&menu, "klikYT"}}},
         {"TombolDiscord", "Discord", {379, 360, 101, 40}, {{&menu, "kliDiscord"}}},
         {"TombolItch", "Itch.io", {270, 408, 101, 40}, {{&menu, "klikItch"}}},
-        {"TombolKeluarMenu", "Keluar", {379, 408, 101, 40}, {{&menu, "klikKeluarGame"}}},
     });
 
     eng::SceneObject* log = pages::page(scene, menuPage, "UpdateLog", true, {950, 130, 310, 240});
