@@ -27,9 +27,7 @@ const char* kindName(PreferenceStore::Kind k) {
     }
     return "?";
 }
-} // namespace
 
-namespace {
 /// The length of `text` as a JSON string, quotes included.
 size_t jsonLength(const std::string& text) {
     size_t n = 2;
