@@ -93,7 +93,8 @@ int runHeadless(const Options& options) {
     int failures = 0;
     if (!runStartupScript(session, options, failures)) return 2;
     if (options.secondsGiven) simulateSeconds(session, options.seconds, options.autoplay);
-    if (stopSignal) scene.app().quit();   // a stop is the player's quit: the world is saved too
+    else if (options.autoplay && options.script.empty()) simulateSeconds(session, kDefaultAutoplaySeconds, true);
+    if (stopSignal) scene.app().quit();   // a stop by signal is the player's quit: everything is kept
     session.quit();
     if (stopSignal) {
         std::fprintf(stderr, "lapakria: stopped by %s; progress saved\n", stopSignal == SIGTERM ? "SIGTERM" : "SIGINT");

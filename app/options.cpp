@@ -10,7 +10,7 @@ const char* kUsage =
     "  --seed N            seed of the game's random source\n"
     "  --data-dir DIR      persistent data folder (default: $LAPAKRIA_DATA_DIR or ~/.local/share/lapakria)\n"
     "  --script FILE       run console commands from FILE ('-' for standard input)\n"
-    "  --autoplay          a scripted player plays the shop (with --seconds)\n"
+    "  --autoplay          a scripted player plays the shop (600 s unless --seconds or --script)\n"
     "  --fatal-errors      stop at the first failing script command (exit 3)\n"
     "  --screenshot FILE   window: after --seconds S, save one 1280x720 picture as a PNG\n"
     "  --bench-frames N    window: draw N frames as fast as possible and print frames per second\n"

@@ -15,7 +15,9 @@
 #include "game/decor/PcSultan.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Produk1.hpp"
+#include "game/store/LabelById.hpp"
 #include "game/store/Rak.hpp"
+#include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_textures.hpp"
 
@@ -209,6 +211,12 @@ void addLooseBody(eng::SceneObject& root, eng::Vec3 size, float mass) {
     root.add<eng::RigidBody>()->mass = mass;
 }
 
+/// A name and price label that follows the thing's id.
+void addNameById(eng::SceneObject& root, LabelById::Kind kind) {
+    addName(root, "");
+    root.add<LabelById>()->kind = kind;
+}
+
 template <class Behaviour>
 Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name, const char* tag) {
     root = scene.createTemplate(name);
@@ -223,6 +231,7 @@ eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
     auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
     produk->rakOBJ = addProductLooks(scene, *root, "Produk", kProductLooks);
     addLooseBody(*root, kProductBody, 0.3f);
+    addNameById(*root, LabelById::Kind::Product);
     return root;
 }
 
@@ -231,6 +240,7 @@ eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
     pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData);
     addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
+    addName(*root, "Rokok", "$30");
     return root;
 }
 
@@ -239,6 +249,7 @@ eng::SceneObject* makeShelfTemplate(eng::Scene& scene) {
     auto* rak = makeRoot<Rak>(scene, root, "Rak", tags::rak);
     for (int id = 0; id < Rak::kKinds; ++id) rak->rakOBJ.emplace_back(makeShelfLook(scene, *root, id));
     addLooseBody(*root, {1.2f, 0.06f, 0.45f}, 20.0f);
+    addNameById(*root, LabelById::Kind::Shelf);
     return root;
 }
 
@@ -249,6 +260,7 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
     fish->produk = spreadMaterials("PcKentang", Fish::kLooks);
     fish->mesh->offset = {0, 0.2f, 0};
     addLooseBody(*root, {0.2f, 0.4f, 0.42f}, 2.0f);
+    addNameById(*root, LabelById::Kind::BudgetPc);
     return root;
 }
 
@@ -258,6 +270,7 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
     addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1");
     art->jenis = spreadMaterials("Art", Laptop1::kLooks);
     addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
+    addName(*root, "Lukisan");
     return root;
 }
 
@@ -293,6 +306,7 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
         pc->elemen.emplace_back(part);
     }
     addLooseBody(*root, {0.25f, 0.5f, 0.5f}, 5.0f);
+    addName(*root, "PC Sultan");
     return root;
 }
 
