@@ -161,8 +161,10 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
 
     scene().findFirst<game::rakJualBeli>()->klikBeliRak2();
     frames(3 * 60);
-    eng::SceneObject* shelf = scene().findFirstWithTag("rak");
-    ASSERT_NE(shelf, nullptr);
+    // The one just delivered: the new shop starts with a shelf of its own.
+    const auto shelves = scene().findWithTag("rak");
+    ASSERT_FALSE(shelves.empty());
+    eng::SceneObject* shelf = shelves.back();
     lookAt(*shelf, shelf->position() + eng::Vec3(0, 0, -3), 1.2f);
     EXPECT_EQ(label(), "Rak 2 $110");
 }
