@@ -23,6 +23,7 @@
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
 #include "game/town/town_layout.hpp"
 
@@ -307,6 +308,7 @@ void buildTown(eng::Scene& scene) {
     feet->layer = scene.layerByName("Ignore Raycast");
     feet->add<cekLapakria>();
     buildInterface(scene, *core.canvas, rig);
+    buildMenuPages(scene);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
 

@@ -12,6 +12,7 @@
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/store/Produk.hpp"
+#include "game/store/Rak.hpp"
 #include "game/store/Ai.hpp"
 #include "game/store/Ai1.hpp"
 #include "game/store/AiSpawnSystem.hpp"
@@ -161,10 +162,10 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
 
     scene().findFirst<game::rakJualBeli>()->klikBeliRak2();
     frames(3 * 60);
-    // The one just delivered: the new shop starts with a shelf of its own.
-    const auto shelves = scene().findWithTag("rak");
-    ASSERT_FALSE(shelves.empty());
-    eng::SceneObject* shelf = shelves.back();
+    eng::SceneObject* shelf = nullptr;   // the bought one, not the shop's starting shelf
+    for (game::Rak* rak : scene().findAll<game::Rak>())
+        if (rak->name == "1") shelf = rak->object();
+    ASSERT_NE(shelf, nullptr);
     lookAt(*shelf, shelf->position() + eng::Vec3(0, 0, -3), 1.2f);
     EXPECT_EQ(label(), "Rak 2 $110");
 }
