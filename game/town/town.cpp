@@ -215,7 +215,6 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addLabel(scene, *pageMenu, "JudulMenu", "<b>LAPAKRIA</b>", {440, 160, 400, 80}, 48);
     addLabel(scene, *pageMenu, "SubJudul", "Toko kecil, mimpi besar", {440, 240, 400, 40}, 22);
     addButton(scene, *pageMenu, "TombolPlay", "Main", {540, 330, 200, 60}, menu, "klikPlay");
-    addButton(scene, *pageMenu, "TombolKeluar", "Keluar", {580, 396, 120, 28}, menu, "klikKeluarGame");
 
     eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
     addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 380, 170, 44}, shopSwitch, "klikBukaToko");
