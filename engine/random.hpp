@@ -7,8 +7,14 @@ namespace eng {
 
 class Random {
 public:
-    explicit Random(uint64_t seed = 1) : gen_(seed) {}
-    void seed(uint64_t s) { gen_.seed(s); }
+    explicit Random(uint64_t seed = 1) : gen_(seed), seed_(seed) {}
+    void seed(uint64_t s) {
+        gen_.seed(s);
+        seed_ = s;
+    }
+    /// The seed the source started from. Looks that only need to stay the
+    /// same for a seed derive from it and take no draws from the game.
+    uint64_t startSeed() const { return seed_; }
     /// A whole number from lo to hi, both included (lo when hi < lo).
     int range(int lo, int hi);
     /// A fraction from lo to hi, both included.
@@ -18,6 +24,7 @@ public:
 
 private:
     std::mt19937_64 gen_;
+    uint64_t seed_;
 };
 
 /// Rounds to the nearest whole number, halves to the even neighbour.

@@ -1,8 +1,9 @@
 #pragma once
 // The rendering model: meshes with materials, the camera, the sun, ambient
-// light and the post-processing switch. The window's renderer draws it.
+// light, shadows and the post-processing switch. The window's renderer draws it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/component.hpp"
 #include "engine/math.hpp"
@@ -11,17 +12,56 @@ namespace eng {
 
 enum class Shape { Box, Sphere, Capsule, Cylinder, Plane };
 
-struct Material {
+/// A triangle mesh made in code (see engine/mesh_kit.hpp). Triangles wind so
+/// that (b - a) x (c - a) points out of the surface; uvs are optional.
+struct Mesh {
     std::string name;
-    Color color{1, 1, 1, 1};
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<uint32_t> indices;
+};
+
+/// Text the renderer writes onto a texture with the interface's font when it
+/// first uploads it (labels, signs). Positions and sizes in texture pixels.
+struct TextStamp {
+    std::string text;
+    Vec2 centre{0, 0};
+    float height = 16;      ///< letter height in pixels
+    Color color{0, 0, 0, 1};
+    bool bold = true;
+};
+
+/// An RGBA picture made in code, mipmapped by the renderer. Row 0 is the top.
+struct Texture {
+    std::string name;
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    std::vector<TextStamp> texts;
+    bool repeat = true;   ///< false: the edges stretch beyond 0..1 (a fade, a decal)
+};
+
+struct Material {
+    Material() = default;
+    Material(std::string name_, Color color_) : name(std::move(name_)), color(color_) {}
+
+    std::string name;
+    Color color{1, 1, 1, 1};                  ///< the colour, or the tint over the texture
+    std::shared_ptr<const Texture> texture;   ///< none: plain colour
+    /// Repeats of the texture per world unit, laid along the surface's main
+    /// axes (walls, floors); 0 reads the mesh's own uvs.
+    float worldTiling = 0;
+    float emission = 0;                       ///< 0 lit by the scene, 1 shines by itself
 };
 
 class MeshRenderer : public ComponentOf<MeshRenderer> {
 public:
     Shape shape = Shape::Box;
+    std::shared_ptr<const Mesh> mesh;   ///< when set, drawn instead of the shape
     std::shared_ptr<Material> material = std::make_shared<Material>();
     Vec3 size{1, 1, 1};      ///< mesh extent before the object's scale
     Vec3 offset{0, 0, 0};    ///< mesh centre in the object's local space
+    bool castShadows = true;
 };
 
 class Camera : public ComponentOf<Camera> {
@@ -40,7 +80,9 @@ public:
 /// A post-processing volume: while one is shown, the renderer grades the image.
 class PostProcessVolume : public ComponentOf<PostProcessVolume> {};
 
-/// Scene-wide lighting: the three-colour ambient light and fog.
+enum class ShadowQuality { Off, Low, High };
+
+/// Scene-wide lighting: the three-colour ambient light, fog and sun shadows.
 struct RenderSettings {
     Color ambientSky{0.55f, 0.65f, 0.8f, 1};
     Color ambientEquator{0.45f, 0.45f, 0.45f, 1};
@@ -48,6 +90,7 @@ struct RenderSettings {
     bool fog = true;
     Color fogColor{0.7f, 0.78f, 0.85f, 1};
     Color skyColor{0.45f, 0.65f, 0.9f, 1};
+    ShadowQuality shadows = ShadowQuality::Low;
 };
 
 } // namespace eng

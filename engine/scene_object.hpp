@@ -77,6 +77,17 @@ public:
         attach(std::move(c));
         return raw;
     }
+    /// Adds a component whose fields `wire` sets first, so that its creation
+    /// step (which runs as it joins a shown live object) already sees them,
+    /// as it does on a copy of a template.
+    template <class T, class Wire>
+    T* addWired(Wire&& wire) {
+        auto c = std::make_unique<T>();
+        T* raw = c.get();
+        std::forward<Wire>(wire)(*raw);
+        attach(std::move(c));
+        return raw;
+    }
     template <class T>
     T* get() const {
         for (auto& c : components_)

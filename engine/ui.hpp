@@ -51,6 +51,9 @@ public:
 class Image : public ComponentOf<Image>, public Widget {
 public:
     Color color{1, 1, 1, 1};
+    /// Rounding of the corners in reference pixels; below 0 the interface's
+    /// theme decides (panels round, full-screen pictures stay square).
+    float cornerRadius = -1;
 };
 
 class Button : public ComponentOf<Button>, public Widget {

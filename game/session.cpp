@@ -7,7 +7,10 @@
 #include "game/autoplay/Autoplay.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/console_commands.hpp"
+#include "game/core/look_commands.hpp"
 #include "game/player/player_commands.hpp"
+#include "game/store/SaveSystem.hpp"
+#include "game/store/world_commands.hpp"
 #include "game/town/town.hpp"
 
 namespace game {
@@ -21,6 +24,8 @@ Session::Session(const SessionOptions& options) : options_(options) {
     console_ = std::make_unique<eng::Console>(*scene_, [this] { step(); }, options.frameSeconds);
     addGameCommands(*console_, *scene_);
     addPlayerCommands(*console_, *scene_);
+    addWorldCommands(*console_, *scene_);
+    addLookCommands(*console_, *scene_);
     ShopStats::reset();
     buildTown(*scene_);
     if (options.autoplay) addAutoplay();
@@ -52,6 +57,11 @@ void Session::stepReal(double seconds) {
 void Session::quit() {
     if (quit_) return;
     quit_ = true;
+    // A quit the player asked for (the console, the window's close, the
+    // menu) keeps the world, unless the menu's quit has just saved it.
+    if (scene_->app().quitRequested())
+        if (auto* store = scene_->findFirst<SaveSystem>(); store && store->lastSaveFrame() != scene_->time().frameCount())
+            store->SavePC();
     scene_->quit();
 }
 

@@ -4,6 +4,8 @@
 #include <limits>
 #include <typeinfo>
 
+#include "engine/mesh_kit.hpp"
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -80,10 +82,14 @@ private:
     }
 
     void mesh(const eng::MeshRenderer& m, const Pose& pose) {
-        const eng::Color col = m.material ? m.material->color : eng::Color{};
+        static const eng::Material plain;
+        const eng::Material& mat = m.material ? *m.material : plain;
+        const eng::Color col = mat.color;
         const glm::mat4 model = glm::scale(glm::translate(pose.matrix(), m.offset), m.size);
-        auto& batch = col.a < 0.999f ? out_.transparent : out_.opaque;
-        batch[static_cast<size_t>(m.shape)].push_back({model, {col.r, col.g, col.b, col.a}});
+        auto& batches = col.a < 0.999f ? out_.transparent : out_.opaque;
+        const auto& shape = m.mesh ? m.mesh : eng::sharedPrimitive(m.shape);
+        batches.of(shape, mat.texture, m.castShadows)
+            .push_back({model, {col.r, col.g, col.b, col.a}, {mat.emission, mat.worldTiling, 0, 0}});
         const glm::vec3 centre(model[3]);
         const glm::vec3 half =
             (glm::abs(glm::vec3(model[0])) + glm::abs(glm::vec3(model[1])) + glm::abs(glm::vec3(model[2]))) * 0.5f;
@@ -98,10 +104,12 @@ private:
         const glm::vec3 eye = out_.camera.position;
         const glm::vec3 ahead = glm::transpose(glm::mat3(out_.camera.view))[2];
         auto depth = [&](const Instance& i) { return glm::dot(glm::vec3(i.model[3]) - eye, ahead); };
-        for (auto& batch : out_.opaque)
-            std::sort(batch.begin(), batch.end(), [&](const Instance& a, const Instance& b) { return depth(a) < depth(b); });
-        for (auto& batch : out_.transparent)
-            std::sort(batch.begin(), batch.end(), [&](const Instance& a, const Instance& b) { return depth(a) > depth(b); });
+        for (auto& batch : out_.opaque.list())
+            std::sort(batch.instances.begin(), batch.instances.end(),
+                      [&](const Instance& a, const Instance& b) { return depth(a) < depth(b); });
+        for (auto& batch : out_.transparent.list())
+            std::sort(batch.instances.begin(), batch.instances.end(),
+                      [&](const Instance& a, const Instance& b) { return depth(a) > depth(b); });
     }
 
     /// Without a camera: the whole scene from above and behind its middle.
@@ -129,6 +137,30 @@ private:
 
 } // namespace
 
+std::vector<Instance>& Batches::of(const std::shared_ptr<const eng::Mesh>& mesh,
+                                   const std::shared_ptr<const eng::Texture>& texture, bool castShadows) {
+    const Key key{mesh.get(), texture.get(), castShadows};
+    auto [it, added] = index_.try_emplace(key, list_.size());
+    if (added) list_.push_back({mesh, texture, castShadows, {}});
+    return list_[it->second].instances;
+}
+
+const std::vector<Instance>& Batches::shape(eng::Shape s) const {
+    static const std::vector<Instance> none;
+    auto it = index_.find({eng::sharedPrimitive(s).get(), nullptr, true});
+    return it == index_.end() ? none : list_[it->second].instances;
+}
+
+size_t Batches::instanceCount() const {
+    size_t n = 0;
+    for (const Batch& b : list_) n += b.instances.size();
+    return n;
+}
+
+void Batches::clear() {
+    for (Batch& b : list_) b.instances.clear();
+}
+
 CameraView cameraAt(const glm::vec3& position, const glm::quat& rotation, const eng::Camera& camera, float aspect) {
     CameraView v;
     v.position = position;
@@ -150,8 +182,8 @@ std::optional<glm::vec2> CameraView::toScreen(const glm::vec3& world, glm::vec2 
 }
 
 void collectFrame(eng::Scene& scene, float aspect, FrameView& out) {
-    for (auto* b : {&out.opaque, &out.transparent})
-        for (auto& list : *b) list.clear();
+    out.opaque.clear();
+    out.transparent.clear();
     out.sun = {};
     out.postProcess = false;
     out.emitters.clear();

@@ -4,7 +4,9 @@
 // sun, the post-processing switch, particle emitters, speech labels and the
 // interface canvases. Pointers in it are valid until the next scene frame.
 #include <array>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -17,15 +19,52 @@
 
 namespace frontend {
 
-/// One drawn mesh: its model matrix (world pose, offset and size) and colour.
+/// One drawn mesh: its model matrix (world pose, offset and size), colour
+/// and material settings (x: emission, y: world tiling of the texture).
 struct Instance {
     glm::mat4 model{1};
     glm::vec4 color{1};
+    glm::vec4 params{0};
 };
 
-/// One batch per shape; the colour travels with each instance, so a thousand
-/// products of any materials cost one draw call per shape.
-using Batches = std::array<std::vector<Instance>, kShapeCount>;
+/// Every instance of one mesh with one texture: one instanced draw call.
+struct Batch {
+    std::shared_ptr<const eng::Mesh> mesh;
+    std::shared_ptr<const eng::Texture> texture;   ///< none: plain colour
+    bool castShadows = true;
+    std::vector<Instance> instances;
+};
+
+/// The batches of a picture, found by mesh, texture and shadow casting. The
+/// colour travels with each instance, so a thousand products of any
+/// materials cost one draw call per mesh and texture. Batches keep their
+/// storage from frame to frame.
+class Batches {
+public:
+    std::vector<Instance>& of(const std::shared_ptr<const eng::Mesh>& mesh,
+                              const std::shared_ptr<const eng::Texture>& texture, bool castShadows);
+    /// The untextured instances of a primitive shape that cast shadows.
+    const std::vector<Instance>& shape(eng::Shape s) const;
+    std::vector<Batch>& list() { return list_; }
+    const std::vector<Batch>& list() const { return list_; }
+    size_t instanceCount() const;
+    void clear();
+
+private:
+    struct Key {
+        const void* mesh;
+        const void* texture;
+        bool shadows;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.mesh) * 31 + std::hash<const void*>()(k.texture) * 7 + k.shadows;
+        }
+    };
+    std::vector<Batch> list_;
+    std::unordered_map<Key, size_t, KeyHash> index_;
+};
 
 struct CameraView {
     glm::mat4 view{1}, projection{1};

@@ -15,6 +15,7 @@ public:
 
     /// Compiles and links; on failure returns false with the driver's log in `error`.
     bool build(const char* vertexSource, const char* fragmentSource, std::string& error);
+    bool ready() const { return id_ != 0; }
     void use() const { glUseProgram(id_); }
     GLint uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 

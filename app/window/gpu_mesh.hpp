@@ -1,18 +1,17 @@
 #pragma once
-// A primitive mesh on the GPU, drawn instanced: one call draws every instance
-// of a batch, each with its own model matrix and colour.
+// A mesh on the GPU, drawn instanced: one call draws every instance of a
+// batch, each with its own model matrix, colour and material settings.
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "app/window/frame_view.hpp"
-#include "app/window/mesh_shapes.hpp"
 
 namespace frontend {
 
 class GpuMesh {
 public:
-    explicit GpuMesh(const MeshData& mesh);
+    explicit GpuMesh(const eng::Mesh& mesh);
     ~GpuMesh();
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/mesh_kit.hpp"
+
 #include <glm/gtc/type_ptr.hpp>
 
 namespace frontend {
@@ -13,9 +15,12 @@ namespace {
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 iModel;
-layout(location = 6) in vec4 iColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iParams;   // emission, world tiling
 uniform mat4 uViewProjection;
+uniform mat4 uShadowViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
 uniform vec3 uSunDirection;
@@ -23,7 +28,10 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-out vec4 vColor;   // lit, in linear light
+out vec4 vColor;    // ambient and emitted light, in linear light
+out vec3 vSun;      // the sun's share, which shadows take away
+out vec2 vUv;
+out vec3 vShadow;   // the point in the shadow map, 0..1
 out float vDepth;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -34,10 +42,29 @@ void main() {
     vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-8))));
     vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
     float diffuse = max(dot(n, -uSunDirection), 0.0);
-    vColor = vec4(iColor.rgb * iColor.rgb * (ambient + uSunColor * diffuse), iColor.a);
+    vec3 albedo = iColor.rgb * iColor.rgb;
+    vColor = vec4(albedo * mix(ambient, vec3(1.0), iParams.x), iColor.a);
+    vSun = albedo * uSunColor * diffuse * (1.0 - iParams.x);
+    // Walls and floors lay their texture along the surface's main axes.
+    vec3 a = abs(n);
+    vec2 planar = a.y >= a.x && a.y >= a.z ? world.xz : (a.x >= a.z ? vec2(world.z, -world.y) : vec2(world.x, -world.y));
+    vUv = iParams.y > 0.0 ? planar * iParams.y : aUv;
+    vec4 sp = uShadowViewProjection * world;
+    vShadow = sp.xyz / sp.w * 0.5 + 0.5;
     vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
     gl_Position = uViewProjection * world;
 }
+)";
+
+// The shadow map's pass: depth only.
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 iModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0)); }
+)";
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
 )";
 
 // Colours are given as seen on screen; light adds up in linear units. Gamma
@@ -70,15 +97,36 @@ vec3 toScreen(vec3 linear) {
 
 const char* kMeshFragment = R"(
 in vec4 vColor;
+in vec3 vSun;
+in vec2 vUv;
+in vec3 vShadow;
 in float vDepth;
+uniform sampler2D uTexture;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;   // start, end; end <= start: no fog
+#if SHADOW_TAPS > 0
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+#endif
 out vec4 fragColor;
+float sunShare() {
+#if SHADOW_TAPS == 1
+    return texture(uShadowMap, vShadow - vec3(0.0, 0.0, 0.0015));
+#elif SHADOW_TAPS == 4
+    vec3 p = vShadow - vec3(0.0, 0.0, 0.0012);
+    float o = uShadowTexel * 0.75;
+    return 0.25 * (texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
+                   texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0)));
+#else
+    return 1.0;
+#endif
+}
 // Every colour here is linear (the uniforms are converted once per frame).
 void main() {
-    vec3 color = vColor.rgb;
+    vec4 texel = texture(uTexture, vUv);
+    vec3 color = (vColor.rgb + vSun * sunShare()) * texel.rgb * texel.rgb;
     if (uFogRange.y > uFogRange.x) color = mix(color, uFogColor, clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
-    fragColor = vec4(toScreen(color), vColor.a);
+    fragColor = vec4(toScreen(color), vColor.a * texel.a);
 }
 )";
 
@@ -109,8 +157,12 @@ void main() {
 /// What each pass compiles in (see SceneRenderer::Pass).
 constexpr const char* kPassDefines[] = {"", "#define GRADE\n", "#define GRADE\n#define FINAL\n"};
 
-std::string fragmentSource(const char* body, int pass) {
-    return std::string("#version 330 core\n") + kPassDefines[pass] + kScreenOutput + body;
+/// Shadow look-ups per pixel at each quality (off, low, high).
+constexpr int kShadowTaps[] = {0, 1, 4};
+
+std::string fragmentSource(const char* body, int pass, int shadows = 0) {
+    return std::string("#version 330 core\n") + kPassDefines[pass] + "#define SHADOW_TAPS " +
+           std::to_string(kShadowTaps[shadows]) + "\n" + kScreenOutput + body;
 }
 
 /// Fog thickens from this share of the far clip to the far clip itself.
@@ -128,17 +180,31 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::init(std::string& error) {
-    for (int pass = 0; pass < kPassCount; ++pass) {
-        if (!meshShaders_[pass].build(kMeshVertex, fragmentSource(kMeshFragment, pass).c_str(), error)) return false;
+    // The variant a first frame needs is built then; the others when asked for.
+    for (int pass = 0; pass < kPassCount; ++pass)
         if (!skyShaders_[pass].build(kSkyVertex, fragmentSource(kSkyFragment, pass).c_str(), error)) return false;
-    }
-    for (int s = 0; s < kShapeCount; ++s) meshes_[s] = std::make_unique<GpuMesh>(buildMesh(static_cast<eng::Shape>(s)));
+    if (!depthShader_.build(kDepthVertex, kDepthFragment, error)) return false;
+    if (!meshShader(kPlain, 0, error)) return false;
     glGenVertexArrays(1, &skyVao_);
     return true;
 }
 
+const ShaderProgram* SceneRenderer::meshShader(Pass pass, int shadows, std::string& error) {
+    ShaderProgram& p = meshShaders_[pass][shadows];
+    if (!p.ready() && !p.build(kMeshVertex, fragmentSource(kMeshFragment, pass, shadows).c_str(), error)) return nullptr;
+    return &p;
+}
+
+GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const eng::Mesh>& mesh) {
+    auto [it, added] = meshes_.try_emplace(mesh.get());
+    if (added) it->second = {mesh, std::make_unique<GpuMesh>(*mesh)};
+    return *it->second.gpu;
+}
+
 void SceneRenderer::draw(const FrameView& view, const eng::RenderSettings& settings, const std::vector<Instance>& particles,
                          GLuint framebuffer, glm::ivec2 size) {
+    shadow_ = shadowFrameFor(view.camera, view.sun.direction, view.sun.intensity > 0 ? settings.shadows : eng::ShadowQuality::Off);
+    if (shadow_.resolution > 0) drawShadowMap(view);
     if (view.postProcess) {
         // The bloom's small picture first, then the full one that reads it.
         glow_.begin(size);
@@ -150,9 +216,41 @@ void SceneRenderer::draw(const FrameView& view, const eng::RenderSettings& setti
     drawPass(view.postProcess ? kGraded : kPlain, view, settings, particles);
 }
 
+void SceneRenderer::drawShadowMap(const FrameView& view) {
+    shadowMap_.begin(shadow_.resolution);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // Both faces: thin walls and boards cast whole shadows; the slope-scaled
+    // offset keeps lit faces from shadowing themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    depthShader_.use();
+    glUniformMatrix4fv(depthShader_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(shadow_.viewProjection));
+    for (const Batch& b : view.opaque.list())
+        if (b.castShadows && !b.instances.empty()) gpuMesh(b.mesh).draw(b.instances);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::drawBatches(const Batches& batches) {
+    for (const Batch& b : batches.list()) {
+        if (b.instances.empty()) continue;
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture));
+        gpuMesh(b.mesh).draw(b.instances);
+    }
+}
+
 void SceneRenderer::drawPass(Pass pass, const FrameView& view, const eng::RenderSettings& settings,
                              const std::vector<Instance>& particles) {
     pass_ = pass;
+    const int shadows = shadow_.resolution == 0 ? 0 : static_cast<int>(settings.shadows);
+    std::string error;
+    const ShaderProgram* mesh = meshShader(pass, shadows, error);
+    if (!mesh) mesh = meshShader(pass, 0, error);   // a driver without shadow look-ups still draws
+    if (!mesh) return;
     const glm::vec3 sky = rgb(settings.skyColor);
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -166,28 +264,31 @@ void SceneRenderer::drawPass(Pass pass, const FrameView& view, const eng::Render
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
-    meshShaders_[pass].use();
-    setLighting(view, settings);
-    for (int s = 0; s < kShapeCount; ++s) meshes_[s]->draw(view.opaque[s]);
+    mesh->use();
+    setLighting(*mesh, view, settings);
+    drawBatches(view.opaque);
 
     drawSky(view, settings);
 
     // See-through meshes and particles: blended, over the opaque picture.
-    meshShaders_[pass].use();
+    mesh->use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (int s = 0; s < kShapeCount; ++s) meshes_[s]->draw(view.transparent[s]);
-    meshes_[static_cast<int>(eng::Shape::Box)]->draw(particles);
+    drawBatches(view.transparent);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textures_.get(nullptr));
+    gpuMesh(eng::sharedPrimitive(eng::Shape::Box)).draw(particles);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    glActiveTexture(GL_TEXTURE0);
 }
 
-void SceneRenderer::setLighting(const FrameView& view, const eng::RenderSettings& settings) {
-    const ShaderProgram& p = meshShaders_[pass_];
+void SceneRenderer::setLighting(const ShaderProgram& p, const FrameView& view, const eng::RenderSettings& settings) {
     glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.camera.viewProjection()));
+    glUniformMatrix4fv(p.uniform("uShadowViewProjection"), 1, GL_FALSE, glm::value_ptr(shadow_.viewProjection));
     set(p.uniform("uSunDirection"), view.sun.direction);
     set(p.uniform("uSunColor"), linear(view.sun.color) * view.sun.intensity);
     set(p.uniform("uAmbientSky"), linear(rgb(settings.ambientSky)));
@@ -196,6 +297,13 @@ void SceneRenderer::setLighting(const FrameView& view, const eng::RenderSettings
     set(p.uniform("uCameraPosition"), view.camera.position);
     set(p.uniform("uCameraForward"), glm::transpose(glm::mat3(view.camera.view))[2]);
     setGrading(p);
+    glUniform1i(p.uniform("uTexture"), 1);
+    if (shadow_.resolution > 0) {
+        glUniform1i(p.uniform("uShadowMap"), 2);
+        glUniform1f(p.uniform("uShadowTexel"), 1.0f / static_cast<float>(shadow_.resolution));
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    }
     set(p.uniform("uFogColor"), linear(rgb(settings.fogColor)));
     const float far = view.camera.farClip;
     if (settings.fog) glUniform2f(p.uniform("uFogRange"), far * kFogStart, far);

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the 3D scene of a FrameView: the sky, every mesh batch lit by the sun
-// and the three-colour ambient light, fog towards the camera's far clip, and
-// the particles.
+// Draws the 3D scene of a FrameView: the sun's shadow map, the sky, every
+// mesh batch (textured, tinted, some shining by themselves) lit by the sun and
+// the three-colour ambient light, fog towards the camera's far clip, and the
+// particles.
 //
 // The post-processing switch: while a PostProcessVolume is shown the scene is
 // drawn twice, first at an eighth of the size, then in full, taking a light
@@ -11,11 +12,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "app/window/frame_view.hpp"
 #include "app/window/gl_shader.hpp"
 #include "app/window/glow_picture.hpp"
 #include "app/window/gpu_mesh.hpp"
+#include "app/window/gpu_texture.hpp"
+#include "app/window/shadow_map.hpp"
 
 namespace frontend {
 
@@ -34,14 +38,28 @@ public:
 
 private:
     enum Pass { kPlain, kGlow, kGraded, kPassCount };   ///< no grading; the bloom's small picture; graded
+    static constexpr int kShadowLevels = 3;            ///< off, low, high
     void drawPass(Pass pass, const FrameView& view, const eng::RenderSettings& settings,
                   const std::vector<Instance>& particles);
-    void setLighting(const FrameView& view, const eng::RenderSettings& settings);
+    void drawShadowMap(const FrameView& view);
+    void drawBatches(const Batches& batches);
+    void setLighting(const ShaderProgram& program, const FrameView& view, const eng::RenderSettings& settings);
     void drawSky(const FrameView& view, const eng::RenderSettings& settings);
     void setGrading(const ShaderProgram& program);
+    const ShaderProgram* meshShader(Pass pass, int shadows, std::string& error);
+    GpuMesh& gpuMesh(const std::shared_ptr<const eng::Mesh>& mesh);
 
-    std::array<ShaderProgram, kPassCount> meshShaders_, skyShaders_;
-    std::array<std::unique_ptr<GpuMesh>, kShapeCount> meshes_;
+    struct MeshEntry {
+        std::shared_ptr<const eng::Mesh> source;   // held, so the address stays its own
+        std::unique_ptr<GpuMesh> gpu;
+    };
+    std::array<std::array<ShaderProgram, kShadowLevels>, kPassCount> meshShaders_;
+    std::array<ShaderProgram, kPassCount> skyShaders_;
+    ShaderProgram depthShader_;
+    std::unordered_map<const eng::Mesh*, MeshEntry> meshes_;
+    TextureCache textures_;
+    ShadowMap shadowMap_;
+    ShadowFrame shadow_;
     GLuint skyVao_ = 0;
     Pass pass_ = kPlain;
     glm::ivec2 pictureSize_{1};

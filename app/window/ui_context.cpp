@@ -1,5 +1,7 @@
 #include "app/window/ui_context.hpp"
 
+#include "app/window/ui_theme.hpp"
+
 #include <filesystem>
 
 #include <imgui.h>
@@ -12,6 +14,8 @@ namespace {
 constexpr float kFontBake = 36;   // baked large, drawn smaller: sharp at every window size
 constexpr const char* kFontFolders[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/local/share/fonts/"};
 
+} // namespace
+
 std::string fontFile(const char* name) {
     for (const char* folder : kFontFolders) {
         std::string path = std::string(folder) + name;
@@ -20,7 +24,6 @@ std::string fontFile(const char* name) {
     }
     return {};
 }
-} // namespace
 
 UiContext::~UiContext() {
     if (!ready_) return;
@@ -37,7 +40,7 @@ bool UiContext::init(SDL_Window* window, void* glContext, std::string& error) {
     io.LogFilename = nullptr;
     // The cursor follows the game's lock and visibility, never the interface's wishes.
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-    ImGui::StyleColorsDark();
+    theme::apply(1);
     if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
         error = "the interface could not start on this OpenGL context";
         ImGui::DestroyContext();

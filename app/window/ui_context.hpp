@@ -19,6 +19,9 @@ struct Fonts {
     float baseSize = 13;         ///< the size the fonts were baked at
 };
 
+/// The full path of one of the interface's font files, or empty when it is not installed.
+std::string fontFile(const char* name);
+
 class UiContext {
 public:
     UiContext() = default;

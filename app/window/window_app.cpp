@@ -99,7 +99,10 @@ int play(Frontend& front, GameWindow& window, game::Session& session, const Opti
         // Poll, step the game, draw, show; then what the interface asked for.
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) closing = true;
+            if (e.type == SDL_QUIT) {
+                closing = true;
+                scene.app().quit();   // closing the window is the player's quit: the world is saved
+            }
             front.handleEvent(e);
         }
         front.beforeFrame();

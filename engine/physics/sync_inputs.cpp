@@ -22,9 +22,22 @@ RootPose rootPoseOf(const SceneObject& obj) { return {obj.localPosition, obj.loc
 
 } // namespace
 
+PoseChain::PoseChain(const SceneObject& obj) : own(rootPoseOf(obj)) {
+    for (const SceneObject* p = obj.parent(); p; p = p->parent()) parents.push_back(rootPoseOf(*p));
+}
+
+bool PoseChain::holds(const SceneObject& obj) const {
+    if (!samePose(own, rootPoseOf(obj))) return false;
+    const SceneObject* p = obj.parent();
+    for (const RootPose& parent : parents) {
+        if (!p || !samePose(parent, rootPoseOf(*p))) return false;
+        p = p->parent();
+    }
+    return p == nullptr;
+}
+
 ColliderInputs::ColliderInputs(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj)
-    : box(b), character(cc), object(&obj), pose(rootPoseOf(obj)), shown(obj.activeInHierarchy()),
-      root(obj.parent() == nullptr) {
+    : box(b), character(cc), object(&obj), pose(obj), shown(obj.activeInHierarchy()) {
     if (box) {
         size = box->size;
         center = box->center;
@@ -38,7 +51,7 @@ ColliderInputs::ColliderInputs(const BoxCollider* b, const CharacterController* 
 }
 
 bool ColliderInputs::holds(bool readShown) const {
-    if (!samePose(pose, rootPoseOf(*object))) return false;
+    if (!pose.holds(*object)) return false;
     if (readShown && shown != object->activeInHierarchy()) return false;
     if (box)
         return enabled == box->enabled && trigger == box->isTrigger && sameBits(size, box->size) &&
@@ -48,12 +61,12 @@ bool ColliderInputs::holds(bool readShown) const {
 }
 
 BodyInputs::BodyInputs(const RigidBody& rb)
-    : rigid(&rb), object(rb.object()), pose(rootPoseOf(*object)), mass(rb.mass), drag(rb.drag),
+    : rigid(&rb), object(rb.object()), pose(*object), mass(rb.mass), drag(rb.drag),
       angularDrag(rb.angularDrag), constraints(rb.constraints), useGravity(rb.useGravity),
-      kinematic(rb.isKinematic), shown(object->activeInHierarchy()), root(object->parent() == nullptr) {}
+      kinematic(rb.isKinematic), shown(object->activeInHierarchy()) {}
 
 bool BodyInputs::holds(bool readShown) const {
-    if (!samePose(pose, rootPoseOf(*object))) return false;
+    if (!pose.holds(*object)) return false;
     if (readShown && shown != object->activeInHierarchy()) return false;
     return kinematic == rigid->isKinematic && useGravity == rigid->useGravity && constraints == rigid->constraints &&
            sameBits(mass, rigid->mass) && sameBits(drag, rigid->drag) && sameBits(angularDrag, rigid->angularDrag);

@@ -4,6 +4,8 @@
 // these few raw fields again and compares them bit for bit before anything
 // else; where nothing changed it skips the collider or body, so a shop full of
 // resting goods costs little between physics steps.
+#include <vector>
+
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -17,15 +19,28 @@ struct RootPose {
     Vec3 scale{1, 1, 1};
 };
 
+/// An object's local transform and those of its parents up to the root: all
+/// that its world pose, and its pose inside any of those parents, is made of.
+struct PoseChain {
+    RootPose own;
+    std::vector<RootPose> parents;   ///< nearest first; empty for a root object
+
+    PoseChain() = default;
+    explicit PoseChain(const SceneObject& obj);
+    /// The object and its parents still have these local transforms (the
+    /// parent links themselves are watched by the scene's structure version).
+    bool holds(const SceneObject& obj) const;
+};
+
 /// A collider's component and object as the last sync saw them.
 struct ColliderInputs {
     const BoxCollider* box = nullptr;
     const CharacterController* character = nullptr;
     const SceneObject* object = nullptr;
-    RootPose pose;
+    PoseChain pose;
     Vec3 size{0, 0, 0};     ///< box size, or capsule radius and height
     Vec3 center{0, 0, 0};
-    bool enabled = false, shown = false, root = false, trigger = false;
+    bool enabled = false, shown = false, trigger = false;
     /// A repeat of the last sync would change nothing while these inputs hold
     /// (but for a trigger's following its body's sleep).
     bool settled = false;
@@ -43,10 +58,10 @@ struct ColliderInputs {
 struct BodyInputs {
     const RigidBody* rigid = nullptr;
     const SceneObject* object = nullptr;
-    RootPose pose;
+    PoseChain pose;
     float mass = 0, drag = 0, angularDrag = 0;
     uint32_t constraints = 0;
-    bool useGravity = false, kinematic = false, shown = false, root = false;
+    bool useGravity = false, kinematic = false, shown = false;
     /// A repeat of the last sync would change nothing while these inputs hold
     /// and nothing is pending.
     bool settled = false;

@@ -18,11 +18,9 @@ bool followsSleep(const ColliderRecord& c) {
     return c.live && !c.inCompound && c.owner && c.owner->rigid && !c.character;
 }
 
-/// What a sync records of a collider it has just brought up to date. Only a
-/// root object's local fields are its whole pose; deeper objects are synced
-/// every time.
+/// What a sync records of a collider it has just brought up to date.
 void settle(ColliderInputs& in, const ColliderRecord& c) {
-    in.settled = in.root;
+    in.settled = true;
     in.followsSleep = followsSleep(c);
 }
 
@@ -57,7 +55,7 @@ void PhysicsWorld::Impl::syncAll() {
         if (!b.rigid) continue;   // a character's capsule is synced as a collider
         BodyInputs seen(*b.rigid);
         syncBody(b);
-        seen.settled = seen.root;
+        seen.settled = true;
         bodyInputs[i] = seen;
     }
     registryChanged = false;
@@ -101,7 +99,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         if (seen.settled && !seen.rigid->pending_.value.any && seen.holds(readShown)) continue;
         syncBody(*bodies[i]);
         seen = BodyInputs(*seen.rigid);
-        seen.settled = seen.root;
+        seen.settled = true;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/scene.hpp"
+
 namespace game {
 
 std::optional<int> idNumber(std::string_view id) {
@@ -30,6 +32,19 @@ void applyMaterial(const eng::Ref<eng::MeshRenderer>& mesh,
                    const std::vector<std::shared_ptr<eng::Material>>& materials, std::optional<int> index) {
     if (!mesh || !index || *index < 0 || static_cast<size_t>(*index) >= materials.size()) return;
     if (const auto& material = materials[static_cast<size_t>(*index)]) mesh->material = material;
+}
+
+bool LookMemo::holds(const eng::Scene& scene, std::string_view id, const void* looks, size_t count) const {
+    return structure_ != 0 && structure_ == scene.structureVersion() && activation_ == scene.activationVersion() &&
+           looks_ == looks && count_ == count && id_ == id;
+}
+
+void LookMemo::note(const eng::Scene& scene, std::string_view id, const void* looks, size_t count) {
+    id_.assign(id);
+    looks_ = looks;
+    count_ = count;
+    structure_ = scene.structureVersion();
+    activation_ = scene.activationVersion();
 }
 
 } // namespace game

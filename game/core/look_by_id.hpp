@@ -2,14 +2,20 @@
 // Looks by id: placeable things carry a decimal text id and show the look of
 // that id from an array wired in their template. An id that is empty, not a
 // number or without an entry shows nothing and never indexes out of range.
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/ref.hpp"
 #include "engine/render.hpp"
 #include "engine/scene_object.hpp"
+
+namespace eng {
+class Scene;
+}
 
 namespace game {
 
@@ -26,5 +32,37 @@ void showLook(const std::vector<eng::Ref<eng::SceneObject>>& looks, std::optiona
 /// Gives the renderer materials[index] if both exist; otherwise changes nothing.
 void applyMaterial(const eng::Ref<eng::MeshRenderer>& mesh,
                    const std::vector<std::shared_ptr<eng::Material>>& materials, std::optional<int> index);
+
+/// What a look step last saw. Showing a look changes nothing while the id and
+/// the looks array are the same and the scene has shown, hidden, created and
+/// destroyed nothing since (its structure and activation versions hold), so
+/// the step is skipped then; anything else runs it anew. A copy starts afresh.
+class LookMemo {
+public:
+    LookMemo() = default;
+    LookMemo(const LookMemo&) {}
+    LookMemo& operator=(const LookMemo&) { *this = LookMemo(); return *this; }
+    LookMemo& operator=(LookMemo&&) = default;
+
+    /// Nothing the step reads changed since the last `note`.
+    bool holds(const eng::Scene& scene, std::string_view id, const void* looks, size_t count) const;
+    /// Records what the step saw, right after it ran.
+    void note(const eng::Scene& scene, std::string_view id, const void* looks, size_t count);
+
+private:
+    std::string id_;
+    const void* looks_ = nullptr;
+    size_t count_ = 0;
+    uint64_t structure_ = 0, activation_ = 0;   ///< 0: never noted
+};
+
+/// showLook(looks, index(id)) unless the memo says it would change nothing.
+template <class IndexOf>
+void showLookOnChange(LookMemo& memo, const eng::Scene& scene, const std::vector<eng::Ref<eng::SceneObject>>& looks,
+                      std::string_view id, IndexOf&& indexOf) {
+    if (memo.holds(scene, id, looks.data(), looks.size())) return;
+    showLook(looks, indexOf(id));
+    memo.note(scene, id, looks.data(), looks.size());
+}
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
 #include "game/core/testfungsinotif.hpp"
+#include "game/store/SaveSystem.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/player/Player.hpp"
@@ -146,6 +147,7 @@ void MenuSystem::klikACCpp() {
 }
 
 void MenuSystem::klikKeluarGame() {
+    if (auto* store = world().findFirst<SaveSystem>()) store->SavePC();
     app().quit();
     app().log("OutGame");
 }

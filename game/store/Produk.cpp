@@ -33,7 +33,7 @@ std::optional<float> salePrice(std::string_view id) {
 
 void Produk::onCreate() { enlist(SaveSystem::Ssave2(), this); }
 
-void Produk::onFrame() { showLook(rakOBJ, idNumber(name)); }
+void Produk::onFrame() { showLookOnChange(shownLook_, world(), rakOBJ, name, idNumber); }
 
 void Produk::onContactBegin(eng::SceneObject& other) { retagOnShelfContact(*object(), other, true); }
 

@@ -9,6 +9,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/ref.hpp"
 #include "engine/scene_object.hpp"
+#include "game/core/look_by_id.hpp"
 
 namespace game {
 
@@ -24,6 +25,9 @@ public:
     void onContactBegin(eng::SceneObject& other) override;
     void onContactEnd(eng::SceneObject& other) override;
     void onDestroy() override;
+
+private:
+    LookMemo shownLook_;
 };
 
 /// The sale price of a product id (compared as exact text), or none.

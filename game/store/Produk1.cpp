@@ -10,7 +10,7 @@ static const bool registered = eng::registerBehaviour<Produk1>("Produk1");
 
 void Produk1::onCreate() { enlist(SaveSystem::Ssave3(), this); }
 
-void Produk1::onFrame() { showLook(produk, idNumber(name)); }
+void Produk1::onFrame() { showLookOnChange(shownLook_, world(), produk, name, idNumber); }
 
 void Produk1::onDestroy() { delist(SaveSystem::Ssave3(), this); }
 

@@ -7,6 +7,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/ref.hpp"
 #include "engine/scene_object.hpp"
+#include "game/core/look_by_id.hpp"
 
 namespace game {
 
@@ -18,6 +19,9 @@ public:
     void onCreate() override;
     void onFrame() override;
     void onDestroy() override;
+
+private:
+    LookMemo shownLook_;
 };
 
 } // namespace game

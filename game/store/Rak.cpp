@@ -10,7 +10,9 @@ static const bool registered = eng::registerBehaviour<Rak>("Rak");
 
 void Rak::onCreate() { enlist(SaveSystem::Ssave1(), this); }
 
-void Rak::onFrame() { showLook(rakOBJ, idInRange(name, 0, kKinds - 1)); }
+void Rak::onFrame() {
+    showLookOnChange(shownLook_, world(), rakOBJ, name, [](std::string_view id) { return idInRange(id, 0, kKinds - 1); });
+}
 
 void Rak::onDestroy() { delist(SaveSystem::Ssave1(), this); }
 

@@ -6,6 +6,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/ref.hpp"
 #include "engine/scene_object.hpp"
+#include "game/core/look_by_id.hpp"
 
 namespace game {
 
@@ -19,6 +20,9 @@ public:
     void onCreate() override;
     void onFrame() override;
     void onDestroy() override;
+
+private:
+    LookMemo shownLook_;
 };
 
 } // namespace game

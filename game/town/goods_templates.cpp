@@ -10,6 +10,7 @@
 #include "engine/scene.hpp"
 #include "game/core/tags.hpp"
 #include "game/decor/Fish.hpp"
+#include "game/decor/Foto.hpp"
 #include "game/decor/Laptop1.hpp"
 #include "game/decor/PcSultan.hpp"
 #include "game/store/Produk.hpp"
@@ -17,6 +18,8 @@
 #include "game/store/LabelById.hpp"
 #include "game/store/Rak.hpp"
 #include "game/town/labels.hpp"
+#include "game/town/look_kit.hpp"
+#include "game/town/town_textures.hpp"
 
 namespace game {
 
@@ -27,29 +30,84 @@ struct BoxLook {
     eng::Color color;
 };
 
+/// How a product is made: each kind is one mesh made once, scaled to the look's size.
+enum class Kind { Bag, Box, Can, Bottle, Cup, Jar };
+
+struct ProductLook {
+    Kind kind;
+    const char* label;   ///< the name on its label
+    eng::Vec3 size;
+    eng::Color color;
+};
+
 // One row per product id: snacks, drinks, noodles, soap... sized in metres.
-constexpr std::array<BoxLook, Produk::kKinds> kProductLooks{{
-    {{0.12f, 0.18f, 0.05f}, {0.95f, 0.75f, 0.10f, 1}}, {{0.12f, 0.18f, 0.05f}, {0.20f, 0.55f, 0.90f, 1}},
-    {{0.07f, 0.12f, 0.07f}, {0.85f, 0.15f, 0.15f, 1}}, {{0.08f, 0.22f, 0.08f}, {0.15f, 0.65f, 0.30f, 1}},
-    {{0.10f, 0.03f, 0.14f}, {0.95f, 0.55f, 0.10f, 1}}, {{0.14f, 0.20f, 0.06f}, {0.60f, 0.30f, 0.80f, 1}},
-    {{0.07f, 0.12f, 0.07f}, {0.95f, 0.95f, 0.95f, 1}}, {{0.09f, 0.25f, 0.09f}, {0.30f, 0.80f, 0.85f, 1}},
-    {{0.10f, 0.03f, 0.14f}, {0.90f, 0.25f, 0.45f, 1}}, {{0.12f, 0.06f, 0.08f}, {0.55f, 0.35f, 0.20f, 1}},
-    {{0.16f, 0.22f, 0.08f}, {0.95f, 0.85f, 0.40f, 1}}, {{0.10f, 0.28f, 0.10f}, {0.10f, 0.35f, 0.20f, 1}},
-    {{0.10f, 0.28f, 0.10f}, {0.45f, 0.10f, 0.15f, 1}}, {{0.20f, 0.30f, 0.12f}, {0.85f, 0.70f, 0.20f, 1}},
-    {{0.18f, 0.12f, 0.18f}, {0.25f, 0.25f, 0.30f, 1}}, {{0.06f, 0.10f, 0.06f}, {0.90f, 0.40f, 0.30f, 1}},
-    {{0.14f, 0.16f, 0.07f}, {0.40f, 0.70f, 0.25f, 1}}, {{0.14f, 0.16f, 0.07f}, {0.70f, 0.20f, 0.70f, 1}},
-    {{0.08f, 0.14f, 0.08f}, {0.95f, 0.60f, 0.70f, 1}}, {{0.12f, 0.30f, 0.12f}, {0.15f, 0.20f, 0.60f, 1}},
-    {{0.12f, 0.18f, 0.05f}, {0.80f, 0.80f, 0.20f, 1}}, {{0.09f, 0.15f, 0.06f}, {0.35f, 0.60f, 0.95f, 1}},
-    {{0.10f, 0.04f, 0.15f}, {0.95f, 0.35f, 0.10f, 1}}, {{0.10f, 0.04f, 0.15f}, {0.60f, 0.85f, 0.35f, 1}},
-    {{0.07f, 0.12f, 0.07f}, {0.75f, 0.75f, 0.80f, 1}}, {{0.13f, 0.19f, 0.06f}, {0.95f, 0.20f, 0.60f, 1}},
+constexpr std::array<ProductLook, Produk::kKinds> kProductLooks{{
+    {Kind::Bag, "Keripik", {0.12f, 0.18f, 0.05f}, {0.95f, 0.75f, 0.10f, 1}},
+    {Kind::Bag, "Kerupuk", {0.12f, 0.18f, 0.05f}, {0.20f, 0.55f, 0.90f, 1}},
+    {Kind::Can, "Soda", {0.07f, 0.12f, 0.07f}, {0.85f, 0.15f, 0.15f, 1}},
+    {Kind::Bottle, "Teh", {0.08f, 0.22f, 0.08f}, {0.15f, 0.65f, 0.30f, 1}},
+    {Kind::Box, "Mie", {0.14f, 0.03f, 0.10f}, {0.95f, 0.55f, 0.10f, 1}},
+    {Kind::Box, "Sereal", {0.14f, 0.20f, 0.06f}, {0.60f, 0.30f, 0.80f, 1}},
+    {Kind::Can, "Susu", {0.07f, 0.12f, 0.07f}, {0.95f, 0.95f, 0.95f, 1}},
+    {Kind::Bottle, "Air", {0.09f, 0.25f, 0.09f}, {0.30f, 0.80f, 0.85f, 1}},
+    {Kind::Box, "Biskuit", {0.14f, 0.03f, 0.10f}, {0.90f, 0.25f, 0.45f, 1}},
+    {Kind::Box, "Cokelat", {0.12f, 0.06f, 0.08f}, {0.55f, 0.35f, 0.20f, 1}},
+    {Kind::Bag, "Roti", {0.16f, 0.22f, 0.08f}, {0.95f, 0.85f, 0.40f, 1}},
+    {Kind::Bottle, "Sirup", {0.10f, 0.28f, 0.10f}, {0.10f, 0.35f, 0.20f, 1}},
+    {Kind::Bottle, "Kecap", {0.10f, 0.28f, 0.10f}, {0.45f, 0.10f, 0.15f, 1}},
+    {Kind::Jar, "Madu", {0.16f, 0.2f, 0.16f}, {0.85f, 0.70f, 0.20f, 1}},
+    {Kind::Jar, "Selai", {0.14f, 0.14f, 0.14f}, {0.25f, 0.25f, 0.30f, 1}},
+    {Kind::Can, "Energi", {0.06f, 0.10f, 0.06f}, {0.90f, 0.40f, 0.30f, 1}},
+    {Kind::Bag, "Kacang", {0.14f, 0.16f, 0.07f}, {0.40f, 0.70f, 0.25f, 1}},
+    {Kind::Bag, "Permen", {0.14f, 0.16f, 0.07f}, {0.70f, 0.20f, 0.70f, 1}},
+    {Kind::Cup, "Yogurt", {0.08f, 0.1f, 0.08f}, {0.95f, 0.60f, 0.70f, 1}},
+    {Kind::Box, "Daging", {0.2f, 0.08f, 0.14f}, {0.15f, 0.20f, 0.60f, 1}},
+    {Kind::Bag, "Jagung", {0.12f, 0.18f, 0.05f}, {0.80f, 0.80f, 0.20f, 1}},
+    {Kind::Box, "Sabun", {0.09f, 0.06f, 0.15f}, {0.35f, 0.60f, 0.95f, 1}},
+    {Kind::Cup, "Pop Mie", {0.1f, 0.11f, 0.1f}, {0.95f, 0.35f, 0.10f, 1}},
+    {Kind::Box, "Wafer", {0.14f, 0.04f, 0.10f}, {0.60f, 0.85f, 0.35f, 1}},
+    {Kind::Can, "Kopi", {0.07f, 0.12f, 0.07f}, {0.45f, 0.3f, 0.2f, 1}},
+    {Kind::Box, "Tisu", {0.13f, 0.09f, 0.13f}, {0.95f, 0.20f, 0.60f, 1}},
 }};
 
-constexpr std::array<BoxLook, kPackLooks> kPackLooksData{{
-    {{0.055f, 0.085f, 0.022f}, {0.85f, 0.10f, 0.10f, 1}},
-    {{0.055f, 0.085f, 0.022f}, {0.95f, 0.95f, 0.95f, 1}},
-    {{0.055f, 0.085f, 0.022f}, {0.15f, 0.25f, 0.60f, 1}},
-    {{0.055f, 0.085f, 0.022f}, {0.20f, 0.55f, 0.25f, 1}},
-    {{0.055f, 0.085f, 0.022f}, {0.90f, 0.75f, 0.20f, 1}},
+/// The mesh of a kind of product, filling a unit extent above its foot.
+std::shared_ptr<const eng::Mesh> kindMesh(Kind kind) {
+    static const std::array<std::shared_ptr<const eng::Mesh>, 6> meshes{
+        // A pillow of a bag, rounded at its seams.
+        eng::share([] {
+            eng::Mesh m;
+            eng::append(m, eng::roundedBox({1, 1, 1}, 0.35f, 3), {0, 0.5f, 0});
+            return m;
+        }()),
+        eng::share([] {
+            eng::Mesh m;
+            eng::append(m, eng::roundedBox({1, 1, 1}, 0.04f, 1), {0, 0.5f, 0});
+            return m;
+        }()),
+        eng::share(eng::lathe({{0, 0}, {0.44f, 0}, {0.44f, 0}, {0.5f, 0.05f}, {0.5f, 0.93f}, {0.42f, 1}, {0.42f, 1}, {0, 1}}, 16)),
+        eng::share(eng::lathe({{0, 0}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.6f}, {0.3f, 0.78f}, {0.2f, 0.86f}, {0.2f, 0.86f},
+                               {0.22f, 0.88f}, {0.22f, 1}, {0.22f, 1}, {0, 1}},
+                              16)),
+        eng::share(eng::lathe({{0, 0}, {0.36f, 0}, {0.36f, 0}, {0.5f, 0.96f}, {0.52f, 1}, {0.52f, 1}, {0, 1}}, 16)),
+        eng::share(eng::lathe({{0, 0}, {0.45f, 0}, {0.45f, 0}, {0.5f, 0.08f}, {0.5f, 0.78f}, {0.42f, 0.84f}, {0.42f, 0.84f},
+                               {0.44f, 0.86f}, {0.44f, 1}, {0.44f, 1}, {0, 1}},
+                              16)),
+    };
+    return meshes[static_cast<size_t>(kind)];
+}
+
+/// A label colour that stands out on the product's own.
+eng::Color accentOf(eng::Color c) {
+    const float lum = 0.3f * c.r + 0.6f * c.g + 0.1f * c.b;
+    return lum > 0.55f ? looks::shade(c, -0.55f) : looks::shade(c, 0.6f);
+}
+
+constexpr std::array<ProductLook, kPackLooks> kPackLooksData{{
+    {Kind::Box, "Kretek", {0.055f, 0.085f, 0.022f}, {0.85f, 0.10f, 0.10f, 1}},
+    {Kind::Box, "Putih", {0.055f, 0.085f, 0.022f}, {0.95f, 0.95f, 0.95f, 1}},
+    {Kind::Box, "Biru", {0.055f, 0.085f, 0.022f}, {0.15f, 0.25f, 0.60f, 1}},
+    {Kind::Box, "Mentol", {0.055f, 0.085f, 0.022f}, {0.20f, 0.55f, 0.25f, 1}},
+    {Kind::Box, "Emas", {0.055f, 0.085f, 0.022f}, {0.90f, 0.75f, 0.20f, 1}},
 }};
 
 /// One shelf kind: its frame and how many boards (shelf surfaces) it holds.
@@ -120,12 +178,21 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
     return child;
 }
 
+/// A hidden product look: its kind's mesh in its size, wearing its label.
+eng::SceneObject* addProductLook(eng::Scene& scene, eng::SceneObject& root, const std::string& name, const ProductLook& look) {
+    eng::SceneObject* child = scene.create(name, &root);
+    auto mat = looks::material(name, {1, 1, 1, 1}, textures::label(look.label, look.color, accentOf(look.color)));
+    looks::addMeshTo(*child, {kindMesh(look.kind), eng::Shape::Box, {0, 0, 0}, look.size}, mat);
+    child->setActive(false);
+    return child;
+}
+
 /// One hidden look per row of the table, named prefix + id.
 template <size_t N>
-std::vector<eng::Ref<eng::SceneObject>> addBoxLooks(eng::Scene& scene, eng::SceneObject& root, const std::string& prefix,
-                                                    const std::array<BoxLook, N>& table) {
+std::vector<eng::Ref<eng::SceneObject>> addProductLooks(eng::Scene& scene, eng::SceneObject& root, const std::string& prefix,
+                                                        const std::array<ProductLook, N>& table) {
     std::vector<eng::Ref<eng::SceneObject>> looks;
-    for (size_t id = 0; id < N; ++id) looks.emplace_back(addBoxLook(scene, root, prefix + std::to_string(id), table[id]));
+    for (size_t id = 0; id < N; ++id) looks.emplace_back(addProductLook(scene, root, prefix + std::to_string(id), table[id]));
     return looks;
 }
 
@@ -162,7 +229,7 @@ Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name
 eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
-    produk->rakOBJ = addBoxLooks(scene, *root, "Produk", kProductLooks);
+    produk->rakOBJ = addProductLooks(scene, *root, "Produk", kProductLooks);
     addLooseBody(*root, kProductBody, 0.3f);
     addNameById(*root, LabelById::Kind::Product);
     return root;
@@ -171,7 +238,7 @@ eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
 eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
-    pack->produk = addBoxLooks(scene, *root, "Rokok", kPackLooksData);
+    pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData);
     addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
     addName(*root, "Rokok", "$30");
     return root;
@@ -204,6 +271,19 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
     art->jenis = spreadMaterials("Art", Laptop1::kLooks);
     addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
     addName(*root, "Lukisan");
+    return root;
+}
+
+eng::SceneObject* makeDecorTemplate(eng::Scene& scene) {
+    eng::SceneObject* root = nullptr;
+    auto* foto = makeRoot<Foto>(scene, root, "DekorFoto", tags::dekor);
+    // Flowers in pots and statues: each look a block in its own colour, growing taller with the id.
+    for (int id = 0; id < Foto::kLooks; ++id) {
+        const float h = 0.3f + 0.06f * static_cast<float>(id);
+        const BoxLook look{{0.35f, h, 0.35f}, spreadColor(id, Foto::kLooks)};
+        foto->objectDekor.emplace_back(addBoxLook(scene, *root, "Dekor" + std::to_string(id), look));
+    }
+    addLooseBody(*root, {0.35f, 0.4f, 0.35f}, 3.0f);
     return root;
 }
 

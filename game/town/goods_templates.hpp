@@ -26,6 +26,9 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene);
 /// An art piece (tag "dekor"): 41 materials.
 eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene);
 
+/// A decoration piece (tag "dekor"): Foto::kLooks looks, hidden by default.
+eng::SceneObject* makeDecorTemplate(eng::Scene& scene);
+
 /// A gaming PC (tag "dekor"): materials 1 to 5 and three model parts, of which
 /// parts 1 and 2 are switched by the id.
 eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene);

@@ -17,6 +17,8 @@
 #include "game/store/item_names.hpp"
 #include "game/store/rakJualBeli.hpp"
 #include "game/town/labels.hpp"
+#include "game/town/look_kit.hpp"
+#include "game/town/town_textures.hpp"
 
 namespace game {
 
@@ -60,19 +62,14 @@ constexpr eng::UiRect kMopButtonRect{1150, 600, 100, 60};
 constexpr float kItemLeft = 200, kItemTop = 150, kItemWidth = 400, kItemHeight = 56, kItemGap = 12, kColumnGap = 40;
 constexpr float kShelfLeft = 340, kShelfTop = 510, kShelfWidth = 180, kShelfHeight = 80, kShelfGap = 40;
 
-eng::MeshRenderer* addMesh(eng::SceneObject& obj, eng::Vec3 size, eng::Color color, const std::string& name) {
-    auto* mesh = obj.add<eng::MeshRenderer>();
-    mesh->size = size;
-    mesh->material = std::make_shared<eng::Material>(eng::Material{name, color});
-    return mesh;
-}
-
 eng::SceneObject* makeBoxTemplate(eng::Scene& scene, const char* name, eng::SceneObject* contents, const char* jenis) {
     eng::SceneObject* root = scene.createTemplate(name);
     root->tag = tags::barang;
     // Like the goods it holds, the box stands on its origin.
     const eng::Vec3 centre{0, kBoxSize.y / 2, 0};
-    addMesh(*root, kBoxSize, kCardboard, name)->offset = centre;
+    // Cardboard, taped over its lid.
+    looks::addMeshTo(*root, {nullptr, eng::Shape::Box, centre, kBoxSize},
+                     looks::material(name, kCardboard, textures::cardboard()));
     auto* collider = root->add<eng::BoxCollider>();
     collider->size = kBoxSize;
     collider->center = centre;
@@ -84,13 +81,30 @@ eng::SceneObject* makeBoxTemplate(eng::Scene& scene, const char* name, eng::Scen
     return root;
 }
 
+/// A display counter filling the stand's volume: a wooden cabinet with a
+/// coloured front, a glass top and goods behind it.
+void addDisplayLook(eng::Scene& scene, eng::SceneObject& counter, const std::string& name, eng::Color color) {
+    static const auto cabinet = eng::share(eng::roundedBox({1, 1, 1}, 0.04f, 2));
+    const eng::Vec3 s = kStandSize;
+    looks::addMeshTo(counter, {cabinet, eng::Shape::Box, {0, -s.y * 0.12f, 0}, {s.x, s.y * 0.76f, s.z}},
+                     looks::material(name, {0.62f, 0.45f, 0.3f, 1}, textures::wood()));
+    looks::addPart(scene, counter, "Depan", {nullptr, eng::Shape::Box, {0, -s.y * 0.1f, s.z / 2 + 0.01f}, {s.x * 0.9f, s.y * 0.5f, 0.02f}},
+                   looks::material(name + "Depan", color));
+    looks::addPart(scene, counter, "Depan", {nullptr, eng::Shape::Box, {0, -s.y * 0.1f, -s.z / 2 - 0.01f}, {s.x * 0.9f, s.y * 0.5f, 0.02f}},
+                   looks::material(name + "Depan", color));
+    looks::addPart(scene, counter, "Kaca", {nullptr, eng::Shape::Box, {0, s.y * 0.38f, 0}, {s.x * 0.96f, s.y * 0.24f, s.z * 0.96f}},
+                   looks::material(name + "Kaca", {0.75f, 0.9f, 1.0f, 0.35f}));
+    looks::addPart(scene, counter, "Isi", {nullptr, eng::Shape::Box, {0, s.y * 0.33f, 0}, {s.x * 0.7f, s.y * 0.12f, s.z * 0.5f}},
+                   looks::material(name + "Isi", looks::shade(color, 0.3f)));
+}
+
 /// A counter the hand presses: its volume is a trigger, so what it delivers
 /// at its own position is not pushed about.
 eng::SceneObject* makeCounter(eng::Scene& scene, const std::string& name, eng::Vec3 position, eng::Color color) {
     eng::SceneObject* counter = scene.create(name);
     counter->tag = tags::interaksi;
     counter->localPosition = position;
-    addMesh(*counter, kStandSize, color, name);
+    addDisplayLook(scene, *counter, name, color);
     auto* volume = counter->add<eng::BoxCollider>();
     volume->size = kStandSize;
     volume->isTrigger = true;
@@ -195,7 +209,7 @@ std::vector<SystemBeliBarang*> makeItemButtons(eng::Scene& scene, eng::SceneObje
         auto* item = obj->add<SystemBeliBarang>();
         obj->get<eng::Button>()->onClick.push_back({item, "klikBeliProduk"});
         item->Produk = budgetPcTemplate;
-        item->hargaTXT = addPriceLabel(scene, *obj, {rect.x + rect.w - 120, rect.y, 120, rect.h});
+        item->hargaTXT = addPriceLabel(scene, *obj, {rect.x + rect.w - 100, rect.y + (rect.h - 24) / 2, 90, 24});
         item->nama1 = id;
         item->hargaBarang = row.startPrice;
         item->DiToko = row.diToko;
@@ -215,8 +229,9 @@ rakJualBeli* makeShelfButtons(eng::Scene& scene, eng::SceneObject& parent, eng::
         const std::string number = std::to_string(k + 1);
         eng::SceneObject* obj = makeButton(scene, parent, "BeliRak" + number, "Rak " + number, rect, shop,
                                            kOperations[k]);
-        addPriceLabel(scene, *obj, {rect.x, rect.y + rect.h, rect.w, 30})->text =
-            "$" + eng::plainDecimal(kShelfPrices[k]);
+        // The price sits inside the button, under its name.
+        addPriceLabel(scene, *obj, {rect.x + 12, rect.y + rect.h - 30, rect.w - 24, 26})->text =
+            std::string("$").append(eng::plainDecimal(kShelfPrices[k]));
     }
     return shop;
 }

@@ -21,7 +21,9 @@
 #include "game/town/player_rig.hpp"
 #include "game/town/stock_templates.hpp"
 #include "game/town/walker_templates.hpp"
+#include "game/town/world_store.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/town_scenery.hpp"
 #include "game/town/town_layout.hpp"
 
 namespace game {
@@ -285,6 +287,7 @@ void buildTown(eng::Scene& scene) {
     buildGround(scene);
     buildShop(scene);
     buildShopShelves(scene);
+    buildScenery(scene);
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
@@ -303,6 +306,8 @@ void buildTown(eng::Scene& scene) {
     feet->layer = scene.layerByName("Ignore Raycast");
     feet->add<cekLapakria>();
     buildInterface(scene, *core.canvas, rig);
+    // The saved shelves and goods (or a new shop's) come back once the building stands.
+    buildWorldStore(scene);
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();

@@ -69,6 +69,19 @@ TEST_F(SceneTest, FirstFrameRunsOnceOnFirstShowAndCreationWaitsForShow) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "j:create"), 1);
 }
 
+TEST_F(SceneTest, WiredFieldsAreSetBeforeTheCreationStep) {
+    std::vector<std::string> log;
+    auto* shown = scene().create("shown");
+    shown->add<Journal>()->log = &log;   // too late: creation ran inside add
+    shown->addWired<Journal>([&](Journal& j) { j.log = &log; j.id = "wired"; });
+    auto* hidden = scene().create("hidden");
+    hidden->setActive(false);
+    hidden->addWired<Journal>([&](Journal& j) { j.log = &log; j.id = "later"; });
+    EXPECT_EQ(log, (std::vector<std::string>{"wired:create"}));
+    hidden->setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"wired:create", "later:create"}));
+}
+
 TEST_F(SceneTest, DestructionTakesEffectAtEndOfFrameOnceWithChildren) {
     std::vector<std::string> log;
     auto* parent = scene().create("parent");

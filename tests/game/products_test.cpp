@@ -88,6 +88,37 @@ TEST_F(ProductTest, ProductShowsOnlyTheLookOfAValidId) {
     }
 }
 
+// The look step runs every frame in effect: a new id, a look hidden by
+// someone else or a look destroyed are all noticed on the next frame.
+TEST_F(ProductTest, LookStepFollowsEveryChangeOnTheNextFrame) {
+    Produk* p = copyOf<Produk>(*productTemplate, "3");
+    Rak* r = copyOf<Rak>(*shelfTemplate, "2");
+    step();
+    step();
+    p->name = "7";
+    r->name = "4";
+    step();
+    EXPECT_EQ(shownLooks(p->rakOBJ), (std::vector<int>{3, 7})) << "looks are shown, never hidden";
+    EXPECT_EQ(shownLooks(r->rakOBJ), (std::vector<int>{2, 4}));
+    p->rakOBJ[7]->setActive(false);
+    r->rakOBJ[4]->setActive(false);
+    step();
+    EXPECT_EQ(shownLooks(p->rakOBJ), (std::vector<int>{3, 7}));
+    EXPECT_EQ(shownLooks(r->rakOBJ), (std::vector<int>{2, 4}));
+    // Hidden while its product is hidden, it shows again once the product does.
+    p->object()->setActive(false);
+    step();
+    p->rakOBJ[7]->setActive(false);
+    step();
+    p->object()->setActive(true);
+    step();
+    EXPECT_TRUE(p->rakOBJ[7]->activeSelf());
+    scene().destroy(p->rakOBJ[7].get());
+    step();
+    step();
+    EXPECT_FALSE(p->rakOBJ[7]) << "a destroyed look is passed over";
+}
+
 TEST_F(ProductTest, ShelfShowsALookOnlyForExactIdsZeroToTen) {
     const std::pair<const char*, std::vector<int>> cases[] = {
         {"0", {0}}, {"10", {10}}, {"2", {2}}, {"11", {}}, {"02", {}}, {"", {}}, {"x", {}},

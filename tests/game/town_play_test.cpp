@@ -161,7 +161,9 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
 
     scene().findFirst<game::rakJualBeli>()->klikBeliRak2();
     frames(3 * 60);
-    eng::SceneObject* shelf = scene().findFirstWithTag("rak");
+    eng::SceneObject* shelf = nullptr;   // the one at the delivery point, not the shop's first
+    for (eng::SceneObject* o : scene().findWithTag("rak"))
+        if (std::fabs(o->position().x - game::layout::kShelfDelivery.x) < 3) shelf = o;
     ASSERT_NE(shelf, nullptr);
     lookAt(*shelf, shelf->position() + eng::Vec3(0, 0, -3), 1.2f);
     EXPECT_EQ(label(), "Rak 2 $110");

@@ -46,10 +46,10 @@ TEST_F(FrameViewTest, ShownMeshesAreBatchedByShapeWithTheirWorldPoseAndColour) {
     glass->material->color.a = 0.4f;
 
     const FrameView v = collect();
-    const auto& boxes = v.opaque[static_cast<size_t>(eng::Shape::Box)];
+    const auto& boxes = v.opaque.shape(eng::Shape::Box);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(v.opaque[static_cast<size_t>(eng::Shape::Sphere)].size(), 1u);
-    EXPECT_EQ(v.transparent[static_cast<size_t>(eng::Shape::Box)].size(), 1u);
+    EXPECT_EQ(v.opaque.shape(eng::Shape::Sphere).size(), 1u);
+    EXPECT_EQ(v.transparent.shape(eng::Shape::Box).size(), 1u);
     // The parent's scale doubles both the local position and the mesh's size and offset.
     const glm::mat4& m = boxes[0].model;
     EXPECT_EQ(glm::vec3(m[3]), glm::vec3(12, 1, 0));
@@ -70,8 +70,8 @@ TEST_F(FrameViewTest, OpaqueMeshesComeNearToFarAndSeeThroughOnesFarToNear) {
         for (const auto& i : list) z.push_back(i.model[3].z);
         return z;
     };
-    EXPECT_EQ(depths(v.opaque[0]), (std::vector<float>{5, 12, 30, 60}));
-    EXPECT_EQ(depths(v.transparent[0]), (std::vector<float>{60, 30, 12, 5}));
+    EXPECT_EQ(depths(v.opaque.shape(eng::Shape::Box)), (std::vector<float>{5, 12, 30, 60}));
+    EXPECT_EQ(depths(v.transparent.shape(eng::Shape::Box)), (std::vector<float>{60, 30, 12, 5}));
 }
 
 TEST_F(FrameViewTest, TheCameraLooksAlongPlusZInTheLeftHandedWorld) {

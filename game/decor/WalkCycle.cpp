@@ -1,0 +1,113 @@
+#include "game/decor/WalkCycle.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/operations.hpp"
+#include "engine/scene.hpp"
+
+namespace game {
+
+static const bool registered = eng::registerBehaviour<WalkCycle>("WalkCycle");
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+constexpr std::array<eng::Color, 6> kSkins{{{0.96f, 0.8f, 0.66f, 1}, {0.87f, 0.68f, 0.5f, 1}, {0.76f, 0.56f, 0.4f, 1},
+                                            {0.62f, 0.44f, 0.3f, 1}, {0.5f, 0.34f, 0.24f, 1}, {0.9f, 0.74f, 0.6f, 1}}};
+constexpr std::array<eng::Color, 6> kHair{{{0.1f, 0.08f, 0.07f, 1}, {0.25f, 0.16f, 0.1f, 1}, {0.45f, 0.3f, 0.16f, 1},
+                                           {0.15f, 0.15f, 0.17f, 1}, {0.6f, 0.6f, 0.62f, 1}, {0.55f, 0.2f, 0.12f, 1}}};
+constexpr std::array<eng::Color, 10> kShirts{{{0.85f, 0.2f, 0.2f, 1}, {0.2f, 0.45f, 0.85f, 1}, {0.95f, 0.8f, 0.2f, 1},
+                                              {0.25f, 0.65f, 0.35f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.6f, 0.3f, 0.7f, 1},
+                                              {0.95f, 0.55f, 0.65f, 1}, {0.2f, 0.65f, 0.7f, 1}, {0.95f, 0.5f, 0.15f, 1},
+                                              {0.3f, 0.3f, 0.35f, 1}}};
+constexpr std::array<eng::Color, 6> kTrousers{{{0.18f, 0.22f, 0.4f, 1}, {0.15f, 0.15f, 0.17f, 1}, {0.45f, 0.38f, 0.28f, 1},
+                                               {0.3f, 0.32f, 0.35f, 1}, {0.55f, 0.5f, 0.4f, 1}, {0.25f, 0.3f, 0.2f, 1}}};
+
+/// Gives each renderer a material of its own in the colour, keeping the mesh.
+void paint(const std::vector<eng::Ref<eng::MeshRenderer>>& parts, eng::Color c) {
+    for (const auto& r : parts) {
+        if (!r) continue;
+        auto m = std::make_shared<eng::Material>(r->material ? *r->material : eng::Material{});
+        m->color = c;
+        r->material = m;
+    }
+}
+
+float yawOf(const eng::Quat& q) {
+    const eng::Vec3 f = eng::forwardOf(q);
+    return std::atan2(f.x, f.z) * 180.0f / kPi;
+}
+
+float towards(float from, float to, float step) {
+    float d = std::fmod(to - from + 540.0f, 360.0f) - 180.0f;
+    d = std::clamp(d, -step, step);
+    return from + d;
+}
+
+void turnPivot(const eng::Ref<eng::SceneObject>& o, float degrees) {
+    if (o) o->setLocalEulerAngles({degrees, 0, 0});
+}
+} // namespace
+
+void WalkCycle::onCreate() {
+    dress();
+    bodyYaw_ = yawOf(object()->rotation());
+    lastPosition_ = object()->position();
+    seen_ = true;
+}
+
+void WalkCycle::dress() {
+    // The outfit follows from the seed, the frame and the spot the person
+    // appears at: the same for a seed, without taking a draw from the game.
+    const eng::Vec3 at = object()->position();
+    uint64_t h = random().startSeed() * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(time().frameCount()) * 0xBF58476D1CE4E5B9ull;
+    for (float v : {at.x, at.y, at.z}) h = (h ^ static_cast<uint64_t>(std::lround(v * 100.0f))) * 0x94D049BB133111EBull;
+    const auto look = static_cast<uint32_t>(h ^ (h >> 31));
+    auto pick = [look](uint32_t salt, size_t count) { return ((look >> salt) ^ (look * 2654435761u >> 7)) % count; };
+    paint(skin, kSkins[pick(0, kSkins.size())]);
+    paint(hair, kHair[pick(5, kHair.size())]);
+    paint(shirt, kShirts[pick(10, kShirts.size())]);
+    paint(trousers, kTrousers[pick(15, kTrousers.size())]);
+}
+
+void WalkCycle::onFrame() {
+    const float dt = time().deltaTime();
+    if (dt <= 0) return;
+    const eng::Vec3 p = object()->position();
+    if (!seen_) {
+        lastPosition_ = p;
+        seen_ = true;
+    }
+    const eng::Vec2 moved(p.x - lastPosition_.x, p.z - lastPosition_.z);
+    lastPosition_ = p;
+    // A jump of more than a few metres is a warp, not a step.
+    const float measured = glm::length(moved) > 3.0f ? 0.0f : glm::length(moved) / dt;
+    speed_ += (measured - speed_) * std::min(1.0f, dt * 8.0f);
+    pose(dt);
+}
+
+void WalkCycle::pose(float dt) {
+    const float walk = std::clamp(speed_ / fullSwingSpeed, 0.0f, 1.0f);
+    phase_ = std::fmod(phase_ + speed_ / std::max(strideLength, 0.1f) * 2 * kPi * dt, 2 * kPi);
+    // Below a slow shuffle the limbs settle back into the idle pose.
+    const float amplitude = speed_ < 0.05f ? 0.0f : maxSwing * walk;
+    swing_ = amplitude * std::sin(phase_);
+    idle_ = std::fmod(idle_ + dt, 4.0f);
+    const float breath = (1 - walk) * 3.0f * std::sin(idle_ * kPi / 2);
+    turnPivot(leftLeg, swing_);
+    turnPivot(rightLeg, -swing_);
+    turnPivot(leftArm, -swing_ * 0.8f + breath);
+    turnPivot(rightArm, swing_ * 0.8f + breath);
+    if (body) {
+        // The figure eases towards the object's heading rather than snapping.
+        bodyYaw_ = towards(bodyYaw_, yawOf(object()->rotation()), turnRate * dt);
+        const float rootYaw = yawOf(object()->rotation());
+        const float bob = std::abs(std::sin(phase_)) * 0.04f * walk;
+        body->localPosition = {0, bob, 0};
+        body->setLocalEulerAngles({0, bodyYaw_ - rootYaw, 0});
+    }
+}
+
+} // namespace game

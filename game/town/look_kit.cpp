@@ -1,0 +1,43 @@
+#include "game/town/look_kit.hpp"
+
+#include <algorithm>
+
+#include "engine/scene.hpp"
+
+namespace game::looks {
+
+std::shared_ptr<eng::Material> material(const std::string& name, eng::Color color,
+                                        std::shared_ptr<const eng::Texture> texture, float worldTiling, float emission) {
+    auto m = std::make_shared<eng::Material>(name, color);
+    m->texture = std::move(texture);
+    m->worldTiling = worldTiling;
+    m->emission = emission;
+    return m;
+}
+
+eng::MeshRenderer* addMeshTo(eng::SceneObject& object, const Part& part, std::shared_ptr<eng::Material> material) {
+    auto* r = object.add<eng::MeshRenderer>();
+    r->shape = part.shape;
+    r->mesh = part.mesh;
+    r->size = part.size;
+    r->offset = part.position;
+    r->material = std::move(material);
+    return r;
+}
+
+eng::MeshRenderer* addPart(eng::Scene& scene, eng::SceneObject& parent, const std::string& name, const Part& part,
+                           std::shared_ptr<eng::Material> material) {
+    eng::SceneObject* child = scene.create(name, &parent);
+    child->localPosition = part.position;
+    if (part.euler != eng::Vec3(0)) child->setLocalEulerAngles(part.euler);
+    Part here = part;
+    here.position = eng::Vec3(0);
+    return addMeshTo(*child, here, std::move(material));
+}
+
+eng::Color shade(eng::Color c, float amount) {
+    auto f = [amount](float v) { return std::clamp(amount >= 0 ? v + (1 - v) * amount : v * (1 + amount), 0.0f, 1.0f); };
+    return {f(c.r), f(c.g), f(c.b), c.a};
+}
+
+} // namespace game::looks
