@@ -11,6 +11,7 @@
 #include "game/core/MessageCard.hpp"
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
+#include "game/decor/Fish.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Ai.hpp"
 #include "game/store/Ai1.hpp"
@@ -140,7 +141,7 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
         const char* object;
         const char* shown;
     };
-    for (const Case& c : {Case{"BeliProduk13", "Kardus Beras $1300"}, Case{"BeliRokok0", "Kardus Rokok $180"},
+    for (const Case& c : {Case{"BeliProduk13", "Kardus Madu $1300"}, Case{"BeliRokok0", "Kardus Rokok $180"},
                           Case{"JualPel", "Pel $75"}, Case{"Kasir", "Kasir "}, Case{"RakToko1Papan1", "Rak Toko "}}) {
         eng::SceneObject* thing = scene().findByName(c.object);
         ASSERT_NE(thing, nullptr) << c.object;
@@ -157,7 +158,7 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
         if (o->get<game::Produk>()) product = o;
     ASSERT_NE(product, nullptr);
     lookAt(*product, product->position() + eng::Vec3(0, 0, 3), 1.2f);
-    EXPECT_EQ(label(), "Beras $220");
+    EXPECT_EQ(label(), "Madu $220");
 
     scene().findFirst<game::rakJualBeli>()->klikBeliRak2();
     frames(3 * 60);
@@ -184,6 +185,32 @@ TEST_F(TownPlayTest, EveryStandCarriesASignOfWhatItSellsAndItsPrice) {
         EXPECT_NE(sign->text.find(game::priceText(stand->hargaProduk)), std::string::npos) << sign->text;
         EXPECT_GT(sign->object()->position().y, stand->object()->position().y) << "it stands on top";
     }
+}
+
+TEST_F(TownPlayTest, BudgetPcGoodsLandOnTheirTableAndBoughtShelvesOnAMarkedPoint) {
+    play();
+    scene().findFirst<game::uangSystem>()->uang = 5000;
+    auto items = scene().findAll<game::SystemBeliBarang>(true);
+    ASSERT_FALSE(items.empty());
+    const size_t before = scene().findAll<game::Fish>().size();
+    items.front()->klikBeliProduk();
+    scene().findFirst<game::rakJualBeli>()->klikBeliRak1();
+    frames(4 * 60);
+    const auto goods = scene().findAll<game::Fish>();
+    ASSERT_EQ(goods.size(), before + 10);
+    for (size_t i = before; i < goods.size(); ++i)
+        EXPECT_NEAR(goods[i]->object()->position().y, game::layout::kPcTableTop, 0.05f) << "item " << i - before;
+
+    eng::SceneObject* mark = scene().findByName("TitikKirimanRak");
+    ASSERT_NE(mark, nullptr);
+    const eng::TextLabel* sign = mark->getInChildren<eng::TextLabel>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->worldSpace);
+    EXPECT_GE(sign->worldRange, 60) << "seen from the street before the shop";
+    eng::SceneObject* shelf = nullptr;
+    for (eng::SceneObject* o : scene().findWithTag("rak"))
+        if (glm::length(o->position() - mark->position()) < 2) shelf = o;
+    ASSERT_NE(shelf, nullptr) << "the bought shelf lies on the mark";
 }
 
 } // namespace
