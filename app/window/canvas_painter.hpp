@@ -54,6 +54,8 @@ private:
     CanvasPlacement place_;
     std::vector<std::function<void()>> actions_;
     bool overWidget_ = false;
+    const eng::SceneObject* modal_ = nullptr;   ///< the shown modal page of this frame
+    bool blocked_ = false;                      ///< widgets drawn now lie under it
 };
 
 } // namespace frontend

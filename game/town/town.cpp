@@ -212,6 +212,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     auto* shopSwitch = scene.create("BukaTutupToko")->add<BukaTutupScript>();
 
     eng::SceneObject* pageMenu = addPage(scene, canvas, "PageMenu", false);
+    pageMenu->add<eng::ModalPage>();
     auto* menuBackdrop = pageMenu->add<eng::Image>();
     menuBackdrop->rect = {400, 130, 480, 300};
     menuBackdrop->color = {0.08f, 0.1f, 0.14f, 0.75f};
@@ -228,6 +229,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
 
     // The buying page: budget PC goods batches and the shelf shop.
     eng::SceneObject* buying = addPage(scene, canvas, "PageBeliBarang", false);
+    buying->add<eng::ModalPage>();   // the play-time buttons under it neither show through nor react
     auto* backdrop = buying->add<eng::Image>();
     backdrop->rect = {180, 90, 960, 530};
     backdrop->color = {0.08f, 0.1f, 0.14f, 0.9f};

@@ -22,6 +22,7 @@
 #include "game/store/rakJualBeli.hpp"
 #include "game/store/SystemBeliBarang.hpp"
 #include "game/player/DetectNama.hpp"
+#include "game/player/PlayerRayCast.hpp"
 #include "game/town/town_layout.hpp"
 #include "game/session.hpp"
 #include "tests/support/test_session.hpp"
@@ -211,6 +212,38 @@ TEST_F(TownPlayTest, BudgetPcGoodsLandOnTheirTableAndBoughtShelvesOnAMarkedPoint
     for (eng::SceneObject* o : scene().findWithTag("rak"))
         if (glm::length(o->position() - mark->position()) < 2) shelf = o;
     ASSERT_NE(shelf, nullptr) << "the bought shelf lies on the mark";
+}
+
+TEST_F(TownPlayTest, TheTakeHintShowsOnlyWhileSomethingCanBeTaken) {
+    frames(2);
+    eng::SceneObject* hint = scene().findByName("Shorke1");
+    ASSERT_NE(hint, nullptr);
+    auto shown = [&] { return hint->activeInHierarchy() && hint->get<eng::TextLabel>()->enabled; };
+    EXPECT_FALSE(shown()) << "on the main menu";
+    play();
+    console("player aim 0 -60");   // the sky
+    frames(2);
+    EXPECT_FALSE(shown()) << "nothing to take in view";
+    scene().findFirst<game::uangSystem>()->uang = 5000;
+    for (auto* stand : scene().findAll<game::beliProduk>())
+        if (stand->typeProduk == "3") stand->BuyProduk();
+    frames(3 * 60);
+    // Some of the ten fall where other things hide them: look until the hand sees one.
+    auto* hand = scene().findFirst<game::PlayerRayCast>();
+    for (eng::SceneObject* o : scene().findWithTag("out")) {
+        for (eng::Vec3 side : {eng::Vec3(0, 0, 3), eng::Vec3(3, 0, 0), eng::Vec3(-3, 0, 0), eng::Vec3(0, 0, -3)}) {
+            lookAt(*o, o->position() + side, 1.2f);
+            if (hand->barangYangDidepanKita) break;
+        }
+        if (hand->barangYangDidepanKita) break;
+    }
+    ASSERT_TRUE(hand->barangYangDidepanKita);
+    EXPECT_TRUE(shown()) << "a product in view";
+    scene().input().setHeld(eng::Key::E, true);
+    frames(2);
+    scene().input().setHeld(eng::Key::E, false);
+    frames(1);
+    EXPECT_FALSE(shown()) << "while carrying";
 }
 
 } // namespace

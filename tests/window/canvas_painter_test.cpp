@@ -115,6 +115,31 @@ TEST_F(CanvasPainterTest, HiddenPagesAndLockedButtonsCannotBeClicked) {
     EXPECT_EQ(till->presses, 0);
 }
 
+TEST_F(CanvasPainterTest, AShownModalPageBlocksTheWidgetsUnderItButNotItsOwn) {
+    auto* under = scene().create("Under", canvas)->add<eng::Button>();
+    under->rect = {100, 100, 200, 50};
+    under->onClick.push_back({till, "klikBayar"});
+    eng::SceneObject* page = scene().create("Modal", canvas);
+    page->add<eng::ModalPage>();
+    page->add<eng::Image>()->rect = {400, 300, 300, 200};
+    auto* own = scene().create("Own", page)->add<eng::Button>();
+    own->rect = {450, 350, 200, 50};
+    own->onClick.push_back({till, "geser"});
+
+    click(150, 120);
+    runActions();
+    EXPECT_EQ(till->presses, 0) << "under a shown modal page";
+    EXPECT_TRUE(painter.mouseOverWidget()) << "the click lands on the veil, not in the game";
+    click(500, 370);
+    runActions();
+    EXPECT_EQ(till->changes, 1);
+
+    page->setActive(false);
+    click(150, 120);
+    runActions();
+    EXPECT_EQ(till->presses, 1) << "reacts again once the page is closed";
+}
+
 TEST_F(CanvasPainterTest, SlidersAndInputFieldsReportTheirChanges) {
     auto* slider = scene().create("Sensitivity", canvas)->add<eng::Slider>();
     slider->rect = {100, 300, 400, 30};
