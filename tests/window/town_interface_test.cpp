@@ -2,44 +2,23 @@
 // what lies under them, and labels inside their buttons.
 #include <gtest/gtest.h>
 
-#include <imgui.h>
-
-#include "app/window/canvas_painter.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/session.hpp"
 #include "tests/support/test_session.hpp"
+#include "tests/window/headless_interface.hpp"
 
 namespace {
 
 class TownInterfaceTest : public ::testing::Test {
 protected:
-    TownInterfaceTest() {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(1280, 720);
-        fonts.regular = fonts.mono = io.Fonts->AddFontDefault();
-        unsigned char* pixels;
-        int w, h;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    }
-    ~TownInterfaceTest() override { ImGui::DestroyContext(); }
-
     eng::Scene& scene() { return session_->scene(); }
+    /// One frame of the game, then one of its interface, and what it asked for.
     void frame(float x, float y, bool down) {
         session_->step();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DeltaTime = 1.0f / 60;
-        io.MousePos = ImVec2(x, y);
-        io.MouseDown[0] = down;
-        ImGui::NewFrame();
-        frontend::FrameView view;
-        frontend::collectFrame(scene(), 16.0f / 9, view);
-        painter.draw(view, scene().gui());
-        ImGui::Render();
-        for (auto& a : painter.takeActions()) a();
+        ui.frame(scene(), x, y, down);
+        for (auto& a : ui.painter.takeActions()) a();
     }
     void click(float x, float y) {
         frame(x, y, false);
@@ -52,9 +31,8 @@ protected:
         click(r.x + r.w / 2, r.y + r.h / 2);
     }
 
-    frontend::Fonts fonts;
-    frontend::CanvasPainter painter{fonts};
     testing_support::TestSession session_;
+    testing_support::HeadlessInterface ui{1};
 };
 
 TEST_F(TownInterfaceTest, TheBuyingPageBlocksThePlayButtonsUnderIt) {
