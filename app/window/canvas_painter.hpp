@@ -37,6 +37,8 @@ public:
     std::vector<std::function<void()>> takeActions();
     /// Whether the mouse is over a widget (the game then does not get the click).
     bool mouseOverWidget() const { return overWidget_; }
+    /// Whether a modal page was shown in the last drawn frame.
+    bool modalShown() const { return modal_ != nullptr; }
 
 private:
     void drawTree(const eng::SceneObject& o, ImDrawList* list);

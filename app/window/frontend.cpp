@@ -73,7 +73,9 @@ void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, st
     if (cursorLocked()) drawCrosshair(scale);
     // The key hints belong to play: they show while the page Play shows for them does.
     if (!hintsPage_) hintsPage_ = scene.findByName("Shortcut", true);
-    if (hintsPage_ && hintsPage_->activeInHierarchy()) drawKeyHints(ui_.fonts(), scale, hintsUnfolded_);
+    // A modal page has the screen to itself.
+    if (hintsPage_ && hintsPage_->activeInHierarchy() && !painter_->modalShown())
+        drawKeyHints(ui_.fonts(), scale, hintsUnfolded_);
     console_.draw(ui_.fonts(), scale);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);

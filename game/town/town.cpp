@@ -244,6 +244,34 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
     makeToolButtons(scene, canvas);
 
+    // The settings page that P opens: the game waits under it until Lanjut.
+    eng::SceneObject* settings = addPage(scene, canvas, "PageSettings", false);
+    settings->add<eng::ModalPage>();
+    auto* settingsBackdrop = settings->add<eng::Image>();
+    settingsBackdrop->rect = {390, 150, 500, 400};
+    settingsBackdrop->color = {0.08f, 0.1f, 0.14f, 0.92f};
+    addLabel(scene, *settings, "JudulSettings", "<b>Pengaturan</b> - permainan dijeda", {420, 165, 440, 40}, 26);
+    struct SettingButton {
+        const char* name;
+        const char* text;
+        const char* operation;
+    };
+    constexpr SettingButton kSettingButtons[] = {
+        {"TombolJarakDekat", "Jarak pandang dekat", "klikLow"},   {"TombolJarakSedang", "Jarak pandang sedang", "klikMedium"},
+        {"TombolJarakJauh", "Jarak pandang jauh", "high"},        {"TombolSensi10", "Sensitivitas 10", "klik10"},
+        {"TombolSensi30", "Sensitivitas 30", "klik30"},           {"TombolSensi50", "Sensitivitas 50", "klik50"},
+        {"TombolSensi100", "Sensitivitas 100", "klik100"},
+    };
+    float settingY = 215;
+    for (size_t i = 0; i < std::size(kSettingButtons); ++i) {
+        const SettingButton& b = kSettingButtons[i];
+        const float x = i < 3 ? 420.0f : 660.0f;
+        if (i == 3) settingY = 215;
+        addButton(scene, *settings, b.name, b.text, {x, settingY, 200, 44}, menu, b.operation);
+        settingY += 54;
+    }
+    addButton(scene, *settings, "TombolLanjut", "Lanjut", {540, 480, 200, 50}, menu, "klikClose");
+
     // The key hints themselves are the window's own panel; this is the page Play shows.
     eng::SceneObject* hints = addPage(scene, canvas, "Shortcut", false);
 
@@ -251,6 +279,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     menu->uiConntrol = controls;
     menu->Player = rig.body;
     menu->shorcut = hints;
+    menu->pageSettings = settings;
 }
 
 /// Spawners at the town's edges; most walkers are customers.

@@ -246,4 +246,22 @@ TEST_F(TownPlayTest, TheTakeHintShowsOnlyWhileSomethingCanBeTaken) {
     EXPECT_FALSE(shown()) << "while carrying";
 }
 
+TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilLanjut) {
+    play();
+    scene().input().setHeld(eng::Key::P, true);
+    frames(1);
+    scene().input().setHeld(eng::Key::P, false);
+    frames(1);
+    EXPECT_EQ(scene().time().timeScale, 0);
+    eng::SceneObject* page = scene().findByName("PageSettings", true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->activeInHierarchy());
+    EXPECT_FALSE(scene().app().cursorLocked) << "free for the buttons";
+    ASSERT_TRUE(console("press TombolLanjut"));
+    frames(1);
+    EXPECT_EQ(scene().time().timeScale, 1);
+    EXPECT_FALSE(page->activeSelf());
+    EXPECT_TRUE(scene().app().cursorLocked);
+}
+
 } // namespace
