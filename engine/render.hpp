@@ -38,6 +38,7 @@ struct Texture {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     std::vector<TextStamp> texts;
+    bool repeat = true;   ///< false: the edges stretch beyond 0..1 (a fade, a decal)
 };
 
 struct Material {

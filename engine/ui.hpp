@@ -44,11 +44,16 @@ public:
     float fontSize = 18;
     /// A speech label over a character: drawn at the object's world position.
     bool worldSpace = false;
+    /// A speech label further than this from the camera is not drawn (0: up to the far clip).
+    float worldRange = 0;
 };
 
 class Image : public ComponentOf<Image>, public Widget {
 public:
     Color color{1, 1, 1, 1};
+    /// Rounding of the corners in reference pixels; below 0 the interface's
+    /// theme decides (panels round, full-screen pictures stay square).
+    float cornerRadius = -1;
 };
 
 class Button : public ComponentOf<Button>, public Widget {

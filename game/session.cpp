@@ -7,6 +7,7 @@
 #include "game/autoplay/Autoplay.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/console_commands.hpp"
+#include "game/core/look_commands.hpp"
 #include "game/player/player_commands.hpp"
 #include "game/store/SaveSystem.hpp"
 #include "game/store/world_commands.hpp"
@@ -24,6 +25,7 @@ Session::Session(const SessionOptions& options) : options_(options) {
     addGameCommands(*console_, *scene_);
     addPlayerCommands(*console_, *scene_);
     addWorldCommands(*console_, *scene_);
+    addLookCommands(*console_, *scene_);
     ShopStats::reset();
     buildTown(*scene_);
     if (options.autoplay) addAutoplay();

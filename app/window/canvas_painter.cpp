@@ -6,13 +6,14 @@
 #include <imgui_stdlib.h>
 
 #include "app/window/text_layout.hpp"
+#include "app/window/ui_theme.hpp"
 
 namespace frontend {
 
 namespace {
 constexpr float kWidgetFontSize = 18;     // reference pixels
 constexpr float kSpeechWrap = 360;        // reference pixels
-constexpr ImU32 kPanelColor = IM_COL32(0, 0, 0, 150);
+constexpr ImU32 kPanelColor = theme::kPanel;
 
 ImU32 color32(const eng::Color& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -80,7 +81,11 @@ void CanvasPainter::drawTree(const eng::SceneObject& o, ImDrawList* list) {
 
 void CanvasPainter::drawImage(const eng::Image& image, ImDrawList* list) {
     const auto& r = image.rect;
-    list->AddRectFilled(place_.point(r.x, r.y), place_.point(r.x + r.w, r.y + r.h), color32(image.color));
+    const float rounding = theme::imageRounding(image) * place_.scale;
+    const ImVec2 a = place_.point(r.x, r.y), b = place_.point(r.x + r.w, r.y + r.h);
+    list->AddRectFilled(a, b, color32(image.color), rounding);
+    // Panels get a faint light rim, so they sit on the picture rather than in it.
+    if (rounding > 0 && r.w > 60 && r.h > 30) list->AddRect(a, b, theme::kPanelEdge, rounding, 0, std::max(1.0f, place_.scale));
 }
 
 void CanvasPainter::drawLabel(const eng::TextLabel& label, ImDrawList* list) {
@@ -142,7 +147,8 @@ void CanvasPainter::drawInputField(eng::InputField& field) {
 void CanvasPainter::drawSpeech(const FrameView& view, ImDrawList* list, ImVec2 screen) {
     for (const auto& s : view.speech) {
         if (s.label->text.empty()) continue;
-        if (glm::distance(s.position, view.camera.position) > view.camera.farClip) continue;
+        const float distance = glm::distance(s.position, view.camera.position);
+        if (distance > view.camera.farClip || (s.label->worldRange > 0 && distance > s.label->worldRange)) continue;
         const auto at = view.camera.toScreen(s.position, {screen.x, screen.y});
         if (!at) continue;
         const auto spans = spansOf(*s.label);

@@ -5,6 +5,7 @@
 
 #include "app/window/hud.hpp"
 #include "app/window/resident_libraries.hpp"
+#include "app/window/ui_theme.hpp"
 
 namespace frontend {
 
@@ -67,6 +68,7 @@ void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, st
     ui_.beginFrame(interfaceSize, !cursorLocked());
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     const float scale = CanvasPlacement::fit(display).scale;
+    theme::apply(scale);
     painter_->draw(view_, scene.gui());
     if (cursorLocked()) drawCrosshair(scale);
     drawKeyHints(ui_.fonts(), scale, hintsUnfolded_);

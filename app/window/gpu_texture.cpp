@@ -5,7 +5,7 @@
 namespace frontend {
 
 namespace {
-GLuint upload(int w, int h, const uint8_t* pixels) {
+GLuint upload(int w, int h, const uint8_t* pixels, bool repeat = true) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -14,8 +14,9 @@ GLuint upload(int w, int h, const uint8_t* pixels) {
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return name;
 }
 } // namespace
@@ -36,7 +37,7 @@ GLuint TextureCache::get(const std::shared_ptr<const eng::Texture>& texture) {
     auto [it, added] = entries_.try_emplace(texture.get());
     if (added) {
         it->second.source = texture;
-        it->second.name = upload(texture->width, texture->height, stampedPixels(*texture).data());
+        it->second.name = upload(texture->width, texture->height, stampedPixels(*texture).data(), texture->repeat);
     }
     return it->second.name;
 }

@@ -1,5 +1,7 @@
 #include "app/window/ui_context.hpp"
 
+#include "app/window/ui_theme.hpp"
+
 #include <filesystem>
 
 #include <imgui.h>
@@ -38,7 +40,7 @@ bool UiContext::init(SDL_Window* window, void* glContext, std::string& error) {
     io.LogFilename = nullptr;
     // The cursor follows the game's lock and visibility, never the interface's wishes.
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-    ImGui::StyleColorsDark();
+    theme::apply(1);
     if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext) || !ImGui_ImplOpenGL3_Init("#version 330 core")) {
         error = "the interface could not start on this OpenGL context";
         ImGui::DestroyContext();

@@ -40,6 +40,7 @@ inline constexpr const char* SM = "SM";                     ///< weapons are sho
 
 // Keys of the game's own additions, outside the table below.
 inline constexpr const char* autoSave = "autoSave";         ///< 0 switches the 5-minute world autosave off; missing is on
+inline constexpr const char* kualitasBayangan = "kualitasBayangan"; ///< sun shadows: 0 off, 1 low, 2 high; missing: low (integer)
 } // namespace keys
 
 /// What a key holds, and so which getter and setter of the store it uses.

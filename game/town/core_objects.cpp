@@ -17,7 +17,10 @@ namespace game {
 namespace {
 
 // Where things sit on the 1280 x 720 reference canvas.
-constexpr eng::UiRect kMoneyRect{24, 16, 260, 40};
+constexpr eng::UiRect kMoneyRect{70, 16, 260, 40};
+// The money's badge: a dark pill behind it and a gold coin beside it.
+constexpr eng::UiRect kMoneyBadgeRect{14, 12, 190, 48};
+constexpr eng::UiRect kCoinRect{22, 18, 36, 36};
 constexpr eng::UiRect kNotifRect{900, 96, 360, 36};
 constexpr eng::UiRect kFlashRect{0, 0, 1280, 720};
 constexpr eng::UiRect kPopupRect{390, 250, 500, 220};
@@ -108,6 +111,31 @@ SfxManager* makeSfx(eng::Scene& scene) {
     return sfx;
 }
 
+/// The badge under the money label: drawn first, so the label lies over it.
+void addMoneyBadge(eng::Scene& scene, eng::SceneObject& canvas) {
+    eng::SceneObject* badge = scene.create("LencanaUang", &canvas);
+    auto* pill = badge->add<eng::Image>();
+    pill->rect = kMoneyBadgeRect;
+    pill->color = {0.07f, 0.09f, 0.14f, 0.72f};
+    pill->cornerRadius = kMoneyBadgeRect.h / 2;
+    eng::SceneObject* coin = scene.create("IkonUang", badge);
+    auto* disc = coin->add<eng::Image>();
+    disc->rect = kCoinRect;
+    disc->color = {0.98f, 0.78f, 0.2f, 1};
+    disc->cornerRadius = kCoinRect.w / 2;
+    eng::SceneObject* rim = scene.create("IkonUangTengah", coin);
+    auto* inner = rim->add<eng::Image>();
+    inner->rect = {kCoinRect.x + 5, kCoinRect.y + 5, kCoinRect.w - 10, kCoinRect.h - 10};
+    inner->color = {0.9f, 0.62f, 0.1f, 1};
+    inner->cornerRadius = (kCoinRect.w - 10) / 2;
+    auto* mark = scene.create("IkonUangTanda", rim)->add<eng::TextLabel>();
+    mark->text = "<b>$</b>";
+    mark->richText = true;
+    mark->rect = {kCoinRect.x + 11, kCoinRect.y + 5, 20, 26};
+    mark->fontSize = 20;
+    mark->color = {1, 0.97f, 0.85f, 1};
+}
+
 } // namespace
 
 CoreObjects buildCoreObjects(eng::Scene& scene) {
@@ -117,6 +145,7 @@ CoreObjects buildCoreObjects(eng::Scene& scene) {
     core.canvas->add<eng::Canvas>();
 
     core.money = scene.create("UangSystem")->add<uangSystem>();
+    addMoneyBadge(scene, *core.canvas);
     core.money->uangtxt = addLabel(*scene.create("UangText", core.canvas), kMoneyRect, 28);
 
     core.notifications = makeFeed<notifSystem>(

@@ -15,7 +15,9 @@
 #include "game/decor/PcSultan.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Produk1.hpp"
+#include "game/store/LabelById.hpp"
 #include "game/store/Rak.hpp"
+#include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_textures.hpp"
 
@@ -74,7 +76,7 @@ std::shared_ptr<const eng::Mesh> kindMesh(Kind kind) {
         // A pillow of a bag, rounded at its seams.
         eng::share([] {
             eng::Mesh m;
-            eng::append(m, eng::roundedBox({1, 1, 1}, 0.35f, 3), {0, 0.5f, 0});
+            eng::append(m, eng::roundedBox({1, 1, 1}, 0.35f, 2), {0, 0.5f, 0});
             return m;
         }()),
         eng::share([] {
@@ -82,11 +84,11 @@ std::shared_ptr<const eng::Mesh> kindMesh(Kind kind) {
             eng::append(m, eng::roundedBox({1, 1, 1}, 0.04f, 1), {0, 0.5f, 0});
             return m;
         }()),
-        eng::share(eng::lathe({{0, 0}, {0.44f, 0}, {0.44f, 0}, {0.5f, 0.05f}, {0.5f, 0.93f}, {0.42f, 1}, {0.42f, 1}, {0, 1}}, 16)),
+        eng::share(eng::lathe({{0, 0}, {0.44f, 0}, {0.44f, 0}, {0.5f, 0.05f}, {0.5f, 0.93f}, {0.42f, 1}, {0.42f, 1}, {0, 1}}, 10)),
         eng::share(eng::lathe({{0, 0}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.6f}, {0.3f, 0.78f}, {0.2f, 0.86f}, {0.2f, 0.86f},
                                {0.22f, 0.88f}, {0.22f, 1}, {0.22f, 1}, {0, 1}},
                               16)),
-        eng::share(eng::lathe({{0, 0}, {0.36f, 0}, {0.36f, 0}, {0.5f, 0.96f}, {0.52f, 1}, {0.52f, 1}, {0, 1}}, 16)),
+        eng::share(eng::lathe({{0, 0}, {0.36f, 0}, {0.36f, 0}, {0.5f, 0.96f}, {0.52f, 1}, {0.52f, 1}, {0, 1}}, 10)),
         eng::share(eng::lathe({{0, 0}, {0.45f, 0}, {0.45f, 0}, {0.5f, 0.08f}, {0.5f, 0.78f}, {0.42f, 0.84f}, {0.42f, 0.84f},
                                {0.44f, 0.86f}, {0.44f, 1}, {0.44f, 1}, {0, 1}},
                               16)),
@@ -180,7 +182,8 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
 eng::SceneObject* addProductLook(eng::Scene& scene, eng::SceneObject& root, const std::string& name, const ProductLook& look) {
     eng::SceneObject* child = scene.create(name, &root);
     auto mat = looks::material(name, {1, 1, 1, 1}, textures::label(look.label, look.color, accentOf(look.color)));
-    looks::addMeshTo(*child, {kindMesh(look.kind), eng::Shape::Box, {0, 0, 0}, look.size}, mat);
+    // Goods are small beside the shadow map's texels: they take shadows, casting none.
+    looks::addMeshTo(*child, {kindMesh(look.kind), eng::Shape::Box, {0, 0, 0}, look.size}, mat)->castShadows = false;
     child->setActive(false);
     return child;
 }
@@ -209,6 +212,12 @@ void addLooseBody(eng::SceneObject& root, eng::Vec3 size, float mass) {
     root.add<eng::RigidBody>()->mass = mass;
 }
 
+/// A name and price label that follows the thing's id.
+void addNameById(eng::SceneObject& root, LabelById::Kind kind) {
+    addName(root, "");
+    root.add<LabelById>()->kind = kind;
+}
+
 template <class Behaviour>
 Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name, const char* tag) {
     root = scene.createTemplate(name);
@@ -223,6 +232,7 @@ eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
     auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
     produk->rakOBJ = addProductLooks(scene, *root, "Produk", kProductLooks);
     addLooseBody(*root, kProductBody, 0.3f);
+    addNameById(*root, LabelById::Kind::Product);
     return root;
 }
 
@@ -231,6 +241,7 @@ eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
     pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData);
     addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
+    addName(*root, "Rokok", "$30");
     return root;
 }
 
@@ -239,6 +250,7 @@ eng::SceneObject* makeShelfTemplate(eng::Scene& scene) {
     auto* rak = makeRoot<Rak>(scene, root, "Rak", tags::rak);
     for (int id = 0; id < Rak::kKinds; ++id) rak->rakOBJ.emplace_back(makeShelfLook(scene, *root, id));
     addLooseBody(*root, {1.2f, 0.06f, 0.45f}, 20.0f);
+    addNameById(*root, LabelById::Kind::Shelf);
     return root;
 }
 
@@ -249,6 +261,7 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
     fish->produk = spreadMaterials("PcKentang", Fish::kLooks);
     fish->mesh->offset = {0, 0.2f, 0};
     addLooseBody(*root, {0.2f, 0.4f, 0.42f}, 2.0f);
+    addNameById(*root, LabelById::Kind::BudgetPc);
     return root;
 }
 
@@ -258,6 +271,7 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
     addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1");
     art->jenis = spreadMaterials("Art", Laptop1::kLooks);
     addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
+    addName(*root, "Lukisan");
     return root;
 }
 
@@ -293,6 +307,7 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
         pc->elemen.emplace_back(part);
     }
     addLooseBody(*root, {0.25f, 0.5f, 0.5f}, 5.0f);
+    addName(*root, "PC Sultan");
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "game/town/town_scenery.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/nav/nav_box.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
+#include "game/decor/MenuCamera.hpp"
+#include "game/shell/ShadowSetting.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_layout.hpp"
 #include "game/town/town_textures.hpp"
@@ -24,6 +27,7 @@ using looks::Part;
 constexpr float kStreetZ = -462.9f;
 constexpr float kStreetFromX = L::kShopMaxX + 0.3f, kStreetToX = -262.0f;
 constexpr float kStreetWidth = 8.0f, kPavementWidth = 2.6f;
+constexpr const char* kNightLights = kNightLightsName;
 
 /// Gives a fixed object of the town a texture over its colour.
 void dress(eng::Scene& scene, const char* name, const T::TexturePtr& texture, float tiling, bool castShadows = true) {
@@ -42,8 +46,9 @@ void dress(eng::Scene& scene, const char* name, const T::TexturePtr& texture, fl
 }
 
 void dressFixedGeometry(eng::Scene& scene) {
-    dress(scene, "Ground", T::grass(), 0.2f);
-    dress(scene, "LantaiToko", T::floorTiles(), 0.5f);
+    // Flat ground only receives shadows: nothing lies under it to shade.
+    dress(scene, "Ground", T::grass(), 0.2f, false);
+    dress(scene, "LantaiToko", T::floorTiles(), 0.5f, false);
     for (const char* wall : {"TembokBarat", "TembokUtara", "TembokSelatan", "TembokTimur1", "TembokTimur2"})
         dress(scene, wall, T::plaster(), 0.4f);
     // The roof lets the daylight in: the shop is lit as if by its windows and lamps.
@@ -82,12 +87,22 @@ void buildStreet(eng::Scene& scene) {
     looks::addPart(scene, *street, "Pelataran",
                    {nullptr, eng::Shape::Box, {kStreetFromX - cx + 2.5f, 0.03f, 0}, {5, 0.06f, 16}},
                    slabs);
+    // Flat on the ground: they take shadows but cast none worth drawing.
+    std::vector<eng::MeshRenderer*> flat;
+    street->getAllInChildren(flat);
+    for (auto* mesh : flat) mesh->castShadows = false;
 }
 
 void buildShopFront(eng::Scene& scene) {
     const float x = L::kShopMaxX + 0.3f, y = L::kGroundTop;
     const float doorZ = (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2;
     eng::SceneObject* front = root(scene, "MukaToko", {x, y, doorZ});
+    // The wall above the door, up to the roof (out of reach: looks only).
+    const float lintel = 3.4f;
+    looks::addPart(scene, *front, "AtasPintu",
+                   {nullptr, eng::Shape::Box, {-0.15f, (lintel + L::kShopWallHeight) / 2, 0},
+                    {0.3f, L::kShopWallHeight - lintel, L::kShopDoorMaxZ - L::kShopDoorMinZ}},
+                   material("AtasPintu", {0.93f, 0.89f, 0.78f, 1}, T::plaster(), 0.4f));
     // The name over the door.
     const auto board = material("PapanNama", {1, 1, 1, 1}, T::sign("LAPAKRIA", {0.75f, 0.12f, 0.12f, 1}, {1, 0.95f, 0.8f, 1}, 640, 128),
                                 0, 0.35f);
@@ -173,6 +188,41 @@ void buildTree(eng::Scene& scene, Vec3 at, float height, int index) {
     looks::addPart(scene, *tree, "Daun", {crownMesh, eng::Shape::Box, {r * 0.3f, height * 0.85f, -r * 0.2f}, {r, r * 0.9f, r}}, leaf);
 }
 
+/// The pools of light the lamps throw at night, in one group the sky's
+/// time of day shows or hides.
+eng::SceneObject* nightLights(eng::Scene& scene) {
+    eng::SceneObject* group = scene.findByName(kNightLights, true);
+    if (!group) {
+        group = scene.create(kNightLights);
+        group->setActive(false);
+    }
+    return group;
+}
+
+void addLightPool(eng::Scene& scene, Vec3 at, float radius) {
+    // A flat disc whose v runs from its middle (0) to its rim (1), and a
+    // texture that fades along v.
+    static const auto disc = eng::share(eng::lathe({{0.5f, 0}, {0.3f, 0}, {0.15f, 0}, {0, 0}}, 24));
+    static const auto fade = [] {
+        auto t = std::make_shared<eng::Texture>();
+        t->name = "Redup";
+        t->width = 4;
+        t->height = 64;
+        t->repeat = false;
+        for (int y = 0; y < t->height; ++y) {
+            const float v = static_cast<float>(y) / static_cast<float>(t->height - 1);
+            const float f = 1 - v;
+            const auto a = static_cast<uint8_t>(255.0f * f * (0.5f + 0.5f * f));
+            for (int x = 0; x < t->width; ++x) t->rgba.insert(t->rgba.end(), {255, 255, 255, a});
+        }
+        return std::shared_ptr<const eng::Texture>(t);
+    }();
+    static const auto glow = material("CahayaLampu", {1, 0.85f, 0.55f, 0.85f}, fade, 0, 1);
+    eng::MeshRenderer* pool =
+        looks::addPart(scene, *nightLights(scene), "Cahaya", {disc, eng::Shape::Box, at, {2 * radius, 1, 2 * radius}}, glow);
+    pool->castShadows = false;
+}
+
 void buildLamp(eng::Scene& scene, Vec3 at, float yaw, int index) {
     static const auto postMesh =
         eng::share(eng::lathe({{0, 0}, {0.14f, 0}, {0.14f, 0}, {0.12f, 0.25f}, {0.06f, 0.3f}, {0.05f, 1}, {0, 1}}, 10));
@@ -183,6 +233,8 @@ void buildLamp(eng::Scene& scene, Vec3 at, float yaw, int index) {
     looks::addPart(scene, *lamp, "Lengan", {nullptr, eng::Shape::Box, {0, 4.55f, 0.6f}, {0.08f, 0.08f, 1.3f}}, metal);
     looks::addPart(scene, *lamp, "Kap", {nullptr, eng::Shape::Box, {0, 4.5f, 1.2f}, {0.45f, 0.14f, 0.6f}}, metal);
     looks::addPart(scene, *lamp, "Bohlam", {nullptr, eng::Shape::Box, {0, 4.41f, 1.2f}, {0.32f, 0.05f, 0.45f}}, bulb);
+    const Vec3 under = at + eng::quatFromEuler({0, yaw, 0}) * Vec3(0, 0, 1.2f);
+    addLightPool(scene, {under.x, at.y + 0.1f, under.z}, 3.2f);
 }
 
 void buildFence(eng::Scene& scene, Vec3 from, Vec3 to, int index) {
@@ -250,6 +302,15 @@ void buildProps(eng::Scene& scene) {
 } // namespace
 
 void buildScenery(eng::Scene& scene) {
+    scene.create("KualitasBayangan")->add<ShadowSetting>();
+    // The menu's view: the shop's front from across the street.
+    eng::SceneObject* menuView = scene.create("KameraMenu");
+    menuView->add<eng::Camera>()->farClip = 400;
+    auto* drift = menuView->add<MenuCamera>();
+    drift->origin = {L::kShopMaxX + 24, L::kGroundTop + 3.2f, -466.0f};
+    drift->focus = {L::kShopMaxX, L::kGroundTop + 3.0f, -462.5f};
+    menuView->setPosition(drift->origin);
+    menuView->setRotation(eng::lookRotation(drift->focus - drift->origin));
     dressFixedGeometry(scene);
     buildStreet(scene);
     buildShopFront(scene);
@@ -284,6 +345,8 @@ void buildScenery(eng::Scene& scene) {
     buildFence(scene, {-411, y, -486}, {-399, y, -486}, 2);
     buildFence(scene, {-371, y, -486.5f}, {-359, y, -486.5f}, 3);
     buildProps(scene);
+    // The shop's light spills out of its door and windows.
+    addLightPool(scene, {L::kShopMaxX + 2.5f, y + 0.09f, (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2}, 3.0f);
 }
 
 } // namespace game

@@ -11,4 +11,7 @@ namespace game {
 
 void buildScenery(eng::Scene& scene);
 
+/// The group of lights that only show at night.
+inline constexpr const char* kNightLightsName = "CahayaMalam";
+
 } // namespace game

@@ -136,4 +136,55 @@ TEST_F(RendererTest, APostProcessingVolumeGradesThePicture) {
     EXPECT_EQ(corner().sum(), plainCorner.sum());
 }
 
+TEST_F(RendererTest, TheSunCastsShadowsAtEachQualityButOff) {
+    // Looking down at a floor with a slab held over it; the sun shines down
+    // at 45 degrees towards -x, so the slab's shadow falls 2 units to its -x side.
+    const eng::Vec3 eye{0, 6, 0}, down{90, 0, 0};
+    camera->object()->setPosition(eye);
+    camera->object()->setEulerAngles(down);
+    box({0, 0, 0}, {0.8f, 0.8f, 0.8f, 1})->size = {20, 0.2f, 20};
+    box({3, 2, 0}, {0.8f, 0.8f, 0.8f, 1})->size = {2, 0.2f, 2};
+    auto* sun = scene().create("Sun");
+    sun->setEulerAngles({45, -90, 0});
+    sun->add<eng::DirectionalLight>()->intensity = 1;
+    const frontend::CameraView view = frontend::cameraAt(eye, eng::quatFromEuler(down), *camera, 16.0f / 9.0f);
+    auto floorAt = [&](float x) {
+        const auto p = view.toScreen({x, 0.1f, 0}, {kSize.x, kSize.y});
+        return at(static_cast<int>(p->x), static_cast<int>(p->y)).sum();
+    };
+    for (auto q : {eng::ShadowQuality::Off, eng::ShadowQuality::Low, eng::ShadowQuality::High}) {
+        SCOPED_TRACE(static_cast<int>(q));
+        scene().renderSettings().shadows = q;
+        draw();
+        const int shaded = floorAt(1), open = floorAt(-3);
+        if (q == eng::ShadowQuality::Off) {
+            EXPECT_NEAR(shaded, open, 12) << "without shadows the floor is lit alike";
+        } else {
+            EXPECT_LT(shaded, open - 60) << "the slab's shadow darkens the floor";
+        }
+    }
+}
+
+TEST_F(RendererTest, TexturesAreTintedAndEmissiveMaterialsShineWithoutLight) {
+    auto tex = std::make_shared<eng::Texture>();
+    tex->width = tex->height = 2;
+    tex->rgba = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};   // all red
+    auto* m = box({0, 0, 5}, {1, 1, 1, 1});
+    m->material->texture = tex;
+    draw();
+    EXPECT_GT(centre().r, centre().g + 40) << "the texture's red shows through a white tint";
+    m->material->color = {0, 1, 0, 1};
+    draw();
+    EXPECT_LT(centre().sum(), 30) << "red times a green tint is black";
+    m->material->texture = nullptr;
+    m->material->color = {0.5f, 0.5f, 0.5f, 1};
+    scene().renderSettings().ambientSky = scene().renderSettings().ambientEquator =
+        scene().renderSettings().ambientGround = {0, 0, 0, 1};
+    draw();
+    const int unlit = centre().sum();
+    m->material->emission = 1;
+    draw();
+    EXPECT_GT(centre().sum(), unlit + 200) << "an emissive face shines by itself";
+}
+
 } // namespace

@@ -1,0 +1,149 @@
+// The town's looks as the running game builds them: every mesh and texture
+// made in code is sane, each product has its own labelled model, the scenery
+// leaves the walkers' ways open, and the look commands drive the renderer's
+// settings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/mesh_kit.hpp"
+#include "engine/nav/nav_agent.hpp"
+#include "engine/nav/navigation_world.hpp"
+#include "engine/scene.hpp"
+#include "game/core/pref_keys.hpp"
+#include "game/core/tags.hpp"
+#include "game/store/KardusProduk.hpp"
+#include "game/store/Produk.hpp"
+#include "game/store/beliProduk.hpp"
+#include "game/town/town_layout.hpp"
+#include "game/town/town_scenery.hpp"
+#include "tests/support/test_session.hpp"
+
+namespace {
+
+namespace L = game::layout;
+
+class TownLooksTest : public ::testing::Test {
+protected:
+    eng::Scene& scene() { return session_->scene(); }
+    std::string run(const std::string& line) {
+        auto r = session_->console().execute(line);
+        return (r.ok ? "" : "error: ") + r.text;
+    }
+    /// The product template, reached the way the game reaches it: through a stand's box.
+    const eng::SceneObject* productTemplate() {
+        auto* stand = scene().findByName("BeliProduk3", true)->get<game::beliProduk>();
+        return stand->ProdukPrefab->get<game::KardusProduk>()->produkDijual.get();
+    }
+    testing_support::TestSession session_;
+};
+
+void collect(const eng::SceneObject& o, std::vector<const eng::MeshRenderer*>& out) {
+    std::vector<eng::MeshRenderer*> found;
+    o.getAllInChildren(found);
+    out.insert(out.end(), found.begin(), found.end());
+}
+
+TEST_F(TownLooksTest, EveryMeshAndTextureMadeInCodeIsSane) {
+    std::vector<const eng::MeshRenderer*> renderers;
+    for (const auto& root : scene().roots()) collect(*root, renderers);
+    collect(*productTemplate(), renderers);
+    std::set<const eng::Mesh*> meshes;
+    std::set<const eng::Texture*> textures;
+    for (const auto* r : renderers) {
+        if (r->mesh) meshes.insert(r->mesh.get());
+        if (r->material && r->material->texture) textures.insert(r->material->texture.get());
+    }
+    EXPECT_GE(meshes.size(), 15u) << "the town is made of more than primitives";
+    EXPECT_GE(textures.size(), 30u);
+    for (const eng::Mesh* m : meshes) {
+        SCOPED_TRACE(m->name);
+        ASSERT_FALSE(m->indices.empty());
+        EXPECT_EQ(eng::degenerateTriangles(*m), 0);
+        EXPECT_EQ(m->normals.size(), m->positions.size());
+        const eng::MeshBounds b = eng::bounds(*m);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_TRUE(std::isfinite(b.min[axis]) && std::isfinite(b.max[axis]));
+            EXPECT_LT(b.max[axis] - b.min[axis], 5.0f) << "kit meshes are unit-sized parts, scaled by their renderers";
+        }
+    }
+    for (const eng::Texture* t : textures) {
+        SCOPED_TRACE(t->name);
+        EXPECT_GT(t->width, 0);
+        EXPECT_LE(t->width, 1024);
+        EXPECT_EQ(t->rgba.size(), static_cast<size_t>(t->width) * static_cast<size_t>(t->height) * 4);
+    }
+}
+
+TEST_F(TownLooksTest, EachProductIdHasItsOwnModelWithItsNameOnTheLabel) {
+    const auto* produk = productTemplate()->get<game::Produk>();
+    ASSERT_EQ(produk->rakOBJ.size(), static_cast<size_t>(game::Produk::kKinds));
+    std::set<std::string> names;
+    std::set<const eng::Mesh*> kinds;
+    for (const auto& look : produk->rakOBJ) {
+        ASSERT_TRUE(look);
+        const auto* mesh = look->get<eng::MeshRenderer>();
+        ASSERT_NE(mesh, nullptr);
+        ASSERT_TRUE(mesh->mesh && mesh->material->texture);
+        ASSERT_EQ(mesh->material->texture->texts.size(), 1u);
+        names.insert(mesh->material->texture->texts[0].text);
+        kinds.insert(mesh->mesh.get());
+    }
+    EXPECT_EQ(names.size(), static_cast<size_t>(game::Produk::kKinds)) << "no two products share a label";
+    EXPECT_GE(kinds.size(), 5u) << "bags, boxes, cans, bottles, cups and jars";
+}
+
+TEST_F(TownLooksTest, TheSceneryLeavesTheWalkersWaysOpen) {
+    session_->step();
+    // The door, the spawners and the waypoints (the top-up spot is a volume at
+    // the counter that walkers walk up to, not onto).
+    std::vector<eng::Vec3> places{{L::kShopMaxX + 3, L::kGroundTop, -462.5f}, {-320, L::kGroundTop, -462}, {-400, L::kGroundTop, -392}, {-400, L::kGroundTop, -560}};
+    for (auto* p : scene().findWithTag(game::tags::pointLuar)) places.push_back(p->position());
+    auto* walker = scene().create("Penguji");
+    walker->setPosition({-320, L::kGroundTop, -462});
+    auto* agent = walker->add<eng::NavAgent>();
+    session_->step();
+    for (const eng::Vec3& p : places) {
+        SCOPED_TRACE(testing::Message() << p.x << " " << p.z);
+        const auto onMesh = scene().navigation().nearestPoint(p);
+        ASSERT_TRUE(onMesh);
+        EXPECT_LT(std::hypot(onMesh->x - p.x, onMesh->z - p.z), 0.3f) << "the place is on open ground";
+        ASSERT_TRUE(agent->setDestination(p));
+        EXPECT_LT(std::hypot(agent->destination().x - p.x, agent->destination().z - p.z), 0.5f) << "a path reaches it";
+    }
+}
+
+TEST_F(TownLooksTest, TheShadowQualityIsAPreferenceOfItsOwnAndTheSkyHasANight) {
+    session_->step();
+    EXPECT_EQ(run("shadows"), "shadows=low");
+    EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::Low);
+    const struct { const char* arg; int stored; eng::ShadowQuality quality; } cases[] = {
+        {"high", 2, eng::ShadowQuality::High}, {"off", 0, eng::ShadowQuality::Off}, {"low", 1, eng::ShadowQuality::Low}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(std::string("shadows ") + c.arg), std::string("shadows=") + c.arg);
+        EXPECT_EQ(scene().prefs().getInt(game::keys::kualitasBayangan), c.stored);
+        session_->step();
+        EXPECT_EQ(scene().renderSettings().shadows, c.quality);
+    }
+    EXPECT_EQ(run("shadows medium").rfind("error:", 0), 0u);
+    EXPECT_EQ(scene().prefs().getInt(game::keys::kualitasBayangan), 1) << "a bad value changes nothing";
+    // The store wins at every frame: a settings page only writes the key.
+    scene().prefs().setInt(game::keys::kualitasBayangan, 2);
+    session_->step();
+    EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::High);
+
+    auto* sun = scene().findByName("Matahari", true)->get<eng::DirectionalLight>();
+    auto* lamps = scene().findByName(game::kNightLightsName, true);
+    const float day = sun->intensity;
+    EXPECT_FALSE(lamps->activeSelf());
+    EXPECT_EQ(run("sky night"), "sky=night");
+    EXPECT_LT(sun->intensity, day / 4);
+    EXPECT_TRUE(lamps->activeSelf()) << "the lamps' light shows at night";
+    EXPECT_EQ(run("sky day"), "sky=day");
+    EXPECT_EQ(sun->intensity, day);
+    EXPECT_FALSE(lamps->activeSelf());
+    EXPECT_EQ(run("sky dusk").rfind("error:", 0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// People walk: their limbs swing with the speed they move at, settle into an
+// idle pose when they stand, and their body turns smoothly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/scene.hpp"
+#include "game/decor/WalkCycle.hpp"
+#include "tests/support/test_session.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+using game::WalkCycle;
+
+class WalkCycleTest : public testing_support::TestWorld {
+protected:
+    void SetUp() override {
+        person = scene().create("Orang");
+        cycle = person->add<WalkCycle>();
+        cycle->body = scene().create("Badan", person);
+        for (auto* limb : {&cycle->leftArm, &cycle->rightArm, &cycle->leftLeg, &cycle->rightLeg})
+            *limb = scene().create("Sendi", cycle->body.get());
+        step();
+    }
+    /// Moves the person ahead at `speed` for `seconds`; the largest leg swing seen in the last half.
+    float walk(float speed, float seconds) {
+        float most = 0;
+        const int frames = static_cast<int>(seconds / kFrame);
+        for (int i = 0; i < frames; ++i) {
+            person->setPosition(person->position() + eng::Vec3(0, 0, speed * static_cast<float>(kFrame)));
+            step();
+            if (i > frames / 2) most = std::max(most, std::abs(cycle->swing()));
+        }
+        return most;
+    }
+    static float pitchOf(const eng::Ref<eng::SceneObject>& o) {
+        const float x = o->localEulerAngles().x;
+        return x > 180 ? x - 360 : x;
+    }
+    eng::SceneObject* person = nullptr;
+    WalkCycle* cycle = nullptr;
+};
+
+TEST_F(WalkCycleTest, TheSwingGrowsWithSpeedAndTheLegsGoOppositeWays) {
+    float before = -1;
+    for (float speed : {0.0f, 0.6f, 1.5f, 2.5f}) {
+        SCOPED_TRACE(speed);
+        const float swing = walk(speed, 3);
+        EXPECT_NEAR(cycle->speed(), speed, 0.05f);
+        if (speed == 0) {
+            EXPECT_EQ(swing, 0) << "standing still is the idle pose";
+        } else {
+            EXPECT_GT(swing, before + 3);
+        }
+        EXPECT_NEAR(pitchOf(cycle->leftLeg), -pitchOf(cycle->rightLeg), 1e-3f);
+        EXPECT_LE(swing, cycle->maxSwing + 1e-3f);
+        before = swing;
+    }
+}
+
+TEST_F(WalkCycleTest, StoppingSettlesIntoTheIdlePoseAndAWarpIsNoStep) {
+    walk(2, 2);
+    walk(0, 1.5f);
+    EXPECT_EQ(cycle->swing(), 0);
+    EXPECT_NEAR(pitchOf(cycle->leftLeg), 0, 1e-3f);
+    // Put somewhere else at once (a respawn, a teleport): still standing.
+    person->setPosition(person->position() + eng::Vec3(40, 0, 0));
+    step();
+    EXPECT_LT(cycle->speed(), 0.05f);
+}
+
+TEST_F(WalkCycleTest, TheBodyTurnsSmoothlyTowardsTheHeading) {
+    person->setEulerAngles({0, 180, 0});   // the object turns at once, as an agent does
+    float last = 0;
+    for (int i = 0; i < 50; ++i) {
+        step();
+        const float bodyYaw = eng::wrapDegrees(cycle->body->eulerAngles().y);
+        const float turned = std::min(bodyYaw, 360 - bodyYaw);   // away from the old heading
+        EXPECT_LE(turned - last, cycle->turnRate * static_cast<float>(kFrame) + 0.5f) << "frame " << i;
+        last = turned;
+    }
+    EXPECT_NEAR(last, 180, 0.5f) << "the body ends facing the new way";
+}
+
+TEST(WalkCycleTownTest, TheTownsWalkersAreDressedPeopleWhoSwingWhileTheyWalk) {
+    testing_support::TestSession session(3, true);
+    std::set<WalkCycle*> swung;
+    std::set<const eng::Material*> shirts;
+    std::set<std::tuple<float, float, float>> colours;
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        session->step();
+        for (WalkCycle* w : session->scene().findAll<WalkCycle>()) {
+            if (std::abs(w->swing()) > 10) swung.insert(w);
+            if (frame % 600 != 0) continue;
+            ASSERT_TRUE(w->body && w->leftArm && w->rightArm && w->leftLeg && w->rightLeg);
+            ASSERT_FALSE(w->shirt.empty());
+            ASSERT_EQ(w->body->parent(), w->object()) << "the copy's parts are its own";
+            shirts.insert(w->shirt.front()->material.get());
+            const eng::Color c = w->shirt.front()->material->color;
+            colours.insert({c.r, c.g, c.b});
+        }
+    }
+    EXPECT_GE(swung.size(), 2u) << "walkers swing their limbs on their way";
+    EXPECT_GE(shirts.size(), 2u) << "each walker wears a material of its own";
+    EXPECT_GE(colours.size(), 2u) << "not everyone is dressed alike";
+}
+
+} // namespace
