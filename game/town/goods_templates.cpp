@@ -249,6 +249,13 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
     fish->mesh = addMesh(*root, {0.2f, 0.4f, 0.42f}, {0.6f, 0.6f, 0.6f, 1}, "PcKentang");
     fish->produk = spreadMaterials("PcKentang", Fish::kLooks);
     fish->mesh->offset = {0, 0.2f, 0};
+    // A small tower: a dark front with a drive slot and a lit power button.
+    const auto front = looks::material("PcKentangDepan", {0.12f, 0.12f, 0.14f, 1});
+    looks::addPart(scene, *root, "Depan", {nullptr, eng::Shape::Box, {0, 0.2f, 0.212f}, {0.18f, 0.38f, 0.01f}}, front);
+    looks::addPart(scene, *root, "Laci", {nullptr, eng::Shape::Box, {0, 0.33f, 0.218f}, {0.14f, 0.02f, 0.005f}},
+                   looks::material("PcKentangLaci", {0.35f, 0.35f, 0.38f, 1}));
+    looks::addPart(scene, *root, "Tombol", {nullptr, eng::Shape::Cylinder, {0, 0.27f, 0.22f}, {0.025f, 0.01f, 0.025f}, {90, 0, 0}},
+                   looks::material("PcKentangLampu", {0.3f, 1, 0.45f, 1}, nullptr, 0, 1));
     addLooseBody(*root, {0.2f, 0.4f, 0.42f}, 2.0f);
     return root;
 }
@@ -256,8 +263,15 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
 eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* art = makeRoot<Laptop1>(scene, root, "Laptop1", tags::dekor);
-    addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1");
+    // The picture stands on the origin, as its collider does.
+    addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1")->offset = {0, 0.4f, 0};
     art->jenis = spreadMaterials("Art", Laptop1::kLooks);
+    // The picture hangs in a wooden frame.
+    const auto wood = looks::material("Bingkai", {0.5f, 0.32f, 0.18f, 1}, textures::wood());
+    for (float side : {-1.0f, 1.0f}) {
+        looks::addPart(scene, *root, "Bingkai", {nullptr, eng::Shape::Box, {side * 0.32f, 0.4f, 0}, {0.05f, 0.86f, 0.06f}}, wood);
+        looks::addPart(scene, *root, "Bingkai", {nullptr, eng::Shape::Box, {0, 0.4f + side * 0.42f, 0}, {0.6f, 0.05f, 0.06f}}, wood);
+    }
     addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
     return root;
 }
@@ -279,7 +293,8 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* pc = makeRoot<PcSultan>(scene, root, "PcSultan", tags::dekor);
     const eng::Color base{0.15f, 0.15f, 0.17f, 1};
-    addMesh(*root, {0.25f, 0.5f, 0.5f}, base, "PcSultan");
+    // The case stands on the origin, as its collider does.
+    addMesh(*root, {0.25f, 0.5f, 0.5f}, base, "PcSultan")->offset = {0, 0.25f, 0};
     // Entry 0 is the template's own finish; entries 1 to 5 are the looks.
     pc->mat = spreadMaterials("PcSultan", PcSultan::kLooks);
     pc->mat.insert(pc->mat.begin(), material("PcSultan0", base));
@@ -291,8 +306,19 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
         eng::SceneObject* part = addBoxLook(scene, *root, "Elemen" + std::to_string(i), parts[i]);
         part->setActive(i == 0);
         if (i == 0) part->localPosition = {0.45f, 0, 0};
+        if (i > 0) part->get<eng::MeshRenderer>()->material->emission = 0.9f;   // the lighting kits glow
         pc->elemen.emplace_back(part);
     }
+    // The monitor's screen and foot; the case's glass side and its fans.
+    eng::SceneObject* monitor = pc->elemen[0].get();
+    looks::addPart(scene, *monitor, "Layar", {nullptr, eng::Shape::Box, {0, 0.19f, -0.027f}, {0.5f, 0.3f, 0.005f}},
+                   looks::material("LayarPc", {0.2f, 0.35f, 0.7f, 1}, nullptr, 0, 0.7f));
+    looks::addPart(scene, *monitor, "Kaki", {nullptr, eng::Shape::Box, {0, -0.05f, 0.05f}, {0.04f, 0.12f, 0.04f}}, looks::material("KakiPc", base));
+    looks::addPart(scene, *root, "Kaca", {nullptr, eng::Shape::Box, {0.128f, 0.25f, 0}, {0.005f, 0.44f, 0.44f}},
+                   looks::material("KacaPc", {0.5f, 0.7f, 0.9f, 0.3f}));
+    const auto fan = looks::material("KipasPc", {0.9f, 0.3f, 0.9f, 1}, nullptr, 0, 1);
+    for (float y : {0.14f, 0.34f})
+        looks::addPart(scene, *root, "Kipas", {nullptr, eng::Shape::Cylinder, {0.1f, y, 0}, {0.01f, 0.14f, 0.14f}, {0, 0, 90}}, fan);
     addLooseBody(*root, {0.25f, 0.5f, 0.5f}, 5.0f);
     return root;
 }

@@ -282,12 +282,12 @@ void buildTown(eng::Scene& scene) {
     buildGround(scene);
     buildShop(scene);
     buildShopShelves(scene);
-    buildScenery(scene);
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
     buildSpawners(scene);
     buildMoneySpots(scene);
+    buildScenery(scene);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);

@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
 #include "game/decor/MenuCamera.hpp"
+#include "game/decor/Spin.hpp"
 #include "game/shell/ShadowSetting.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_layout.hpp"
@@ -200,26 +201,9 @@ eng::SceneObject* nightLights(eng::Scene& scene) {
 }
 
 void addLightPool(eng::Scene& scene, Vec3 at, float radius) {
-    // A flat disc whose v runs from its middle (0) to its rim (1), and a
-    // texture that fades along v.
-    static const auto disc = eng::share(eng::lathe({{0.5f, 0}, {0.3f, 0}, {0.15f, 0}, {0, 0}}, 24));
-    static const auto fade = [] {
-        auto t = std::make_shared<eng::Texture>();
-        t->name = "Redup";
-        t->width = 4;
-        t->height = 64;
-        t->repeat = false;
-        for (int y = 0; y < t->height; ++y) {
-            const float v = static_cast<float>(y) / static_cast<float>(t->height - 1);
-            const float f = 1 - v;
-            const auto a = static_cast<uint8_t>(255.0f * f * (0.5f + 0.5f * f));
-            for (int x = 0; x < t->width; ++x) t->rgba.insert(t->rgba.end(), {255, 255, 255, a});
-        }
-        return std::shared_ptr<const eng::Texture>(t);
-    }();
-    static const auto glow = material("CahayaLampu", {1, 0.85f, 0.55f, 0.85f}, fade, 0, 1);
+    static const auto glow = material("CahayaLampu", {1, 0.85f, 0.55f, 0.85f}, T::radialFade(), 0, 1);
     eng::MeshRenderer* pool =
-        looks::addPart(scene, *nightLights(scene), "Cahaya", {disc, eng::Shape::Box, at, {2 * radius, 1, 2 * radius}}, glow);
+        looks::addPart(scene, *nightLights(scene), "Cahaya", {looks::disc(), eng::Shape::Box, at, {2 * radius, 1, 2 * radius}}, glow);
     pool->castShadows = false;
 }
 
@@ -277,6 +261,24 @@ void buildShopFittings(eng::Scene& scene) {
             const eng::Vec3 s = mesh->size;
             looks::addPart(scene, *board, "StripHarga", {nullptr, eng::Shape::Box, {s.x / 2 + 0.01f, -0.02f, 0}, {0.02f, 0.07f, s.z}}, strip);
         }
+}
+
+/// The money lying about the town: a spinning, glinting coin over each pickup
+/// in place of its flat disc (the pickup's volume and behaviour stay as they are).
+void dressMoney(eng::Scene& scene) {
+    static const auto coin = eng::share(eng::lathe({{0, -0.5f}, {0.46f, -0.5f}, {0.5f, -0.4f}, {0.5f, 0.4f}, {0.46f, 0.5f}, {0, 0.5f}}, 18));
+    const auto gold = material("Koin", {1, 0.8f, 0.25f, 1}, nullptr, 0, 0.35f);
+    const auto face = material("KoinMuka", {0.95f, 0.65f, 0.1f, 1}, nullptr, 0, 0.25f);
+    for (int i = 0;; ++i) {
+        eng::SceneObject* pickup = scene.findByName("UangTergeletak" + std::to_string(i), true);
+        if (!pickup) break;
+        if (auto* flat = pickup->get<eng::MeshRenderer>()) flat->enabled = false;
+        eng::SceneObject* spinner = scene.create("KoinBerputar", pickup);
+        spinner->localPosition = {0, 0.55f, 0};
+        spinner->add<Spin>();
+        looks::addPart(scene, *spinner, "Koin", {coin, eng::Shape::Box, {0, 0, 0}, {0.5f, 0.08f, 0.5f}, {90, 0, 0}}, gold);
+        looks::addPart(scene, *spinner, "KoinMuka", {nullptr, eng::Shape::Cylinder, {0, 0, 0}, {0.34f, 0.1f, 0.34f}, {90, 0, 0}}, face);
+    }
 }
 
 void buildProps(eng::Scene& scene) {
@@ -345,6 +347,7 @@ void buildScenery(eng::Scene& scene) {
     buildFence(scene, {-411, y, -486}, {-399, y, -486}, 2);
     buildFence(scene, {-371, y, -486.5f}, {-359, y, -486.5f}, 3);
     buildProps(scene);
+    dressMoney(scene);
     // The shop's light spills out of its door and windows.
     addLightPool(scene, {L::kShopMaxX + 2.5f, y + 0.09f, (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2}, 3.0f);
 }

@@ -145,6 +145,18 @@ TexturePtr cardboard() {
     return t;
 }
 
+TexturePtr radialFade() {
+    static const TexturePtr t = [] {
+        auto fade = std::make_shared<eng::Texture>(*paint("Redup", 4, 64, [](int, int y) {
+            const float f = 1 - static_cast<float>(y) / 63.0f;
+            return eng::Color{1, 1, 1, f * (0.5f + 0.5f * f)};
+        }));
+        fade->repeat = false;   // the rim must not wrap round to the bright middle
+        return TexturePtr(fade);
+    }();
+    return t;
+}
+
 TexturePtr sign(const std::string& text, eng::Color board, eng::Color letters, int width, int height) {
     auto t = std::make_shared<eng::Texture>(*paint("Papan " + text, width, height, [&](int x, int y) {
         const int rim = height / 14;
