@@ -158,6 +158,11 @@ eng::SceneObject* addBoxLook(eng::Scene& scene, eng::SceneObject& root, const st
     return child;
 }
 
+std::shared_ptr<eng::Material> priceStrip() {
+    static const auto strip = looks::material("StripHarga", {0.98f, 0.85f, 0.25f, 1});
+    return strip;
+}
+
 eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int id) {
     const ShelfLook& look = kShelfLooks[static_cast<size_t>(id)];
     const std::string name = "Rak" + std::to_string(id);
@@ -171,7 +176,18 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
         auto* surface = board->add<eng::BoxCollider>();
         surface->size = {look.size.x, kBoardCollider, look.size.z};
         surface->center = {0, kBoardThickness / 2 - kBoardCollider / 2, 0};
+        // A price strip along the board's front edge.
+        looks::addPart(scene, *board, "StripHarga",
+                       {nullptr, eng::Shape::Box, {0, -0.025f, look.size.z / 2 + 0.006f}, {look.size.x, 0.05f, 0.012f}}, priceStrip());
     }
+    // Uprights at both ends and a back panel hold the boards (looks only).
+    const auto frame = looks::material(name + "Rangka", looks::shade(look.color, -0.35f));
+    for (float side : {-1.0f, 1.0f})
+        looks::addPart(scene, *child, "Tiang",
+                       {nullptr, eng::Shape::Box, {side * (look.size.x / 2 + 0.02f), look.size.y / 2, 0}, {0.04f, look.size.y, look.size.z}},
+                       frame);
+    looks::addPart(scene, *child, "Belakang",
+                   {nullptr, eng::Shape::Box, {0, look.size.y / 2, -look.size.z / 2 + 0.01f}, {look.size.x, look.size.y, 0.02f}}, frame);
     child->setActive(false);
     return child;
 }

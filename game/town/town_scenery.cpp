@@ -252,6 +252,25 @@ void buildShopFittings(eng::Scene& scene) {
                        material("Layar", {0.3f, 0.8f, 0.6f, 1}, nullptr, 0, 0.8f));
     }
     const auto strip = material("StripHarga", {0.98f, 0.85f, 0.25f, 1});
+    // Posters on the inner walls.
+    const struct {
+        const char* text;
+        eng::Color board, letters;
+        Vec3 at;
+        float yaw;
+    } posters[] = {
+        {"DISKON!", {0.95f, 0.8f, 0.15f, 1}, {0.75f, 0.1f, 0.1f, 1}, {-440, 3.6f, L::kShopMaxZ - 0.02f}, 0},
+        {"BUKA TIAP HARI", {0.15f, 0.45f, 0.8f, 1}, {1, 1, 1, 1}, {-448, 4.2f, L::kShopMinZ + 0.02f}, 180},
+        {"SELAMAT DATANG", {0.2f, 0.6f, 0.35f, 1}, {1, 0.97f, 0.85f, 1}, {L::kShopMinX + 0.02f, 4.0f, -462.5f}, 270},
+        {"HARGA HEMAT", {0.85f, 0.2f, 0.45f, 1}, {1, 1, 1, 1}, {-428, 3.6f, L::kShopMaxZ - 0.02f}, 0},
+    };
+    int n = 0;
+    for (const auto& p : posters) {
+        eng::SceneObject* poster = root(scene, "Poster" + std::to_string(n++), {p.at.x, L::kGroundTop + p.at.y, p.at.z}, p.yaw);
+        // The poster's face is the box's -z side, turned towards the room.
+        looks::addMeshTo(*poster, {nullptr, eng::Shape::Box, {0, 0, 0}, {3.2f, 0.8f, 0.02f}},
+                         material("Poster", {1, 1, 1, 1}, T::sign(p.text, p.board, p.letters, 512, 128)))->castShadows = false;
+    }
     for (int r = 0; r < 3; ++r)
         for (int b = 0; b < 3; ++b) {
             eng::SceneObject* board = scene.findByName("RakToko" + std::to_string(r) + "Papan" + std::to_string(b), true);
