@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "engine/data_folder.hpp"
+#include "engine/safe_text.hpp"
 #include "engine/text.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/uangSystem.hpp"
@@ -22,26 +26,51 @@ std::string shopFigures(game::Session& session) {
 }
 }
 
+namespace {
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void onStopSignal(int sig) { stopSignal = sig; }
+
+/// SIGTERM and SIGINT end a headless run between frames, through the quit
+/// steps, so that nothing set is lost. No SA_RESTART: a script waiting on its
+/// input stops waiting.
+void catchStopSignals(game::Session& session) {
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    session.console().setStopCheck([] { return stopSignal != 0; });
+}
+
+bool scriptEnded(const eng::Console::ScriptEnd& end, const Options& options, int& failures) {
+    failures = end.failures;
+    if (end.readError.empty()) return true;
+    std::fprintf(stderr, "lapakria: script %s: %s\n", eng::printable(options.script).c_str(), end.readError.c_str());
+    return false;
+}
+} // namespace
+
 bool runStartupScript(game::Session& session, const Options& options, int& failures) {
     failures = 0;
     if (options.script.empty()) return true;
-    if (options.script == "-") {
-        failures = session.console().runScript(std::cin, std::cout, options.fatalErrors);
-        return true;
-    }
-    std::ifstream in(options.script);
-    if (!in) {
-        std::fprintf(stderr, "lapakria: cannot read script %s\n", options.script.c_str());
+    if (options.script == "-")
+        return scriptEnded(session.console().runScript(std::cin, std::cout, options.fatalErrors), options, failures);
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(options.script, ec);
+    std::ifstream in(options.script, std::ios::binary);
+    if (folder || !in) {
+        std::fprintf(stderr, "lapakria: cannot read script %s: %s\n", eng::printable(options.script).c_str(),
+                     folder ? "it is a folder" : std::strerror(errno));
         return false;
     }
-    failures = session.console().runScript(in, std::cout, options.fatalErrors);
-    return true;
+    return scriptEnded(session.console().runScript(in, std::cout, options.fatalErrors), options, failures);
 }
 
 void simulateSeconds(game::Session& session, double seconds, bool progress) {
     const long frames = std::lround(seconds / session.frameSeconds());
     const long perMinute = std::lround(60.0 / session.frameSeconds());
-    for (long i = 0; i < frames && !session.scene().app().quitRequested(); ++i) {
+    for (long i = 0; i < frames && !session.console().stopRequested(); ++i) {
         session.step();
         if (progress && (i + 1) % perMinute == 0) std::printf("progress: %s\n", shopFigures(session).c_str());
     }
@@ -59,11 +88,18 @@ int runHeadless(const Options& options) {
     game::Session session(sessionOptions(options));
     auto& scene = session.scene();
 
+    catchStopSignals(session);
     const auto wallStart = std::chrono::steady_clock::now();
     int failures = 0;
     if (!runStartupScript(session, options, failures)) return 2;
     if (options.secondsGiven) simulateSeconds(session, options.seconds, options.autoplay);
+    else if (options.autoplay && options.script.empty()) simulateSeconds(session, kDefaultAutoplaySeconds, true);
+    if (stopSignal) scene.app().quit();   // a stop by signal is the player's quit: everything is kept
     session.quit();
+    if (stopSignal) {
+        std::fprintf(stderr, "lapakria: stopped by %s; progress saved\n", stopSignal == SIGTERM ? "SIGTERM" : "SIGINT");
+        return 128 + stopSignal;
+    }
 
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     const double sim = scene.time().time();

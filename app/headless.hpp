@@ -11,5 +11,9 @@ bool runStartupScript(game::Session& session, const Options& options, int& failu
 /// with `progress`, a line of the shop's figures per simulated minute.
 void simulateSeconds(game::Session& session, double seconds, bool progress = false);
 
+/// How long `--autoplay` plays without `--seconds` (and without a script):
+/// ten simulated minutes, a shop day from the first box to a busy shop.
+inline constexpr double kDefaultAutoplaySeconds = 600;
+
 /// Runs the game without a window; returns the exit code.
 int runHeadless(const Options& options);

@@ -4,6 +4,7 @@
 
 #include "app/headless.hpp"
 #include "app/options.hpp"
+#include "engine/data_folder.hpp"
 #if LAPAK_HAS_WINDOW
 #include "app/window/window_app.hpp"
 #endif
@@ -19,11 +20,16 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (options->headless) return runHeadless(*options);
+    try {
+        if (options->headless) return runHeadless(*options);
 #if LAPAK_HAS_WINDOW
-    return frontend::runWindowed(*options);
+        return frontend::runWindowed(*options);
 #else
-    std::fputs("lapakria: this build has no window; to play without one run: lapakria --headless --autoplay\n", stderr);
-    return 4;
+        std::fputs("lapakria: this build has no window; to play without one run: lapakria --headless --autoplay\n", stderr);
+        return 4;
 #endif
+    } catch (const eng::DataFolderInUse& e) {
+        std::fprintf(stderr, "lapakria: %s\n", e.what());
+        return 5;
+    }
 }

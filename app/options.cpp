@@ -1,7 +1,7 @@
 #include "app/options.hpp"
 
-#include <cmath>
-#include <cstdlib>
+#include "engine/parse_number.hpp"
+#include "engine/safe_text.hpp"
 
 const char* kUsage =
     "usage: lapakria [flags]\n"
@@ -10,7 +10,7 @@ const char* kUsage =
     "  --seed N            seed of the game's random source\n"
     "  --data-dir DIR      persistent data folder (default: $LAPAKRIA_DATA_DIR or ~/.local/share/lapakria)\n"
     "  --script FILE       run console commands from FILE ('-' for standard input)\n"
-    "  --autoplay          a scripted player plays the shop (with --seconds)\n"
+    "  --autoplay          a scripted player plays the shop (600 s unless --seconds or --script)\n"
     "  --fatal-errors      stop at the first failing script command (exit 3)\n"
     "  --screenshot FILE   window: after --seconds S, save one 1280x720 picture as a PNG\n"
     "  --bench-frames N    window: draw N frames as fast as possible and print frames per second\n"
@@ -18,9 +18,9 @@ const char* kUsage =
 
 namespace {
 bool number(const char* s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s, &end);
-    return end && *end == '\0' && end != s && std::isfinite(out);
+    auto v = eng::parseDecimal(s);
+    if (v) out = *v;
+    return v.has_value();
 }
 }
 
@@ -41,23 +41,24 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             const char* v = value("a number of seconds");
             double d;
             if (!v) return std::nullopt;
-            if (!number(v, d) || d < 0 || d > 1e7) { error = "--seconds: not a valid number of seconds: " + std::string(v); return std::nullopt; }
+            if (!number(v, d) || d < 0 || d > 1e7) { error = "--seconds: not a number of seconds from 0 to 10000000: " + eng::printable(v); return std::nullopt; }
             o.seconds = d;
             o.secondsGiven = true;
         } else if (a == "--seed") {
             const char* v = value("a whole number");
             if (!v) return std::nullopt;
-            char* end = nullptr;
-            unsigned long long s = std::strtoull(v, &end, 10);
-            if (!end || *end || *v == '-' || *v == '\0') { error = "--seed: not a whole number: " + std::string(v); return std::nullopt; }
-            o.seed = s;
+            auto s = eng::parseUnsigned(v);
+            if (!s) { error = "--seed: not a whole number from 0 to 18446744073709551615: " + eng::printable(v); return std::nullopt; }
+            o.seed = *s;
         } else if (a == "--data-dir") {
             const char* v = value("a folder");
             if (!v) return std::nullopt;
+            if (!*v) { error = "--data-dir: the folder name is empty"; return std::nullopt; }
             o.dataDir = v;
         } else if (a == "--script") {
             const char* v = value("a file or -");
             if (!v) return std::nullopt;
+            if (!*v) { error = "--script: the file name is empty"; return std::nullopt; }
             o.script = v;
         } else if (a == "--screenshot") {
             const char* v = value("a file name");
@@ -65,10 +66,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.screenshot = v;
         } else if (a == "--bench-frames") {
             const char* v = value("a number of frames");
-            double d;
             if (!v) return std::nullopt;
-            if (!number(v, d) || d < 1 || d > 1e6) { error = "--bench-frames: not a valid frame count: " + std::string(v); return std::nullopt; }
-            o.benchFrames = static_cast<int>(d);
+            auto n = eng::parseWhole(v);
+            if (!n || *n < 1 || *n > 1000000) { error = "--bench-frames: not a frame count from 1 to 1000000: " + eng::printable(v); return std::nullopt; }
+            o.benchFrames = static_cast<int>(*n);
         } else {
             error = "unknown flag: " + a;
             return std::nullopt;

@@ -76,6 +76,8 @@ public:
 
     /// Shown and enabled: the object is shown and this behaviour is enabled.
     bool isActiveAndEnabled() const;
+    /// Its first frame has run.
+    bool hasStarted() const { return started_; }
     /// Name under which the type's operations are registered, or empty.
     std::string typeName() const;
 

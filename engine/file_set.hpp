@@ -16,6 +16,10 @@ namespace eng {
 struct FileSetEntry {
     std::string name;                 ///< file name inside the folder, no separators
     std::vector<std::uint8_t> bytes;
+    /// Written in place before the commit point: for files that no reader of
+    /// the current set looks at (new names, or left-overs past its end), which
+    /// spares them the staging and the move.
+    bool inPlace = false;
 };
 
 class FileSet {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace eng {
 
@@ -19,10 +20,20 @@ constexpr KeyName kNames[] = {
     {Key::Backspace, "backspace"}, {Key::LeftShift, "left shift"}, {Key::RightShift, "right shift"},
     {Key::LeftControl, "left ctrl"}, {Key::RightControl, "right ctrl"}, {Key::LeftAlt, "left alt"},
     {Key::Up, "up"}, {Key::Down, "down"}, {Key::Left, "left"}, {Key::Right, "right"},
+    {Key::Home, "home"},
     {Key::BackQuote, "`"}, {Key::F1, "f1"}, {Key::F2, "f2"}, {Key::F3, "f3"}, {Key::F4, "f4"},
     {Key::F5, "f5"}, {Key::Mouse0, "mouse 0"}, {Key::Mouse1, "mouse 1"}, {Key::Mouse2, "mouse 2"},
 };
-}
+
+/// Axes by name with their limits: movement axes as the keys give them,
+/// mouse motion up to a flick of ten thousand pixels in one frame.
+struct AxisLimit { const char* name; float limit; };
+constexpr AxisLimit kAxes[] = {{"Horizontal", 1}, {"Vertical", 1}, {"Mouse X", 1000}, {"Mouse Y", 1000}};
+constexpr float kMaxPixels = 1e6f;   ///< positions and sizes on any screen
+
+float bounded(float v, float limit) { return std::isfinite(v) ? std::clamp(v, -limit, limit) : 0.f; }
+Vec2 bounded(Vec2 v, float limit) { return {bounded(v.x, limit), bounded(v.y, limit)}; }
+} // namespace
 
 Key keyFromName(const std::string& raw) {
     std::string n;
@@ -59,10 +70,38 @@ float Input::axis(const std::string& name) const {
 bool Input::button(const std::string& name) const { return name == "Jump" && held(Key::Space); }
 bool Input::buttonPressed(const std::string& name) const { return name == "Jump" && pressed(Key::Space); }
 
+std::optional<float> Input::axisLimit(const std::string& name) {
+    for (auto& a : kAxes)
+        if (name == a.name) return a.limit;
+    return std::nullopt;
+}
+
 void Input::setAxisOverride(const std::string& name, std::optional<float> v) {
-    if (v) overrides_[name] = *v;
+    auto limit = axisLimit(name);
+    if (!limit) return;
+    if (v) overrides_[name] = bounded(*v, *limit);
     else overrides_.erase(name);
 }
+
+void Input::addMouseMotion(float dx, float dy) {
+    const float limit = *axisLimit("Mouse X");
+    mouseAccum_ = bounded(mouseAccum_ + bounded(Vec2(dx, dy), limit), limit);
+}
+
+void Input::setTouches(std::vector<Touch> t) {
+    for (auto& touch : t) {
+        touch.position = bounded(touch.position, kMaxPixels);
+        touch.deltaPosition = bounded(touch.deltaPosition, kMaxPixels);
+    }
+    nextTouches_ = std::move(t);
+}
+
+void Input::setScreenSize(Vec2 s) {
+    // A screen is at least a pixel wide: behaviours divide by its size.
+    screen_ = {std::clamp(bounded(s.x, kMaxPixels), 1.f, kMaxPixels), std::clamp(bounded(s.y, kMaxPixels), 1.f, kMaxPixels)};
+}
+
+void Input::setMousePosition(Vec2 p) { mousePos_ = bounded(p, kMaxPixels); }
 
 void Input::beginFrame() {
     prev_ = held_;

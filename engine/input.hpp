@@ -17,7 +17,7 @@ enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     Space, Escape, Return, Tab, Backspace, LeftShift, RightShift, LeftControl, RightControl,
-    LeftAlt, Up, Down, Left, Right, BackQuote, F1, F2, F3, F4, F5,
+    LeftAlt, Up, Down, Left, Right, Home, BackQuote, F1, F2, F3, F4, F5,
     Mouse0, Mouse1, Mouse2,
     Count
 };
@@ -53,17 +53,23 @@ public:
     Vec2 screenSize() const { return screen_; }
     Vec2 mousePosition() const { return mousePos_; }
 
+    /// The largest magnitude an axis takes, or nothing for an unknown axis.
+    static std::optional<float> axisLimit(const std::string& name);
+
     // --- what a front end or a test feeds ------------------------------------
+    // Everything fed is kept finite and within bounds, so no input can put a
+    // NaN or an infinity into the world.
     void setHeld(Key k, bool down) {
         if (down && !next_[idx(k)]) pressLatch_[idx(k)] = true;
         next_[idx(k)] = down;
     }
-    void addMouseMotion(float dx, float dy) { mouseAccum_ += Vec2(dx, dy); }
-    /// Overrides an axis until cleared (an on-screen joystick, a test).
+    void addMouseMotion(float dx, float dy);
+    /// Overrides an axis until cleared (an on-screen joystick, a test); the
+    /// value is held within the axis's limit. Unknown axes are ignored.
     void setAxisOverride(const std::string& name, std::optional<float> v);
-    void setTouches(std::vector<Touch> t) { nextTouches_ = std::move(t); }
-    void setScreenSize(Vec2 s) { screen_ = s; }
-    void setMousePosition(Vec2 p) { mousePos_ = p; }
+    void setTouches(std::vector<Touch> t);
+    void setScreenSize(Vec2 s);
+    void setMousePosition(Vec2 p);
     /// Releases every key and button.
     void releaseAll() { next_.fill(false); }
 

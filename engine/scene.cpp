@@ -13,7 +13,7 @@ Scene::Scene(SceneOptions options) : options_(std::move(options)), random_(optio
     app_.quietLog = options_.quietLog;
     auto log = [this](const std::string& line) { app_.log(line); };
     prefs_ = options_.dataDir.empty() ? std::make_unique<PreferenceStore>()
-                                      : std::make_unique<PreferenceStore>(options_.dataDir / "prefs.json", log);
+                                      : PreferenceStore::openInFolder(options_.dataDir, log);
     layerNames_[0] = "Default";
     layerNames_[1] = "TransparentFX";
     layerNames_[2] = "Ignore Raycast";
@@ -271,8 +271,6 @@ void Scene::frameTicks(int64_t real) {
 
     // 9. End-of-frame destruction.
     sweepDestroyed();
-
-    prefs_->tick(time_.realTime());
 }
 
 void Scene::runFirstFrames() {

@@ -44,6 +44,8 @@ public:
     float fontSize = 18;
     /// A speech label over a character: drawn at the object's world position.
     bool worldSpace = false;
+    /// A speech label further than this from the camera is not drawn (0: up to the far clip).
+    float worldRange = 0;
 };
 
 class Image : public ComponentOf<Image>, public Widget {

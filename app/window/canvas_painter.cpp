@@ -147,7 +147,8 @@ void CanvasPainter::drawInputField(eng::InputField& field) {
 void CanvasPainter::drawSpeech(const FrameView& view, ImDrawList* list, ImVec2 screen) {
     for (const auto& s : view.speech) {
         if (s.label->text.empty()) continue;
-        if (glm::distance(s.position, view.camera.position) > view.camera.farClip) continue;
+        const float distance = glm::distance(s.position, view.camera.position);
+        if (distance > view.camera.farClip || (s.label->worldRange > 0 && distance > s.label->worldRange)) continue;
         const auto at = view.camera.toScreen(s.position, {screen.x, screen.y});
         if (!at) continue;
         const auto spans = spansOf(*s.label);

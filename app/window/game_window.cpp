@@ -1,11 +1,17 @@
 #include "app/window/game_window.hpp"
 
+#include <cstdlib>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 namespace frontend {
 
 std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::string& error) {
+    // With no Wayland socket to reach, SDL's Wayland attempt only prints a
+    // misleading complaint about XDG_RUNTIME_DIR before our own message.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -22,8 +22,10 @@ constexpr int kSmokeTestFailed = 5;
 constexpr double kShortestFrame = 1.0 / 250;
 
 int cannotOpen(const std::string& what, const std::string& why) {
-    std::fprintf(stderr, "lapakria: %s (%s); to play without a window run: lapakria --headless --autoplay\n",
-                 what.c_str(), why.c_str());
+    std::fprintf(stderr,
+                 "lapakria: %s (%s); to watch the shop without a window run: lapakria --headless --autoplay "
+                 "(%s simulated seconds with a line per minute; --seconds S for another length)\n",
+                 what.c_str(), why.c_str(), eng::plainDecimal(static_cast<float>(kDefaultAutoplaySeconds)).c_str());
     return kNoWindow;
 }
 

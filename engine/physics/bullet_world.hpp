@@ -119,14 +119,17 @@ ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex);
 bool singleCollider(const btCollisionObject* obj);
 BodyRecord* moverOf(const btCollisionObject* obj);
 
-/// A touching pair of colliders, ordered by entry order.
+/// A touching pair of colliders, ordered by entry order: the entry orders of
+/// both sides packed into one key (first side high), so that the pairs of a
+/// step sort by one compare each. Entry orders stay far below 2^32.
 struct TouchPair {
-    uint64_t first = 0, second = 0;
+    uint64_t key = 0;
     ColliderRecord* a = nullptr;
     ColliderRecord* b = nullptr;
     bool trigger = false;
-    bool operator<(const TouchPair& o) const { return first != o.first ? first < o.first : second < o.second; }
-    bool sameColliders(const TouchPair& o) const { return first == o.first && second == o.second; }
+    static uint64_t keyOf(uint64_t first, uint64_t second) { return first << 32 | (second & 0xFFFFFFFFu); }
+    bool operator<(const TouchPair& o) const { return key < o.key; }
+    bool sameColliders(const TouchPair& o) const { return key == o.key; }
 };
 
 /// Bullet's world without the motion prediction of sleeping bodies. A body
@@ -152,6 +155,7 @@ struct PhysicsWorld::Impl {
 
     Scene& scene;
     std::unique_ptr<btOverlapFilterCallback> filter;   // outlives the world that points at it
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> boxBox;   // outlives the dispatcher that uses it
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -169,7 +173,11 @@ struct PhysicsWorld::Impl {
     // what a full sync depends on beyond that.
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
+    std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass
     bool registryChanged = true;   ///< a collider, body or character came or went
+    /// The sync under way comes right before a step, which brings the bounds
+    /// of every awake object up to date itself.
+    bool syncingForStep = false;
     uint64_t syncedStructure = 0, syncedMovers = 0, syncedActivation = 0;
     Vec3 syncedGravity{0, 0, 0};
 

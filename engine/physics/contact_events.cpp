@@ -121,7 +121,7 @@ std::vector<TouchPair> PhysicsWorld::Impl::touchingNow() {
         const bool trigger = a->trigger || b->trigger;
         if (!reported(*a, *b, trigger)) return;
         if (a->order > b->order) std::swap(a, b);
-        out.push_back({a->order, b->order, a, b, trigger});
+        out.push_back({TouchPair::keyOf(a->order, b->order), a, b, trigger});
     };
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/bullet_world.hpp"
+#include "engine/physics/trigger_overlap.hpp"
 #include "engine/scene.hpp"
 
 namespace eng {
@@ -12,14 +13,25 @@ using namespace physics;
 namespace {
 
 /// Static colliders never pair with each other, and nothing pairs with the
-/// colliders of its own body or character.
+/// colliders of its own body or character. Beyond that a pair is kept only
+/// if it can matter: a trigger pair with something that moves on one side
+/// (it makes events), a solid pair with a dynamic body on one side (the
+/// solver needs it, and it makes contact events). The character's capsule
+/// against walls and floors, or a kinematic shelf on the floor, make
+/// neither, and would be tested every step for nothing. Whatever changes a
+/// side's kind (trigger, kinematic, owner) takes its object out of the world
+/// and back, so its pairs are judged again.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
         if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
-        BodyRecord* m0 = moverOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-        BodyRecord* m1 = moverOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-        return !m0 || m0 != m1;
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        BodyRecord* m0 = moverOf(o0);
+        BodyRecord* m1 = moverOf(o1);
+        if (m0 && m0 == m1) return false;
+        if (!o0->hasContactResponse() || !o1->hasContactResponse()) return m0 || m1;
+        return !o0->isStaticOrKinematicObject() || !o1->isStaticOrKinematicObject();
     }
 };
 
@@ -68,7 +80,8 @@ BodyRecord* moverOf(const btCollisionObject* obj) {
 
 } // namespace physics
 
-PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilter>()) {
+PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilter>()), boxBox(makeBoxBoxCreateFunc()) {
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxBox.get());
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setGravity(toBt(gravity));
     // Only awake objects move by themselves; whatever the sync moves updates
@@ -96,16 +109,16 @@ void PhysicsWorld::step(float dt) {
     // One simulation step of exactly dt.
     w.world.stepSimulation(dt, 0);
     ++w.steps;
-    // Dynamic bodies hand their new pose to their objects, and their bounds
-    // follow now so that ray casts between steps see where they went.
+    // Dynamic bodies hand their new pose to their objects; their bounds
+    // follow, so that ray casts between steps see where they went.
     w.writeBack();
-    w.world.updateAabbs();
     // The pairs that touch now against those of the last step: the events.
-    std::vector<TouchPair> now = w.touchingNow();
+    // Every event is taken before any is delivered, so handlers whose ray
+    // casts forget pairs in `w.pairs` disturb nothing.
     std::vector<TouchPair> before;
     before.swap(w.pairs);
-    w.pairs = now;
-    w.deliverEvents(before, now);
+    w.pairs = w.touchingNow();
+    w.deliverEvents(before, w.pairs);
 }
 
 Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }

@@ -24,6 +24,7 @@ constexpr float kDeg = 57.29577951308232f;
 constexpr float kBodyHeightAboveFloor = 1.0f;   ///< the body's centre over the floor
 constexpr float kSpotGap = 0.3f;                ///< room between two products on a board
 constexpr float kMaxTilt = 40.0f;               ///< degrees; the player's own limit is 45
+constexpr double kRetryAfterSeconds = 300;      ///< goods and spots given up on are tried again
 
 bool insideShop(const eng::Vec3& p) {
     return p.x > layout::kShopMinX && p.x < layout::kShopMaxX && p.z > layout::kShopMinZ && p.z < layout::kShopMaxZ;
@@ -61,7 +62,13 @@ void Autoplay::standAndAim(const eng::Vec3& target, float distance, const eng::V
     eng::Vec3 stand = target + away * distance;
     stand.y = layout::kGroundTop + kBodyHeightAboveFloor;
     body->setPosition(stand);
-    const eng::Vec3 look = target - (stand + eng::Vec3(0, eyeOverBody, 0));
+    aimFromHere(target);
+}
+
+void Autoplay::aimFromHere(const eng::Vec3& target) {
+    if (!body) return;
+    const eng::Vec3 eye = camera ? camera->position() : body->position() + eng::Vec3(0, 0.7f, 0);
+    const eng::Vec3 look = target - eye;
     const float yaw = std::atan2(look.x, look.z) * kDeg;
     const float pitch = -std::atan2(look.y, std::sqrt(look.x * look.x + look.z * look.z)) * kDeg;
     if (Player* p = controller()) FirstPersonMotion::aim(*p, yaw, pitch);
@@ -96,6 +103,8 @@ bool Autoplay::freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle) const {
             const eng::Vec3 p = centre + axis * along + side * 0.1f;
             bool taken = std::any_of(forSale.begin(), forSale.end(), [&](eng::SceneObject* o) {
                 return glm::length(o->position() - p) < kSpotGap * 0.8f;
+            }) || std::any_of(badSpots_.begin(), badSpots_.end(), [&](const eng::Vec3& bad) {
+                return glm::length(bad - p) < kSpotGap * 0.5f;
             });
             if (taken) continue;
             spot = p;
@@ -117,6 +126,14 @@ eng::Sequence Autoplay::play() {
         PlayerRayCast* h = hand();
         if (!h) { co_await eng::waitSeconds(1); continue; }
 
+        // Now and then the goods given up on get another try: customers and
+        // falling goods push them about.
+        if (world().time().time() - lastForgiven_ > kRetryAfterSeconds) {
+            skipped_.clear();
+            badSpots_.clear();
+            lastForgiven_ = world().time().time();
+        }
+
         // Carry every loose product in the shop onto a shelf.
         if (eng::SceneObject* product = nextLooseProduct()) {
             eng::Vec3 spot, aisle;
@@ -131,6 +148,9 @@ eng::Sequence Autoplay::play() {
             for (const eng::Vec3& from : sides) {
                 if (!target) break;
                 standAndAim(centreOf(*target), 1.2f, from);
+                co_await eng::nextFrame();   // the body settles where it may stand ...
+                if (!target) break;
+                aimFromHere(centreOf(*target));   // ... and looks again from there
                 co_await eng::nextFrame();   // the looking step finds it
                 // Any loose product the ray meets first will do as well.
                 eng::SceneObject* seen = h->barangYangDidepanKita.get();
@@ -144,6 +164,11 @@ eng::Sequence Autoplay::play() {
             co_await eng::nextFrame();
             in.setHeld(eng::Key::E, false);
             co_await eng::nextFrame();
+            eng::Ref<eng::SceneObject> carried = h->barangYangSedangDiPegang;
+            if (!h->apakahBawaBarang || !carried) {   // the take missed it after all
+                skipped_.push_back(target);
+                continue;
+            }
             standAndAim(spot, 1.3f, aisle);
             in.setHeld(eng::Key::LeftControl, true);   // stand it upright
             co_await eng::nextFrame();
@@ -152,7 +177,9 @@ eng::Sequence Autoplay::play() {
             in.setHeld(eng::Key::Q, true);
             co_await eng::nextFrame();
             in.setHeld(eng::Key::Q, false);
-            co_await eng::waitSeconds(0.2f);
+            co_await eng::waitSeconds(0.5f);
+            // A spot the goods fall off is not tried again soon.
+            if (carried && carried->tag != tags::produk) badSpots_.push_back(spot);
             continue;
         }
 

@@ -30,6 +30,8 @@ private:
     eng::Sequence play();
     /// Stands the body `distance` away from `target` on the floor and aims the camera at it.
     void standAndAim(const eng::Vec3& target, float distance, const eng::Vec3& from);
+    /// Turns the body and tilts the camera towards `target` from where the body stands.
+    void aimFromHere(const eng::Vec3& target);
     /// A free spot on a shelf surface, or false when every shelf is full.
     bool freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle) const;
     eng::SceneObject* nextLooseProduct();
@@ -37,6 +39,8 @@ private:
     Player* controller() const;
 
     std::vector<eng::Ref<eng::SceneObject>> skipped_;   ///< loose products the hand could not reach
+    std::vector<eng::Vec3> badSpots_;                    ///< shelf spots the goods fell off
+    double lastForgiven_ = 0;                            ///< when both lists were last cleared
     size_t nextStand_ = 0;
 };
 

@@ -3,11 +3,25 @@
 #include "engine/console.hpp"
 #include "engine/scene.hpp"
 #include "game/core/notifSystem.hpp"
+#include "game/core/pref_keys.hpp"
 
 namespace game {
 
+namespace {
+/// Every game key keeps the kind the game reads it with, whoever sets it.
+void declareKeyKinds(eng::PreferenceStore& prefs) {
+    using Kind = eng::PreferenceStore::Kind;
+    for (const PrefKey& key : kPrefKeys)
+        prefs.declareKind(key.name, key.kind == PrefKind::Float ? Kind::Float
+                                    : key.kind == PrefKind::Int ? Kind::Int
+                                                                : Kind::String);
+}
+} // namespace
+
 void addGameCommands(eng::Console& console, eng::Scene& scene) {
-    console.add("notifs", "", [&scene](const eng::Console::Args&) {
+    declareKeyKinds(scene.prefs());
+    console.add("notifs", "", [&scene](const eng::Console::Args& a) {
+        eng::Console::expectArgs(a, 0);
         auto* feed = scene.findFirst<notifSystem>();
         if (!feed) throw eng::ConsoleError("no notification feed in the scene");
         std::vector<std::string> shown = feed->takeShown();

@@ -8,7 +8,7 @@ class Scene;
 namespace game {
 
 /// Adds every game command: `notifs` (the notification texts shown since
-/// the last `notifs`).
+/// the last `notifs`); fixes the kinds of the game's preference keys.
 void addGameCommands(eng::Console& console, eng::Scene& scene);
 
 } // namespace game

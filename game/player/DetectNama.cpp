@@ -17,20 +17,27 @@ eng::SceneObject* bodyOf(eng::SceneObject& part) {
         if (o->get<eng::RigidBody>()) return o;
     return nullptr;
 }
+
+/// The name of the thing `part` belongs to: on the part or the nearest of its parents.
+const namaInfo* nameOf(eng::SceneObject& part) {
+    for (eng::SceneObject* o = &part; o; o = o->parent())
+        if (auto* info = o->get<namaInfo>()) return info;
+    return nullptr;
+}
 } // namespace
 
 void DetectNama::onFirstFrame() { detek = object()->get<eng::BoxCollider>(); }
 
 void DetectNama::onTriggerEnter(eng::SceneObject& other) {
-    eng::SceneObject* body = bodyOf(other);
-    if (!body || !NamaInfo) return;
-    const namaInfo* info = other.get<namaInfo>();
-    if (!info) info = body->get<namaInfo>();
-    if (info) NamaInfo->text = info->namaObject + " " + info->harga.value_or("");
+    if (!NamaInfo) return;
+    // Named things that stand still (stands, the shop's own shelves) label too.
+    if (const namaInfo* info = nameOf(other)) NamaInfo->text = info->namaObject + " " + info->harga.value_or("");
 }
 
 void DetectNama::onTriggerLeave(eng::SceneObject& other) {
-    if (NamaInfo && bodyOf(other)) NamaInfo->text = "";
+    // Any body leaving clears the label, and so does a named thing; the
+    // walls and floors the box brushes past do not.
+    if (NamaInfo && (bodyOf(other) || nameOf(other))) NamaInfo->text = "";
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/player/player_commands.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "engine/console.hpp"
@@ -60,6 +61,19 @@ std::string where(eng::Scene& scene) {
     return s;
 }
 
+/// Farther than anything in the town: a body sent beyond this would fall for ever.
+constexpr float kMaxCoordinate = 100000;
+/// Angles are turns of the body and the camera; more than this is no aim.
+constexpr float kMaxAngle = 36000;
+
+float bounded(const std::string& text, float limit, const char* what) {
+    const float v = eng::Console::toFloat(text);
+    if (std::fabs(v) > limit)
+        throw eng::ConsoleError(std::string(what) + " " + text + " is out of range (-" + eng::plainDecimal(limit) + " to " +
+                                eng::plainDecimal(limit) + ")");
+    return v;
+}
+
 std::string hand(eng::Scene& scene) {
     auto* h = anyInstance<PlayerRayCast>(scene);
     if (!h) throw eng::ConsoleError("no hand in the scene");
@@ -73,20 +87,22 @@ void addPlayerCommands(eng::Console& console, eng::Scene& scene) {
     console.add("player", "pos X Y Z | aim YAW PITCH | where | hand", [&scene](const Args& a) {
         if (a.empty()) throw eng::ConsoleError("missing argument");
         if (a[0] == "pos") {
-            if (a.size() < 4) throw eng::ConsoleError("missing argument");
-            const eng::Vec3 p{eng::Console::toFloat(a[1]), eng::Console::toFloat(a[2]), eng::Console::toFloat(a[3])};
+            eng::Console::expectArgs(a, 4);
+            const eng::Vec3 p{bounded(a[1], kMaxCoordinate, "x"), bounded(a[2], kMaxCoordinate, "y"),
+                              bounded(a[3], kMaxCoordinate, "z")};
             body(scene).setPosition(p);
             return where(scene);
         }
         if (a[0] == "aim") {
-            if (a.size() < 3) throw eng::ConsoleError("missing argument");
-            const float yaw = eng::Console::toFloat(a[1]);
-            const float pitch = eng::Console::toFloat(a[2]);
+            eng::Console::expectArgs(a, 3);
+            const float yaw = bounded(a[1], kMaxAngle, "yaw");
+            const float pitch = bounded(a[2], kMaxAngle, "pitch");
             body(scene);   // fails before anything changes when there is no player
             if (!withController(scene, [&](auto& c) { FirstPersonMotion::aim(c, yaw, pitch); }))
                 throw eng::ConsoleError("no first-person controller in the scene");
             return where(scene);
         }
+        if (a[0] == "where" || a[0] == "hand") eng::Console::expectArgs(a, 1);
         if (a[0] == "where") return where(scene);
         if (a[0] == "hand") return hand(scene);
         throw eng::ConsoleError("expected pos, aim, where or hand");

@@ -38,6 +38,8 @@ std::vector<eng::Ref<T>>& live(std::vector<eng::Ref<T>>& registry) {
 constexpr const char* kSaveTag = "world-save";
 /// Record and count files are a few hundred bytes; anything far larger is not ours.
 constexpr size_t kMaxFileBytes = 64 * 1024;
+/// Up to this many missing record files of a kind are named one by one.
+constexpr int64_t kMissingNamed = 16;
 
 /// The records of a kind's live things in one scene, in registry order
 /// (without those whose destruction is due at the end of this frame).
@@ -134,19 +136,37 @@ std::map<int64_t, std::string> presentIndices(const std::vector<std::string>& na
 
 } // namespace
 
-std::vector<eng::Ref<Rak>>& SaveSystem::Ssave1() { static std::vector<eng::Ref<Rak>> r; return live(r); }
-std::vector<eng::Ref<Produk>>& SaveSystem::Ssave2() { static std::vector<eng::Ref<Produk>> r; return live(r); }
-std::vector<eng::Ref<Produk1>>& SaveSystem::Ssave3() { static std::vector<eng::Ref<Produk1>> r; return live(r); }
-std::vector<eng::Ref<Foto>>& SaveSystem::DFoto() { static std::vector<eng::Ref<Foto>> r; return live(r); }
-std::vector<eng::Ref<Fish>>& SaveSystem::fishes() { static std::vector<eng::Ref<Fish>> r; return live(r); }
-std::vector<eng::Ref<Laptop1>>& SaveSystem::l1() { static std::vector<eng::Ref<Laptop1>> r; return live(r); }
-std::vector<eng::Ref<PcSultan>>& SaveSystem::PcS() { static std::vector<eng::Ref<PcSultan>> r; return live(r); }
+template <class T>
+std::vector<eng::Ref<T>>& SaveSystem::storage() {
+    static std::vector<eng::Ref<T>> registry;
+    return registry;
+}
+template std::vector<eng::Ref<Rak>>& SaveSystem::storage<Rak>();
+template std::vector<eng::Ref<Produk>>& SaveSystem::storage<Produk>();
+template std::vector<eng::Ref<Produk1>>& SaveSystem::storage<Produk1>();
+template std::vector<eng::Ref<Foto>>& SaveSystem::storage<Foto>();
+template std::vector<eng::Ref<Fish>>& SaveSystem::storage<Fish>();
+template std::vector<eng::Ref<Laptop1>>& SaveSystem::storage<Laptop1>();
+template std::vector<eng::Ref<PcSultan>>& SaveSystem::storage<PcSultan>();
+
+std::vector<eng::Ref<Rak>>& SaveSystem::Ssave1() { return live(storage<Rak>()); }
+std::vector<eng::Ref<Produk>>& SaveSystem::Ssave2() { return live(storage<Produk>()); }
+std::vector<eng::Ref<Produk1>>& SaveSystem::Ssave3() { return live(storage<Produk1>()); }
+std::vector<eng::Ref<Foto>>& SaveSystem::DFoto() { return live(storage<Foto>()); }
+std::vector<eng::Ref<Fish>>& SaveSystem::fishes() { return live(storage<Fish>()); }
+std::vector<eng::Ref<Laptop1>>& SaveSystem::l1() { return live(storage<Laptop1>()); }
+std::vector<eng::Ref<PcSultan>>& SaveSystem::PcS() { return live(storage<PcSultan>()); }
 
 void SaveSystem::onCreate() { LoadFish(); }
 
 std::string SaveSystem::fileName(const char* stem) const {
     // The stem starts with the separator; the build index follows without one.
     return std::string(stem + 1) + std::to_string(app().buildIndex);
+}
+
+void SaveSystem::forgetDisk() {
+    onDisk_.clear();
+    countOnDisk_.fill(-1);
 }
 
 void SaveSystem::SavePC() {
@@ -157,23 +177,38 @@ void SaveSystem::SavePC() {
 
     std::array<std::vector<PlacedRecord>, kSavedKinds> records;
     std::vector<eng::FileSetEntry> files;
+    lastSaveFiles_ = 0;
+    // Only what differs from the folder is written; a record past the
+    // count on disk is no part of the saved world, so it goes in place.
+    auto write = [&](std::string name, eng::nrbf::Bytes bytes, bool inPlace) {
+        ++lastSaveFiles_;
+        if (auto it = onDisk_.find(name); it != onDisk_.end() && it->second == bytes) return;
+        files.push_back({std::move(name), std::move(bytes), inPlace});
+    };
     for (size_t k = 0; k < kKinds.size(); ++k) {
         records[k] = kKinds[k].records(world());
-        files.push_back({fileName(kCountStems[k]), eng::nrbf::writeBoxedInt32(static_cast<int32_t>(records[k].size()))});
+        write(fileName(kCountStems[k]), eng::nrbf::writeBoxedInt32(static_cast<int32_t>(records[k].size())), false);
     }
     for (size_t k = 0; k < kKinds.size(); ++k)
         for (size_t i = 0; i < records[k].size(); ++i)
-            files.push_back({fileName(kStems[k]) + std::to_string(i), encode(kKinds[k].recordClass, records[k][i])});
+            write(fileName(kStems[k]) + std::to_string(i), encode(kKinds[k].recordClass, records[k][i]),
+                  countOnDisk_[k] >= 0 && static_cast<int64_t>(i) >= countOnDisk_[k]);
+    lastSaveWritten_ = files.size();
+    if (files.empty()) return;
     std::string error;
-    lastSaveFiles_ = files.size();
     if (!eng::FileSet(world().dataDir(), kSaveTag).commit(files, error)) {
-        lastSaveFiles_ = 0;
+        forgetDisk();
+        lastSaveWritten_ = 0;
         app().log("The world was not saved, the previous save stands: " + error);
+        return;
     }
+    for (auto& f : files) onDisk_[f.name] = std::move(f.bytes);
+    for (size_t k = 0; k < kKinds.size(); ++k) countOnDisk_[k] = static_cast<int64_t>(records[k].size());
 }
 
 void SaveSystem::LoadFish() {
     foundSavedWorld_ = false;
+    forgetDisk();
     const std::filesystem::path& folder = world().dataDir();
     if (folder.empty()) return;
     if (std::string mended = eng::FileSet(folder, kSaveTag).recover(); !mended.empty()) app().log(mended);
@@ -191,26 +226,47 @@ void SaveSystem::LoadFish() {
     std::array<int64_t, kSavedKinds> counts{};
     for (size_t k = 0; k < kKinds.size(); ++k) {
         const std::string file = fileName(kCountStems[k]);
-        if (std::find(names.begin(), names.end(), file) == names.end()) continue;   // none of this kind
+        if (std::find(names.begin(), names.end(), file) == names.end()) {   // none of this kind
+            countOnDisk_[k] = 0;
+            continue;
+        }
         foundSavedWorld_ = true;
         if (!eng::readSmallFile(folder / file, kMaxFileBytes, bytes, error)) { skip(file, error); continue; }
         auto doc = eng::nrbf::read(bytes);
         auto count = doc ? eng::nrbf::boxedInt32(*doc.document) : std::nullopt;
         if (!count || *count < 0) { skip(file, doc ? "it holds no count" : doc.error); continue; }
-        counts[k] = *count;
+        counts[k] = countOnDisk_[k] = *count;
+        onDisk_[file] = bytes;
     }
     for (size_t k = 0; k < kKinds.size(); ++k) {
         const KindRow& row = kKinds[k];
-        for (const auto& [index, file] : presentIndices(names, fileName(kStems[k]))) {
-            if (index >= counts[k]) break;   // beyond the count: left from a larger save, never read
+        std::map<int64_t, std::string> present = presentIndices(names, fileName(kStems[k]));
+        // Beyond the count: left from a larger save, never read.
+        present.erase(present.lower_bound(counts[k]), present.end());
+        reportMissing(fileName(kStems[k]), counts[k], present);
+        for (const auto& [index, file] : present) {
             if (!eng::readSmallFile(folder / file, kMaxFileBytes, bytes, error)) { skip(file, error); continue; }
             auto record = decode(bytes, row.recordClass, error);
             if (!record) { skip(file, error); continue; }
+            onDisk_[file] = bytes;
             const auto& p = record->position;
             const auto& e = record->rotation;
             spawn(row.kind, {p[0], p[1], p[2]}, {e[0], e[1], e[2]}, record->name);
         }
     }
+}
+
+void SaveSystem::reportMissing(const std::string& stem, int64_t count, const std::map<int64_t, std::string>& present) {
+    const int64_t missing = count - static_cast<int64_t>(present.size());
+    if (missing <= 0) return;
+    // One line per missing file; a count far beyond the files gets one line in all.
+    if (missing > kMissingNamed) {
+        app().log("Skipped " + std::to_string(missing) + " save files " + stem + "0 to " + stem +
+                  std::to_string(count - 1) + ": they are missing");
+        return;
+    }
+    for (int64_t i = 0; i < count; ++i)
+        if (!present.count(i)) app().log("Skipped the save file " + stem + std::to_string(i) + ": it is missing");
 }
 
 size_t SaveSystem::liveCount(SavedKind kind) const {

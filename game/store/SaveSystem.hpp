@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/behaviour.hpp"
@@ -65,6 +67,10 @@ public:
     static std::vector<eng::Ref<Laptop1>>& l1();       ///< art pieces
     static std::vector<eng::Ref<PcSultan>>& PcS();     ///< gaming PCs
 
+    /// A registry's own list, without the sweep: what each thing adds itself to.
+    template <class T>
+    static std::vector<eng::Ref<T>>& storage();
+
     void onCreate() override;
 
     /// Writes every registered thing of this scene (the save button, quitting, the autosave).
@@ -82,14 +88,22 @@ public:
     bool foundSavedWorld() const { return foundSavedWorld_; }
     /// The frame of the latest save, or -1.
     int64_t lastSaveFrame() const { return lastSaveFrame_; }
-    /// The number of files the latest save wrote.
+    /// The files of the latest save's world, and how many of them it had to write.
     size_t lastSaveFiles() const { return lastSaveFiles_; }
+    size_t lastSaveWritten() const { return lastSaveWritten_; }
 
 private:
     std::string fileName(const char* stem) const;
+    void forgetDisk();
+    void reportMissing(const std::string& stem, int64_t count, const std::map<int64_t, std::string>& present);
     bool foundSavedWorld_ = false;
     int64_t lastSaveFrame_ = -1;
-    size_t lastSaveFiles_ = 0;
+    size_t lastSaveFiles_ = 0, lastSaveWritten_ = 0;
+    // What this store knows the data folder holds (it read or wrote it), so
+    // that a save writes only what changed: file bytes by name, and each
+    // kind's count on disk (-1 unknown).
+    std::unordered_map<std::string, std::vector<std::uint8_t>> onDisk_;
+    std::array<int64_t, kSavedKinds> countOnDisk_{-1, -1, -1, -1, -1, -1, -1};
 };
 
 /// Appends a thing to its registry (at its creation).
@@ -97,11 +111,26 @@ template <class T>
 void enlist(std::vector<eng::Ref<T>>& registry, T* item) {
     registry.emplace_back(item);
 }
+/// The same without reading the registry first: creation stays cheap
+/// however many things a registry holds.
+template <class T>
+void enlist(T* item) {
+    enlist(SaveSystem::storage<T>(), item);
+}
 
 /// Removes a thing from its registry (at its destruction).
 template <class T>
 void delist(std::vector<eng::Ref<T>>& registry, T* item) {
-    std::erase_if(registry, [item](const eng::Ref<T>& r) { return r.get() == item; });
+    // From the back: what goes is most often what came last.
+    for (size_t i = registry.size(); i-- > 0;)
+        if (registry[i].get() == item) {
+            registry.erase(registry.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+template <class T>
+void delist(T* item) {
+    delist(SaveSystem::storage<T>(), item);
 }
 
 } // namespace game

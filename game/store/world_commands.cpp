@@ -23,8 +23,10 @@ std::string census(SaveSystem& s) {
     static constexpr const char* kLabels[kSavedKinds] = {"budgetpc", "art", "gamingpc", "decor",
                                                           "shelves", "products", "packs"};
     std::string out;
-    for (int k = 0; k < kSavedKinds; ++k)
-        out += (k ? " " : "") + std::string(kLabels[k]) + "=" + std::to_string(s.liveCount(static_cast<SavedKind>(k)));
+    for (int k = 0; k < kSavedKinds; ++k) {
+        if (k) out += ' ';
+        out.append(kLabels[k]).append("=").append(std::to_string(s.liveCount(static_cast<SavedKind>(k))));
+    }
     return out;
 }
 } // namespace
@@ -33,7 +35,8 @@ void addWorldCommands(eng::Console& console, eng::Scene& scene) {
     console.add("save", "", [&scene](const Args&) {
         SaveSystem& s = store(scene);
         s.SavePC();
-        return "saved " + std::to_string(s.lastSaveFiles()) + " files: " + census(s);
+        return "saved " + std::to_string(s.lastSaveFiles()) + " files (" + std::to_string(s.lastSaveWritten()) +
+               " written): " + census(s);
     });
     console.add("load", "", [&scene](const Args&) {
         SaveSystem& s = store(scene);

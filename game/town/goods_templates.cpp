@@ -15,7 +15,9 @@
 #include "game/decor/PcSultan.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Produk1.hpp"
+#include "game/store/LabelById.hpp"
 #include "game/store/Rak.hpp"
+#include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_textures.hpp"
 
@@ -226,6 +228,12 @@ void addLooseBody(eng::SceneObject& root, eng::Vec3 size, float mass) {
     root.add<eng::RigidBody>()->mass = mass;
 }
 
+/// A name and price label that follows the thing's id.
+void addNameById(eng::SceneObject& root, LabelById::Kind kind) {
+    addName(root, "");
+    root.add<LabelById>()->kind = kind;
+}
+
 template <class Behaviour>
 Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name, const char* tag) {
     root = scene.createTemplate(name);
@@ -240,6 +248,7 @@ eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
     auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
     produk->rakOBJ = addProductLooks(scene, *root, "Produk", kProductLooks);
     addLooseBody(*root, kProductBody, 0.3f);
+    addNameById(*root, LabelById::Kind::Product);
     return root;
 }
 
@@ -248,6 +257,7 @@ eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
     pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData);
     addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
+    addName(*root, "Rokok", "$30");
     return root;
 }
 
@@ -256,6 +266,7 @@ eng::SceneObject* makeShelfTemplate(eng::Scene& scene) {
     auto* rak = makeRoot<Rak>(scene, root, "Rak", tags::rak);
     for (int id = 0; id < Rak::kKinds; ++id) rak->rakOBJ.emplace_back(makeShelfLook(scene, *root, id));
     addLooseBody(*root, {1.2f, 0.06f, 0.45f}, 20.0f);
+    addNameById(*root, LabelById::Kind::Shelf);
     return root;
 }
 
@@ -273,6 +284,7 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
     looks::addPart(scene, *root, "Tombol", {nullptr, eng::Shape::Cylinder, {0, 0.27f, 0.22f}, {0.025f, 0.01f, 0.025f}, {90, 0, 0}},
                    looks::material("PcKentangLampu", {0.3f, 1, 0.45f, 1}, nullptr, 0, 1));
     addLooseBody(*root, {0.2f, 0.4f, 0.42f}, 2.0f);
+    addNameById(*root, LabelById::Kind::BudgetPc);
     return root;
 }
 
@@ -289,6 +301,7 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
         looks::addPart(scene, *root, "Bingkai", {nullptr, eng::Shape::Box, {0, 0.4f + side * 0.42f, 0}, {0.6f, 0.05f, 0.06f}}, wood);
     }
     addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
+    addName(*root, "Lukisan");
     return root;
 }
 
@@ -336,6 +349,7 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
     for (float y : {0.14f, 0.34f})
         looks::addPart(scene, *root, "Kipas", {nullptr, eng::Shape::Cylinder, {0.1f, y, 0}, {0.01f, 0.14f, 0.14f}, {0, 0, 90}}, fan);
     addLooseBody(*root, {0.25f, 0.5f, 0.5f}, 5.0f);
+    addName(*root, "PC Sultan");
     return root;
 }
 

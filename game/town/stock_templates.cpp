@@ -14,7 +14,9 @@
 #include "game/store/alatManager.hpp"
 #include "game/store/beliProduk.hpp"
 #include "game/store/jualAlat.hpp"
+#include "game/store/item_names.hpp"
 #include "game/store/rakJualBeli.hpp"
+#include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_textures.hpp"
 
@@ -72,6 +74,7 @@ eng::SceneObject* makeBoxTemplate(eng::Scene& scene, const char* name, eng::Scen
     collider->size = kBoxSize;
     collider->center = centre;
     root->add<eng::RigidBody>()->mass = kBoxMass;
+    addName(*root, std::string(jenis) == tags::rokok ? "Kardus Rokok" : "Kardus Produk");
     auto* box = root->add<KardusProduk>();
     box->produkDijual = contents;
     box->jenis = jenis;
@@ -108,9 +111,18 @@ eng::SceneObject* makeCounter(eng::Scene& scene, const std::string& name, eng::V
     return counter;
 }
 
+/// Its name for the label, and a sign on top: what it sells and the price.
+void nameStand(eng::Scene& scene, eng::SceneObject& stand, const std::string& goods, float price) {
+    addName(stand, goods, priceText(price));
+    addSign(scene, stand, "<b>" + goods + "</b>\n" + priceText(price), kStandSize.y / 2 + 0.1f);
+}
+
 beliProduk* makeStand(eng::Scene& scene, const std::string& name, eng::SceneObject* boxTemplate,
-                      const std::string& id, float price, eng::Vec3 position, eng::Color color) {
-    auto* stand = makeCounter(scene, name, position, color)->add<beliProduk>();
+                      const std::string& id, float price, eng::Vec3 position, eng::Color color,
+                      const std::string& goods) {
+    eng::SceneObject* counter = makeCounter(scene, name, position, color);
+    nameStand(scene, *counter, goods, price);
+    auto* stand = counter->add<beliProduk>();
     stand->ProdukPrefab = boxTemplate;
     stand->typeProduk = id;
     stand->hargaProduk = price;
@@ -157,16 +169,19 @@ eng::SceneObject* makePackBoxTemplate(eng::Scene& scene, eng::SceneObject* packT
 beliProduk* makeProductStand(eng::Scene& scene, eng::SceneObject* boxTemplate, const std::string& productId,
                              eng::Vec3 position) {
     return makeStand(scene, "BeliProduk" + productId, boxTemplate, productId, boxPrice(productId).value_or(0),
-                     position, kProductStandColor);
+                     position, kProductStandColor, "Kardus " + productName(productId));
 }
 
 beliProduk* makePackStand(eng::Scene& scene, eng::SceneObject* packBoxTemplate, const std::string& packId,
                           eng::Vec3 position) {
-    return makeStand(scene, "BeliRokok" + packId, packBoxTemplate, packId, kPackBoxPrice, position, kPackStandColor);
+    return makeStand(scene, "BeliRokok" + packId, packBoxTemplate, packId, kPackBoxPrice, position, kPackStandColor,
+                     "Kardus Rokok");
 }
 
 jualAlat* makeMopStand(eng::Scene& scene, eng::Vec3 position) {
-    auto* stand = makeCounter(scene, "JualPel", position, kMopStandColor)->add<jualAlat>();
+    eng::SceneObject* counter = makeCounter(scene, "JualPel", position, kMopStandColor);
+    nameStand(scene, *counter, "Pel", kMopPrice);
+    auto* stand = counter->add<jualAlat>();
     stand->typeProduk = keys::pel;
     stand->hargaProduk = kMopPrice;
     return stand;

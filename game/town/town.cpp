@@ -17,11 +17,13 @@
 #include "game/shell/butonCloseUI.hpp"
 #include "game/shell/butonOpenUI.hpp"
 #include "game/town/goods_templates.hpp"
+#include "game/town/labels.hpp"
 #include "game/town/player_rig.hpp"
 #include "game/town/stock_templates.hpp"
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
 #include "game/town/town_layout.hpp"
 
@@ -72,6 +74,7 @@ constexpr eng::Color kWall{0.93f, 0.89f, 0.78f, 1};
 constexpr eng::Color kWood{0.55f, 0.38f, 0.22f, 1};
 constexpr eng::Color kMetal{0.72f, 0.73f, 0.76f, 1};
 constexpr eng::Color kShelfFrame{0.35f, 0.42f, 0.55f, 1};
+const char* const kShopShelfName = "Rak Toko";
 
 void buildGround(eng::Scene& scene) {
     const float cx = (L::kTownMinX + L::kTownMaxX) / 2, cz = (L::kTownMinZ + L::kTownMaxZ) / 2;
@@ -106,6 +109,8 @@ void buildShop(eng::Scene& scene) {
         {"Kasir", "Untagged", {-425.0f, L::kGroundTop + 0.55f, -468.0f}, {1.2f, 1.1f, 4.0f}, kWood, Nav::Obstacle},
     };
     for (auto& w : walls) addStatic(scene, w);
+    addName(*scene.findByName("MejaPC"), "Meja PC");
+    addName(*scene.findByName("Kasir"), "Kasir");
 }
 
 /// The shop's own shelves: three rows of fixed shelves with three boards each.
@@ -118,18 +123,19 @@ void buildShopShelves(eng::Scene& scene) {
         const std::string name = "RakToko" + std::to_string(r);
         auto* frame = addStatic(scene, {name.c_str(), "Untagged", {x, L::kGroundTop + 0.05f, z}, {kDepth, 0.1f, kLength}, kMetal, Nav::None});
         frame->add<eng::NavObstacle>()->size = {kDepth, 4, kLength};
+        addName(*frame, kShopShelfName);
         // End panels and a back panel hold the boards up.
         for (int side = -1; side <= 1; side += 2) {
             const std::string panel = name + "Sisi" + std::to_string(side + 1);
-            addStatic(scene, {panel.c_str(), "Untagged", {x, L::kGroundTop + 0.9f, z + side * (kLength / 2 + 0.03f)},
-                              {kDepth, 1.8f, 0.06f}, kShelfFrame, Nav::None});
+            addName(*addStatic(scene, {panel.c_str(), "Untagged", {x, L::kGroundTop + 0.9f, z + side * (kLength / 2 + 0.03f)},
+                                       {kDepth, 1.8f, 0.06f}, kShelfFrame, Nav::None}), kShopShelfName);
         }
-        addStatic(scene, {(name + "Belakang").c_str(), "Untagged", {x - kDepth / 2 + 0.03f, L::kGroundTop + 0.9f, z},
-                          {0.04f, 1.8f, kLength}, kShelfFrame, Nav::None});
+        addName(*addStatic(scene, {(name + "Belakang").c_str(), "Untagged", {x - kDepth / 2 + 0.03f, L::kGroundTop + 0.9f, z},
+                                   {0.04f, 1.8f, kLength}, kShelfFrame, Nav::None}), kShopShelfName);
         for (int b = 0; b < kBoards; ++b) {
             const std::string board = name + "Papan" + std::to_string(b);
-            addStatic(scene, {board.c_str(), tags::rakProduk, {x, L::kGroundTop + 0.5f + 0.55f * static_cast<float>(b), z},
-                              {kDepth, 0.12f, kLength}, kMetal, Nav::None});
+            addName(*addStatic(scene, {board.c_str(), tags::rakProduk, {x, L::kGroundTop + 0.5f + 0.55f * static_cast<float>(b), z},
+                                       {kDepth, 0.12f, kLength}, kMetal, Nav::None}), kShopShelfName);
         }
     }
 }
@@ -209,6 +215,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addLabel(scene, *pageMenu, "JudulMenu", "<b>LAPAKRIA</b>", {440, 160, 400, 80}, 48);
     addLabel(scene, *pageMenu, "SubJudul", "Toko kecil, mimpi besar", {440, 240, 400, 40}, 22);
     addButton(scene, *pageMenu, "TombolPlay", "Main", {540, 330, 200, 60}, menu, "klikPlay");
+    addButton(scene, *pageMenu, "TombolKeluar", "Keluar", {580, 396, 120, 28}, menu, "klikKeluarGame");
 
     eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
     addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 380, 170, 44}, shopSwitch, "klikBukaToko");
@@ -301,6 +308,7 @@ void buildTown(eng::Scene& scene) {
     feet->layer = scene.layerByName("Ignore Raycast");
     feet->add<cekLapakria>();
     buildInterface(scene, *core.canvas, rig);
+    buildMenuPages(scene);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
 

@@ -10,4 +10,7 @@ class SaveSystem;
 
 SaveSystem* buildWorldStore(eng::Scene& scene);
 
+/// Only the store with its templates (loading the saved world), nothing else.
+SaveSystem* addSaveSystem(eng::Scene& scene);
+
 } // namespace game

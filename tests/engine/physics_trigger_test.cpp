@@ -145,3 +145,24 @@ TEST_F(PhysicsTriggerTest, BehaviourAddedInsideAVolumeHearsFromTheNextStep) {
 }
 
 } // namespace
+
+// Turned boxes: a trigger pair touches only where the boxes truly overlap,
+// also when only a crossing of their edges keeps them apart.
+TEST_F(PhysicsTriggerTest, TurnedBoxesTouchExactlyWhereTheyOverlap) {
+    struct Case { Vec3 at; bool touches; };
+    const Case cases[] = {
+        {{0.3f, 0.2f, 0.1f}, true},        {{-0.872f, 0.216f, -0.872f}, true}, {{-0.95f, 0.235f, -0.95f}, true},
+        {{-1.09f, 0.27f, -1.09f}, false},  // apart along an edge crossing only
+        {{2, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        restart();
+        SceneObject* z = zone("Zone", {0, 0, 0}, {1, 1, 1});
+        z->setEulerAngles({0, 0, 45});
+        SceneObject* w = walker("Turned", c.at, 0);
+        w->get<BoxCollider>()->size = {1, 1, 1};
+        w->setEulerAngles({45, 0, 0});
+        runSeconds(0.1f);
+        EXPECT_EQ(w->get<EventLog>()->count("enter:Zone"), c.touches ? 1 : 0) << c.at.x << " " << c.at.y << " " << c.at.z;
+    }
+}

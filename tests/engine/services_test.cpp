@@ -60,9 +60,9 @@ TEST_F(ServicesTest, PreferencesSurviveARestartAndMissingKeysReadEmpty) {
 TEST_F(ServicesTest, PreferencesAreWrittenWhileTheGameRunsNotOnlyAtQuit) {
     prefs().setFloat("toko", 1);
     runSeconds(1);
-    // Read the file as a second process would after a crash.
-    PreferenceStore other(data_.path() / "prefs.json");
-    EXPECT_EQ(other.getFloat("toko"), 1);
+    // Read the file as a second process would after a crash; the writer keeps
+    // wall-clock time, so give it the second it may take.
+    EXPECT_TRUE(waitForFile([](const PreferenceStore& other) { return other.getFloat("toko") == 1; }));
 }
 
 TEST_F(ServicesTest, ACorruptPreferenceFileIsMovedAsideAndTheGameStartsFresh) {

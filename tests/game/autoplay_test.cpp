@@ -7,6 +7,7 @@
 #include "game/core/pref_keys.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/session.hpp"
+#include "game/store/AiSpawnSystem.hpp"
 #include "tests/support/test_session.hpp"
 
 namespace {
@@ -38,6 +39,34 @@ TEST(AutoplayTest, TheTypicalSaleEarnsMoneyAndTheSameSeedGivesTheSameRun) {
     EXPECT_EQ(a.money, b.money);
     EXPECT_EQ(a.sold, b.sold);
     EXPECT_EQ(a.customers, b.customers);
+}
+
+TEST(AutoplayTest, TheShopKeepsSellingLongAfterTheFirstBoxes) {
+    testing_support::TestSession game(1, /*autoplay=*/true);
+    game::Session& session = *game;
+    const long perMinute = static_cast<long>(60 / session.frameSeconds());
+    // Sales in each five-minute stretch of twenty-five minutes of play.
+    std::vector<int64_t> soldBy;
+    for (int minute = 1; minute <= 25; ++minute) {
+        for (long i = 0; i < perMinute; ++i) session.step();
+        if (minute % 5 == 0) soldBy.push_back(game::ShopStats::current().productsSold);
+    }
+    for (size_t i = 1; i < soldBy.size(); ++i)
+        EXPECT_GT(soldBy[i], soldBy[i - 1]) << "products sold between minutes " << 5 * i << " and " << 5 * (i + 1);
+}
+
+TEST(AutoplayTest, GoodsTheHandSeesOnlyBeforeTheBodySettlesDoNotHoldUpTheShop) {
+    // A run that once met such goods about fifteen minutes in, in a town
+    // without a cap on its walkers, and from then on tried them for ever.
+    testing_support::TestSession game(1, /*autoplay=*/true);
+    game::Session& session = *game;
+    session.step();
+    for (auto* spawner : session.scene().findAll<game::AiSpawnSystem>()) spawner->maxWalkers = 1000;
+    const long perMinute = static_cast<long>(60 / session.frameSeconds());
+    for (long i = 0; i < 15 * perMinute; ++i) session.step();
+    const int64_t before = game::ShopStats::current().productsSold;
+    for (long i = 0; i < 4 * perMinute; ++i) session.step();
+    EXPECT_GT(game::ShopStats::current().productsSold, before);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ TEST(GameCommands, NotifsListsTheTextsShownSinceTheLastCall) {
     game::Session& session = *game;
     auto& console = session.console();
     EXPECT_EQ(console.execute("notifs").text, "0 shown");
+    console.execute("step 1");   // operations wait for their behaviour's first frame
     console.execute("call testfungsinotif notifSaveGame");
     console.execute("call testfungsinotif sampah");
     console.execute("run 1.5");

@@ -9,6 +9,7 @@
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/decor/Fish.hpp"
+#include "game/decor/Foto.hpp"
 #include "game/decor/Laptop1.hpp"
 #include "game/decor/PcSultan.hpp"
 #include "game/store/SaveSystem.hpp"
@@ -98,6 +99,25 @@ TEST_F(FurnishingTest, GamingPcSwitchesItsPartsByIdAndIgnoresUnknownIds) {
         EXPECT_EQ(pc->elemen[2]->activeSelf(), c.part2) << c.id;
     }
     EXPECT_EQ(SaveSystem::PcS().size(), 1u);
+}
+
+TEST_F(FurnishingTest, DecorationShowsTheLookOfItsIdNeverHidesOneAndIsRegisteredWhileItLives) {
+    eng::SceneObject* tmpl = makeDecorTemplate(scene());
+    EXPECT_EQ(tmpl->tag, "dekor");
+    Foto* piece = copyOf<Foto>(*tmpl, "14");
+    ASSERT_EQ(piece->objectDekor.size(), static_cast<size_t>(Foto::kLooks));
+    step();
+    EXPECT_TRUE(piece->objectDekor[14]->activeSelf());
+    piece->name = "2";
+    step();
+    EXPECT_TRUE(piece->objectDekor[2]->activeSelf());
+    EXPECT_TRUE(piece->objectDekor[14]->activeSelf()) << "a look once shown stays";
+    piece->name = "15";   // no such look: nothing changes, nothing breaks
+    step();
+    EXPECT_EQ(SaveSystem::DFoto().size(), 1u);
+    scene().destroy(piece->object());
+    step();
+    EXPECT_TRUE(SaveSystem::DFoto().empty());
 }
 
 } // namespace

@@ -2,10 +2,27 @@
 // pressing Play.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
+#include "engine/text.hpp"
 #include "engine/ui.hpp"
 #include "game/core/MessageCard.hpp"
 #include "game/core/testfungsinotif.hpp"
+#include "game/core/uangSystem.hpp"
+#include "game/store/Produk.hpp"
+#include "game/store/Rak.hpp"
+#include "game/store/Ai.hpp"
+#include "game/store/Ai1.hpp"
+#include "game/store/AiSpawnSystem.hpp"
+#include "game/store/aiJalanJalan.hpp"
+#include "game/store/beliProduk.hpp"
+#include "game/store/item_names.hpp"
+#include "game/store/rakJualBeli.hpp"
+#include "game/store/SystemBeliBarang.hpp"
+#include "game/player/DetectNama.hpp"
+#include "game/town/town_layout.hpp"
 #include "game/session.hpp"
 #include "tests/support/test_session.hpp"
 
@@ -21,6 +38,29 @@ protected:
         frames(2);
         ASSERT_TRUE(session_->console().execute("press TombolPlay").ok);
         frames(2);
+    }
+    bool console(const std::string& line) { return session_->console().execute(line).ok; }
+    /// Stands the player `distance` from the middle of `thing`, on the side
+    /// towards `from`, looking at it, and gives the label box two frames.
+    void lookAt(const eng::SceneObject& thing, eng::Vec3 from, float distance = 1.5f) {
+        auto* box = thing.get<eng::BoxCollider>();
+        const eng::Vec3 target = box ? thing.transformPoint(box->center) : thing.position();
+        eng::Vec3 away = from - target;
+        away.y = 0;
+        const eng::Vec3 body = target + glm::normalize(away) * distance;
+        const float bodyY = game::layout::kGroundTop + 1.0f;
+        const eng::Vec3 d = target - eng::Vec3(body.x, bodyY + 0.7f, body.z);
+        const float yaw = std::atan2(d.x, d.z) * 57.29578f;
+        const float pitch = -std::asin(d.y / glm::length(d)) * 57.29578f;
+        console("player aim " + eng::plainDecimal(yaw) + " -60");   // the sky between two looks
+        frames(2);
+        console("player pos " + eng::plainDecimal(body.x) + " " + eng::plainDecimal(bodyY) + " " + eng::plainDecimal(body.z));
+        console("player aim " + eng::plainDecimal(yaw) + " " + eng::plainDecimal(pitch));
+        frames(2);
+    }
+    std::string label() {
+        auto* nama = scene().findFirst<game::DetectNama>();
+        return nama && nama->NamaInfo ? nama->NamaInfo->text : "<no label>";
     }
     testing_support::TestSession session_;
 };
@@ -72,6 +112,79 @@ TEST_F(TownPlayTest, NotificationsStackNewestLastSlideInAndFadeOut) {
     // The oldest has gone; the next has moved up into its place.
     ASSERT_EQ(column->children().front()->get<game::MessageCard>(), cards[1]);
     EXPECT_NEAR(cards[1]->placed().y, settled.y, 1.0f);
+}
+
+TEST_F(TownPlayTest, SpawnersSendNoMoreOfAKindTheTownHoldsEnoughOfButCustomersStillCome) {
+    frames(2);
+    auto spawners = scene().findAll<game::AiSpawnSystem>();
+    ASSERT_FALSE(spawners.empty());
+    // Passers-by and top-up customers never leave on their own: fill the town with them.
+    const int cap = spawners.front()->maxWalkers;
+    EXPECT_GE(cap, 8);
+    for (const auto& tmpl : spawners.front()->aiPrefab) {
+        if (!tmpl->get<game::aiJalanJalan>() && !tmpl->get<game::Ai1>()) continue;
+        while (spawners.front()->walkersLike(*tmpl) < cap)
+            scene().instantiate(*tmpl, {-400, 5.2f, -462}, eng::Quat(1, 0, 0, 0));
+    }
+    frames(90 * 60);
+    EXPECT_EQ(scene().findAll<game::aiJalanJalan>().size(), static_cast<size_t>(cap));
+    EXPECT_EQ(scene().findAll<game::Ai1>().size(), static_cast<size_t>(cap));
+    const size_t customers = scene().findAll<game::Ai>().size();
+    EXPECT_GT(customers, 0u) << "customers leave on their own, so they keep coming";
+    EXPECT_LE(customers, static_cast<size_t>(cap));
+}
+
+TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLookedAt) {
+    play();
+    const eng::Vec3 inShop{-440, 6, -462};
+    struct Case {
+        const char* object;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"BeliProduk13", "Kardus Beras $1300"}, Case{"BeliRokok0", "Kardus Rokok $180"},
+                          Case{"JualPel", "Pel $75"}, Case{"Kasir", "Kasir "}, Case{"RakToko1Papan1", "Rak Toko "}}) {
+        eng::SceneObject* thing = scene().findByName(c.object);
+        ASSERT_NE(thing, nullptr) << c.object;
+        lookAt(*thing, inShop);
+        EXPECT_EQ(label(), c.shown) << c.object;
+    }
+    // Bought goods: a box of the stand's product, a shelf, a batch of budget PCs.
+    scene().findFirst<game::uangSystem>()->uang = 5000;
+    for (auto* stand : scene().findAll<game::beliProduk>())
+        if (stand->typeProduk == "13") stand->BuyProduk();
+    frames(3 * 60);   // the box falls and bursts
+    eng::SceneObject* product = nullptr;
+    for (eng::SceneObject* o : scene().findWithTag("out"))
+        if (o->get<game::Produk>()) product = o;
+    ASSERT_NE(product, nullptr);
+    lookAt(*product, product->position() + eng::Vec3(0, 0, 3), 1.2f);
+    EXPECT_EQ(label(), "Beras $220");
+
+    scene().findFirst<game::rakJualBeli>()->klikBeliRak2();
+    frames(3 * 60);
+    eng::SceneObject* shelf = nullptr;   // the bought one, not the shop's starting shelf
+    for (game::Rak* rak : scene().findAll<game::Rak>())
+        if (rak->name == "1") shelf = rak->object();
+    ASSERT_NE(shelf, nullptr);
+    lookAt(*shelf, shelf->position() + eng::Vec3(0, 0, -3), 1.2f);
+    EXPECT_EQ(label(), "Rak 2 $110");
+}
+
+TEST_F(TownPlayTest, EveryStandCarriesASignOfWhatItSellsAndItsPrice) {
+    frames(2);
+    auto stands = scene().findAll<game::beliProduk>();
+    ASSERT_GE(stands.size(), 8u);
+    for (game::beliProduk* stand : stands) {
+        const eng::TextLabel* sign = nullptr;
+        for (auto& child : stand->object()->children())
+            if (auto* l = child->get<eng::TextLabel>(); l && l->worldSpace) sign = l;
+        ASSERT_NE(sign, nullptr) << stand->object()->name;
+        const std::string goods = stand->typeProduk == "0" && stand->object()->name == "BeliRokok0"
+                                      ? "Rokok" : game::productName(stand->typeProduk);
+        EXPECT_NE(sign->text.find(goods), std::string::npos) << sign->text;
+        EXPECT_NE(sign->text.find(game::priceText(stand->hargaProduk)), std::string::npos) << sign->text;
+        EXPECT_GT(sign->object()->position().y, stand->object()->position().y) << "it stands on top";
+    }
 }
 
 } // namespace

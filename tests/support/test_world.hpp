@@ -3,6 +3,7 @@
 // stepped frame by frame at a fixed duration with a seeded random source.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ protected:
     void hold(eng::Key k) { scene_->input().setHeld(k, true); }
     void release(eng::Key k) { scene_->input().setHeld(k, false); }
     eng::PreferenceStore& prefs() { return scene_->prefs(); }
+    /// Waits up to `seconds` of wall-clock time until the preference file,
+    /// read as another process would read it, satisfies `ok`.
+    bool waitForFile(const std::function<bool(const eng::PreferenceStore&)>& ok, double seconds = 3) const;
     /// The clips played since the last call.
     std::vector<std::string> sounds() {
         std::vector<std::string> out;

@@ -1,0 +1,102 @@
+#include "engine/physics/trigger_overlap.hpp"
+
+#include <cmath>
+#include <new>
+
+#include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+namespace eng::physics {
+
+bool boxesOverlap(const btVector3& ha, const btTransform& a, const btVector3& hb, const btTransform& b) {
+    // Separating axes of two boxes: the three faces of each and the nine
+    // edge crossings, in A's frame (B's axes as the columns of r).
+    constexpr float kParallel = 1e-6f;   // keeps crossings of parallel edges from deciding anything
+    const btMatrix3x3 r = a.getBasis().transposeTimes(b.getBasis());
+    const btVector3 t = (b.getOrigin() - a.getOrigin()) * a.getBasis();
+    float ar[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) ar[i][j] = std::fabs(r[i][j]) + kParallel;
+    for (int i = 0; i < 3; ++i) {
+        const float rb = hb[0] * ar[i][0] + hb[1] * ar[i][1] + hb[2] * ar[i][2];
+        if (std::fabs(t[i]) > ha[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float ra = ha[0] * ar[0][j] + ha[1] * ar[1][j] + ha[2] * ar[2][j];
+        const float d = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        if (std::fabs(d) > ra + hb[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = ha[i1] * ar[i2][j] + ha[i2] * ar[i1][j];
+            const float rb = hb[j1] * ar[i][j2] + hb[j2] * ar[i][j1];
+            const float d = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+            if (std::fabs(d) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+/// The overlap test of a box pair with a trigger on one side.
+class TriggerBoxBox : public btActivatingCollisionAlgorithm {
+public:
+    TriggerBoxBox(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* w0,
+                  const btCollisionObjectWrapper* w1)
+        : btActivatingCollisionAlgorithm(ci, w0, w1) {
+        if (m_dispatcher->needsCollision(w0->getCollisionObject(), w1->getCollisionObject()))
+            manifold_ = m_dispatcher->getNewManifold(w0->getCollisionObject(), w1->getCollisionObject());
+    }
+    ~TriggerBoxBox() override {
+        if (manifold_) m_dispatcher->releaseManifold(manifold_);
+    }
+
+    void processCollision(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
+                          const btDispatcherInfo&, btManifoldResult* result) override {
+        if (!manifold_) return;
+        result->setPersistentManifold(manifold_);
+        manifold_->clearManifold();
+        auto* box0 = static_cast<const btBoxShape*>(w0->getCollisionShape());
+        auto* box1 = static_cast<const btBoxShape*>(w1->getCollisionShape());
+        const btTransform& t0 = w0->getWorldTransform();
+        const btTransform& t1 = w1->getWorldTransform();
+        if (!boxesOverlap(box0->getHalfExtentsWithMargin(), t0, box1->getHalfExtentsWithMargin(), t1)) return;
+        // One marker point between the centres: the event step only counts points.
+        btVector3 normal = t0.getOrigin() - t1.getOrigin();
+        normal = normal.length2() > 1e-12f ? normal.normalized() : btVector3(0, 1, 0);
+        result->addContactPoint(normal, (t0.getOrigin() + t1.getOrigin()) * 0.5f, -1e-3f);
+    }
+
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+
+    void getAllContactManifolds(btManifoldArray& out) override {
+        if (manifold_) out.push_back(manifold_);
+    }
+
+private:
+    btPersistentManifold* manifold_ = nullptr;
+};
+
+struct BoxBoxCreateFunc : btCollisionAlgorithmCreateFunc {
+    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
+                                                   const btCollisionObjectWrapper* w0,
+                                                   const btCollisionObjectWrapper* w1) override {
+        const bool trigger = !w0->getCollisionObject()->hasContactResponse() ||
+                             !w1->getCollisionObject()->hasContactResponse();
+        if (trigger) return new (ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(TriggerBoxBox))) TriggerBoxBox(ci, w0, w1);
+        return new (ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(btBoxBoxCollisionAlgorithm)))
+            btBoxBoxCollisionAlgorithm(nullptr, ci, w0, w1);
+    }
+};
+
+} // namespace
+
+std::unique_ptr<btCollisionAlgorithmCreateFunc> makeBoxBoxCreateFunc() { return std::make_unique<BoxBoxCreateFunc>(); }
+
+} // namespace eng::physics

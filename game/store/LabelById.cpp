@@ -1,0 +1,59 @@
+#include "game/store/LabelById.hpp"
+
+#include "engine/operations.hpp"
+#include "engine/scene.hpp"
+#include "game/core/look_by_id.hpp"
+#include "game/decor/Fish.hpp"
+#include "game/player/namaInfo.hpp"
+#include "game/store/Produk.hpp"
+#include "game/store/Rak.hpp"
+#include "game/store/item_names.hpp"
+#include "game/store/rakJualBeli.hpp"
+
+namespace game {
+
+static const bool registered = eng::registerBehaviour<LabelById>("LabelById");
+
+void LabelById::onFrame() {
+    const std::string id = idNow();
+    if (done_ && id == labelled_) return;
+    label(id);
+    labelled_ = id;
+    done_ = true;
+}
+
+std::string LabelById::idNow() const {
+    switch (kind) {
+    case Kind::Product: if (auto* p = object()->get<Produk>()) return p->name; break;
+    case Kind::Shelf: if (auto* r = object()->get<Rak>()) return r->name; break;
+    case Kind::BudgetPc: if (auto* f = object()->get<Fish>()) return f->name; break;
+    }
+    return {};
+}
+
+void LabelById::label(const std::string& id) {
+    auto* info = object()->get<namaInfo>();
+    if (!info) return;
+    info->harga.reset();
+    switch (kind) {
+    case Kind::Product:
+        info->namaObject = productName(id);
+        if (auto price = salePrice(id)) info->harga = priceText(*price);
+        break;
+    case Kind::Shelf: {
+        const std::optional<int> n = idNumber(id);
+        info->namaObject = n ? "Rak " + std::to_string(*n + 1) : "Rak";
+        // The shelf shop's prices, for the kinds it sells.
+        if (auto* shop = world().findFirst<rakJualBeli>(); shop && n && *n >= 0 &&
+                                                           static_cast<size_t>(*n) < shop->hargaRak.size())
+            info->harga = priceText(shop->hargaRak[static_cast<size_t>(*n)]);
+        break;
+    }
+    case Kind::BudgetPc:
+        info->namaObject = "PC Kentang " + id;
+        info->harga = priceText(Fish::kLeastPrice) + "-" + std::to_string(Fish::kLeastPrice + Fish::kPriceSpread);
+        break;
+    }
+}
+
+} // namespace game
