@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.hpp"
 #include "engine/nav/nav_box.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
+#include "game/decor/BurstPuff.hpp"
 #include "game/decor/MenuCamera.hpp"
 #include "game/decor/Spin.hpp"
 #include "game/shell/ShadowSetting.hpp"
@@ -367,6 +369,8 @@ void buildScenery(eng::Scene& scene) {
     buildFence(scene, {-371, y, -486.5f}, {-359, y, -486.5f}, 3);
     buildProps(scene);
     dressMoney(scene);
+    // The dust a bursting box throws up.
+    scene.create(BurstPuff::kEmitterName)->add<eng::ParticleSystem>()->color = {0.78f, 0.66f, 0.5f, 0.9f};
     // The shop's light spills out of its door and windows.
     addLightPool(scene, {L::kShopMaxX + 2.5f, y + 0.09f, (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2}, 3.0f);
 }

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <set>
 
+#include "engine/audio.hpp"
 #include "engine/mesh_kit.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/nav/navigation_world.hpp"
 #include "engine/scene.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
+#include "game/decor/BurstPuff.hpp"
 #include "game/store/KardusProduk.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/beliProduk.hpp"
@@ -92,6 +94,22 @@ TEST_F(TownLooksTest, EachProductIdHasItsOwnModelWithItsNameOnTheLabel) {
     }
     EXPECT_EQ(names.size(), static_cast<size_t>(game::Produk::kKinds)) << "no two products share a label";
     EXPECT_GE(kinds.size(), 5u) << "bags, boxes, cans, bottles, cups and jars";
+}
+
+TEST_F(TownLooksTest, ABoxThatBurstsOnTheShopFloorThrowsUpOnePuffOfDustWhereItLands) {
+    session_->step();
+    auto* dust = scene().findByName(game::BurstPuff::kEmitterName)->get<eng::ParticleSystem>();
+    ASSERT_NE(dust, nullptr);
+    auto* stand = scene().findByName("BeliProduk3", true)->get<game::beliProduk>();
+    const eng::Vec3 drop{-432, L::kGroundTop + 1.5f, -466};   // open floor between the shelves and the counter
+    eng::Ref<eng::SceneObject> box = scene().instantiate(*stand->ProdukPrefab, drop, eng::Quat(1, 0, 0, 0));
+    for (int i = 0; i < 120 && box; ++i) session_->step();
+    ASSERT_FALSE(box) << "the box burst on the floor";
+    EXPECT_EQ(dust->bursts, 1);
+    const eng::Vec3 at = dust->object()->position();
+    EXPECT_LT(std::hypot(at.x - drop.x, at.z - drop.z), 0.5f);
+    for (int i = 0; i < 60; ++i) session_->step();
+    EXPECT_EQ(dust->bursts, 1) << "the goods landing on the floor throw up no more";
 }
 
 TEST_F(TownLooksTest, TheSceneryLeavesTheWalkersWaysOpen) {
