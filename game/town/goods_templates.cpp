@@ -17,6 +17,7 @@
 #include "game/store/Produk1.hpp"
 #include "game/store/LabelById.hpp"
 #include "game/store/Rak.hpp"
+#include "game/store/item_names.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_textures.hpp"
@@ -35,39 +36,40 @@ enum class Kind { Bag, Box, Can, Bottle, Cup, Jar };
 
 struct ProductLook {
     Kind kind;
-    const char* label;   ///< the name on its label
     eng::Vec3 size;
     eng::Color color;
 };
 
-// One row per product id: snacks, drinks, noodles, soap... sized in metres.
+// One row per product id, made as what the game names it (item_names): the
+// bread's bag, the canned drink, the bottled water, the cup of noodles...
+// sized in metres.
 constexpr std::array<ProductLook, Produk::kKinds> kProductLooks{{
-    {Kind::Bag, "Keripik", {0.12f, 0.18f, 0.05f}, {0.95f, 0.75f, 0.10f, 1}},
-    {Kind::Bag, "Kerupuk", {0.12f, 0.18f, 0.05f}, {0.20f, 0.55f, 0.90f, 1}},
-    {Kind::Can, "Soda", {0.07f, 0.12f, 0.07f}, {0.85f, 0.15f, 0.15f, 1}},
-    {Kind::Bottle, "Teh", {0.08f, 0.22f, 0.08f}, {0.15f, 0.65f, 0.30f, 1}},
-    {Kind::Box, "Mie", {0.14f, 0.03f, 0.10f}, {0.95f, 0.55f, 0.10f, 1}},
-    {Kind::Box, "Sereal", {0.14f, 0.20f, 0.06f}, {0.60f, 0.30f, 0.80f, 1}},
-    {Kind::Can, "Susu", {0.07f, 0.12f, 0.07f}, {0.95f, 0.95f, 0.95f, 1}},
-    {Kind::Bottle, "Air", {0.09f, 0.25f, 0.09f}, {0.30f, 0.80f, 0.85f, 1}},
-    {Kind::Box, "Biskuit", {0.14f, 0.03f, 0.10f}, {0.90f, 0.25f, 0.45f, 1}},
-    {Kind::Box, "Cokelat", {0.12f, 0.06f, 0.08f}, {0.55f, 0.35f, 0.20f, 1}},
-    {Kind::Bag, "Roti", {0.16f, 0.22f, 0.08f}, {0.95f, 0.85f, 0.40f, 1}},
-    {Kind::Bottle, "Sirup", {0.10f, 0.28f, 0.10f}, {0.10f, 0.35f, 0.20f, 1}},
-    {Kind::Bottle, "Kecap", {0.10f, 0.28f, 0.10f}, {0.45f, 0.10f, 0.15f, 1}},
-    {Kind::Jar, "Madu", {0.16f, 0.2f, 0.16f}, {0.85f, 0.70f, 0.20f, 1}},
-    {Kind::Jar, "Selai", {0.14f, 0.14f, 0.14f}, {0.25f, 0.25f, 0.30f, 1}},
-    {Kind::Can, "Energi", {0.06f, 0.10f, 0.06f}, {0.90f, 0.40f, 0.30f, 1}},
-    {Kind::Bag, "Kacang", {0.14f, 0.16f, 0.07f}, {0.40f, 0.70f, 0.25f, 1}},
-    {Kind::Bag, "Permen", {0.14f, 0.16f, 0.07f}, {0.70f, 0.20f, 0.70f, 1}},
-    {Kind::Cup, "Yogurt", {0.08f, 0.1f, 0.08f}, {0.95f, 0.60f, 0.70f, 1}},
-    {Kind::Box, "Daging", {0.2f, 0.08f, 0.14f}, {0.15f, 0.20f, 0.60f, 1}},
-    {Kind::Bag, "Jagung", {0.12f, 0.18f, 0.05f}, {0.80f, 0.80f, 0.20f, 1}},
-    {Kind::Box, "Sabun", {0.09f, 0.06f, 0.15f}, {0.35f, 0.60f, 0.95f, 1}},
-    {Kind::Cup, "Pop Mie", {0.1f, 0.11f, 0.1f}, {0.95f, 0.35f, 0.10f, 1}},
-    {Kind::Box, "Wafer", {0.14f, 0.04f, 0.10f}, {0.60f, 0.85f, 0.35f, 1}},
-    {Kind::Can, "Kopi", {0.07f, 0.12f, 0.07f}, {0.45f, 0.3f, 0.2f, 1}},
-    {Kind::Box, "Tisu", {0.13f, 0.09f, 0.13f}, {0.95f, 0.20f, 0.60f, 1}},
+    {Kind::Bag, {0.12f, 0.18f, 0.06f}, {0.95f, 0.75f, 0.10f, 1}},     // Roti
+    {Kind::Box, {0.14f, 0.05f, 0.09f}, {0.20f, 0.55f, 0.90f, 1}},     // Biskuit
+    {Kind::Can, {0.07f, 0.12f, 0.07f}, {0.85f, 0.15f, 0.15f, 1}},     // Minuman Kaleng
+    {Kind::Bottle, {0.08f, 0.22f, 0.08f}, {0.30f, 0.80f, 0.95f, 1}},  // Air Mineral
+    {Kind::Bag, {0.14f, 0.03f, 0.10f}, {0.95f, 0.55f, 0.10f, 1}},     // Mie Instan
+    {Kind::Box, {0.14f, 0.04f, 0.10f}, {0.60f, 0.30f, 0.80f, 1}},     // Wafer
+    {Kind::Can, {0.07f, 0.12f, 0.07f}, {0.95f, 0.95f, 0.95f, 1}},     // Susu Kaleng
+    {Kind::Bottle, {0.09f, 0.25f, 0.09f}, {0.15f, 0.65f, 0.30f, 1}},  // Teh Botol
+    {Kind::Bag, {0.14f, 0.03f, 0.10f}, {0.90f, 0.25f, 0.45f, 1}},     // Mie Goreng
+    {Kind::Box, {0.12f, 0.02f, 0.06f}, {0.55f, 0.35f, 0.20f, 1}},     // Cokelat
+    {Kind::Box, {0.16f, 0.22f, 0.06f}, {0.95f, 0.85f, 0.40f, 1}},     // Sereal
+    {Kind::Bottle, {0.10f, 0.28f, 0.10f}, {0.10f, 0.35f, 0.20f, 1}},  // Sirup
+    {Kind::Bottle, {0.10f, 0.28f, 0.10f}, {0.45f, 0.10f, 0.15f, 1}},  // Kecap
+    {Kind::Bag, {0.20f, 0.30f, 0.12f}, {0.85f, 0.70f, 0.20f, 1}},     // Beras
+    {Kind::Box, {0.18f, 0.07f, 0.12f}, {0.25f, 0.25f, 0.30f, 1}},     // Telur
+    {Kind::Jar, {0.08f, 0.10f, 0.08f}, {0.90f, 0.40f, 0.30f, 1}},     // Permen
+    {Kind::Jar, {0.10f, 0.14f, 0.10f}, {0.40f, 0.70f, 0.25f, 1}},     // Kopi
+    {Kind::Box, {0.14f, 0.08f, 0.07f}, {0.70f, 0.20f, 0.70f, 1}},     // Teh Celup
+    {Kind::Box, {0.09f, 0.05f, 0.14f}, {0.95f, 0.60f, 0.70f, 1}},     // Sabun
+    {Kind::Bottle, {0.12f, 0.30f, 0.12f}, {0.15f, 0.20f, 0.60f, 1}},  // Minyak Goreng
+    {Kind::Bag, {0.12f, 0.18f, 0.05f}, {0.80f, 0.80f, 0.20f, 1}},     // Keripik
+    {Kind::Box, {0.16f, 0.04f, 0.04f}, {0.35f, 0.60f, 0.95f, 1}},     // Pasta Gigi
+    {Kind::Cup, {0.10f, 0.11f, 0.10f}, {0.95f, 0.35f, 0.10f, 1}},     // Mie Kuah
+    {Kind::Bag, {0.14f, 0.04f, 0.15f}, {0.60f, 0.85f, 0.35f, 1}},     // Bihun
+    {Kind::Can, {0.07f, 0.12f, 0.07f}, {0.75f, 0.75f, 0.80f, 1}},     // Minuman Soda
+    {Kind::Bag, {0.13f, 0.19f, 0.06f}, {0.95f, 0.20f, 0.60f, 1}},     // Snack Jagung
 }};
 
 /// The mesh of a kind of product, filling a unit extent above its foot.
@@ -103,12 +105,14 @@ eng::Color accentOf(eng::Color c) {
 }
 
 constexpr std::array<ProductLook, kPackLooks> kPackLooksData{{
-    {Kind::Box, "Kretek", {0.055f, 0.085f, 0.022f}, {0.85f, 0.10f, 0.10f, 1}},
-    {Kind::Box, "Putih", {0.055f, 0.085f, 0.022f}, {0.95f, 0.95f, 0.95f, 1}},
-    {Kind::Box, "Biru", {0.055f, 0.085f, 0.022f}, {0.15f, 0.25f, 0.60f, 1}},
-    {Kind::Box, "Mentol", {0.055f, 0.085f, 0.022f}, {0.20f, 0.55f, 0.25f, 1}},
-    {Kind::Box, "Emas", {0.055f, 0.085f, 0.022f}, {0.90f, 0.75f, 0.20f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.85f, 0.10f, 0.10f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.95f, 0.95f, 0.95f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.15f, 0.25f, 0.60f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.20f, 0.55f, 0.25f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.90f, 0.75f, 0.20f, 1}},
 }};
+/// The brands on the packs' labels.
+constexpr std::array<const char*, kPackLooks> kPackBrands{"Kretek", "Putih", "Biru", "Mentol", "Emas"};
 
 /// One shelf kind: its frame and how many boards (shelf surfaces) it holds.
 struct ShelfLook {
@@ -190,14 +194,20 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
                        frame);
     looks::addPart(scene, *child, "Belakang",
                    {nullptr, eng::Shape::Box, {0, look.size.y / 2, -look.size.z / 2 + 0.01f}, {look.size.x, look.size.y, 0.02f}}, frame);
+    // Thin boards cast jagged shadows at the map's texel size: shelves take
+    // shadows and cast none.
+    std::vector<eng::MeshRenderer*> parts;
+    child->getAllInChildren(parts);
+    for (auto* part : parts) part->castShadows = false;
     child->setActive(false);
     return child;
 }
 
 /// A hidden product look: its kind's mesh in its size, wearing its label.
-eng::SceneObject* addProductLook(eng::Scene& scene, eng::SceneObject& root, const std::string& name, const ProductLook& look) {
+eng::SceneObject* addProductLook(eng::Scene& scene, eng::SceneObject& root, const std::string& name, const ProductLook& look,
+                                 const std::string& label) {
     eng::SceneObject* child = scene.create(name, &root);
-    auto mat = looks::material(name, {1, 1, 1, 1}, textures::label(look.label, look.color, accentOf(look.color)));
+    auto mat = looks::material(name, {1, 1, 1, 1}, textures::label(label, look.color, accentOf(look.color)));
     // Goods are small beside the shadow map's texels: they take shadows, casting none.
     looks::addMeshTo(*child, {kindMesh(look.kind), eng::Shape::Box, {0, 0, 0}, look.size}, mat)->castShadows = false;
     child->setActive(false);
@@ -205,11 +215,12 @@ eng::SceneObject* addProductLook(eng::Scene& scene, eng::SceneObject& root, cons
 }
 
 /// One hidden look per row of the table, named prefix + id.
-template <size_t N>
+template <size_t N, class Label>
 std::vector<eng::Ref<eng::SceneObject>> addProductLooks(eng::Scene& scene, eng::SceneObject& root, const std::string& prefix,
-                                                        const std::array<ProductLook, N>& table) {
+                                                        const std::array<ProductLook, N>& table, Label labelOf) {
     std::vector<eng::Ref<eng::SceneObject>> looks;
-    for (size_t id = 0; id < N; ++id) looks.emplace_back(addProductLook(scene, root, prefix + std::to_string(id), table[id]));
+    for (size_t id = 0; id < N; ++id)
+        looks.emplace_back(addProductLook(scene, root, prefix + std::to_string(id), table[id], labelOf(id)));
     return looks;
 }
 
@@ -246,7 +257,8 @@ Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name
 eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
-    produk->rakOBJ = addProductLooks(scene, *root, "Produk", kProductLooks);
+    produk->rakOBJ = addProductLooks(scene, *root, "Produk", kProductLooks,
+                                     [](size_t id) { return productName(std::to_string(id)); });
     addLooseBody(*root, kProductBody, 0.3f);
     addNameById(*root, LabelById::Kind::Product);
     return root;
@@ -255,7 +267,8 @@ eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
 eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
-    pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData);
+    pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData,
+                                   [](size_t id) { return std::string(kPackBrands[id]); });
     addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
     addName(*root, "Rokok", "$30");
     return root;

@@ -254,6 +254,16 @@ void buildShopFittings(eng::Scene& scene) {
                        material("Layar", {0.3f, 0.8f, 0.6f, 1}, nullptr, 0, 0.8f));
     }
     const auto strip = material("StripHarga", {0.98f, 0.85f, 0.25f, 1});
+    // The shop's shelves take shadows and cast none: their thin boards would
+    // cast jagged ones at the map's texel size.
+    for (int r = 0; r < 3; ++r) {
+        const std::string name = "RakToko" + std::to_string(r);
+        for (const std::string& part : {name, name + "Sisi0", name + "Sisi2", name + "Belakang", name + "Papan0",
+                                        name + "Papan1", name + "Papan2"})
+            if (eng::SceneObject* o = scene.findByName(part, true))
+                for (auto* mesh : {o->get<eng::MeshRenderer>()})
+                    if (mesh) mesh->castShadows = false;
+    }
     // Posters on the inner walls.
     const struct {
         const char* text;
@@ -280,7 +290,8 @@ void buildShopFittings(eng::Scene& scene) {
             auto* mesh = board->get<eng::MeshRenderer>();
             if (!mesh) continue;
             const eng::Vec3 s = mesh->size;
-            looks::addPart(scene, *board, "StripHarga", {nullptr, eng::Shape::Box, {s.x / 2 + 0.01f, -0.02f, 0}, {0.02f, 0.07f, s.z}}, strip);
+            looks::addPart(scene, *board, "StripHarga", {nullptr, eng::Shape::Box, {s.x / 2 + 0.01f, -0.02f, 0}, {0.02f, 0.07f, s.z}}, strip)
+                ->castShadows = false;
         }
 }
 

@@ -18,6 +18,7 @@
 #include "game/store/KardusProduk.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/beliProduk.hpp"
+#include "game/store/item_names.hpp"
 #include "game/town/town_layout.hpp"
 #include "game/town/town_scenery.hpp"
 #include "tests/support/test_session.hpp"
@@ -81,18 +82,23 @@ TEST_F(TownLooksTest, EveryMeshAndTextureMadeInCodeIsSane) {
 TEST_F(TownLooksTest, EachProductIdHasItsOwnModelWithItsNameOnTheLabel) {
     const auto* produk = productTemplate()->get<game::Produk>();
     ASSERT_EQ(produk->rakOBJ.size(), static_cast<size_t>(game::Produk::kKinds));
-    std::set<std::string> names;
     std::set<const eng::Mesh*> kinds;
-    for (const auto& look : produk->rakOBJ) {
+    std::set<const eng::Texture*> labels;
+    for (size_t id = 0; id < produk->rakOBJ.size(); ++id) {
+        SCOPED_TRACE(id);
+        const auto& look = produk->rakOBJ[id];
         ASSERT_TRUE(look);
         const auto* mesh = look->get<eng::MeshRenderer>();
         ASSERT_NE(mesh, nullptr);
         ASSERT_TRUE(mesh->mesh && mesh->material->texture);
-        ASSERT_EQ(mesh->material->texture->texts.size(), 1u);
-        names.insert(mesh->material->texture->texts[0].text);
+        // The label spells the name the game gives the id, on one line or two.
+        std::string written;
+        for (const auto& stamp : mesh->material->texture->texts) written += (written.empty() ? "" : " ") + stamp.text;
+        EXPECT_EQ(written, game::productName(std::to_string(id)));
+        labels.insert(mesh->material->texture.get());
         kinds.insert(mesh->mesh.get());
     }
-    EXPECT_EQ(names.size(), static_cast<size_t>(game::Produk::kKinds)) << "no two products share a label";
+    EXPECT_EQ(labels.size(), static_cast<size_t>(game::Produk::kKinds)) << "each id wears a label of its own";
     EXPECT_GE(kinds.size(), 5u) << "bags, boxes, cans, bottles, cups and jars";
 }
 
