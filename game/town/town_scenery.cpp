@@ -31,6 +31,8 @@ constexpr float kStreetZ = -462.9f;
 constexpr float kStreetFromX = L::kShopMaxX + 0.3f, kStreetToX = -262.0f;
 constexpr float kStreetWidth = 8.0f, kPavementWidth = 2.6f;
 constexpr const char* kNightLights = kNightLightsName;
+constexpr const char* kCloudsName = "Awan";
+constexpr float kCloudGlowByDay = 0.65f, kCloudGlowByNight = 0.06f;
 
 /// Gives a fixed object of the town a texture over its colour.
 void dress(eng::Scene& scene, const char* name, const T::TexturePtr& texture, float tiling, bool castShadows = true) {
@@ -313,6 +315,28 @@ void dressMoney(eng::Scene& scene) {
     }
 }
 
+/// A few soft clouds high over the town.
+void buildClouds(eng::Scene& scene) {
+    const auto white = material("Awan", {0.97f, 0.98f, 1.0f, 1}, nullptr, 0, kCloudGlowByDay);
+    eng::SceneObject* sky = root(scene, kCloudsName, {0, 0, 0});
+    const struct {
+        Vec3 at;
+        float size;
+    } clouds[] = {{{-420, 85, -300}, 60}, {{-330, 95, -320}, 45}, {{-250, 80, -420}, 55}, {{-240, 90, -560}, 50},
+                  {{-360, 100, -660}, 65}, {{-480, 85, -650}, 45}, {{-560, 95, -520}, 60}, {{-560, 80, -380}, 50}};
+    int i = 0;
+    for (const auto& c : clouds) {
+        // Each cloud is three flattened puffs.
+        for (int k = 0; k < 3; ++k) {
+            const float dx = (static_cast<float>(k) - 1) * c.size * 0.45f, s = c.size * (k == 1 ? 1.0f : 0.7f);
+            looks::addPart(scene, *sky, "Awan" + std::to_string(i),
+                           {nullptr, eng::Shape::Sphere, c.at + Vec3(dx, (k == 1 ? 4.0f : 0.0f), 0), {s, s * 0.28f, s * 0.6f}}, white)
+                ->castShadows = false;
+        }
+        ++i;
+    }
+}
+
 void buildProps(eng::Scene& scene) {
     static const auto seat = eng::share(eng::roundedBox({1.8f, 0.1f, 0.5f}, 0.04f, 2));
     const auto wood = material("Bangku", {0.62f, 0.42f, 0.25f, 1}, T::wood(), 0);
@@ -334,6 +358,16 @@ void buildProps(eng::Scene& scene) {
 }
 
 } // namespace
+
+void lightScenery(eng::Scene& scene, bool night) {
+    if (eng::SceneObject* lamps = scene.findByName(kNightLights, true)) lamps->setActive(night);
+    if (eng::SceneObject* clouds = scene.findByName(kCloudsName, true)) {
+        std::vector<eng::MeshRenderer*> puffs;
+        clouds->getAllInChildren(puffs);
+        // The puffs share one material.
+        if (!puffs.empty() && puffs.front()->material) puffs.front()->material->emission = night ? kCloudGlowByNight : kCloudGlowByDay;
+    }
+}
 
 void buildScenery(eng::Scene& scene) {
     scene.create("KualitasBayangan")->add<ShadowSetting>();
@@ -379,6 +413,7 @@ void buildScenery(eng::Scene& scene) {
     buildFence(scene, {-411, y, -486}, {-399, y, -486}, 2);
     buildFence(scene, {-371, y, -486.5f}, {-359, y, -486.5f}, 3);
     buildProps(scene);
+    buildClouds(scene);
     dressMoney(scene);
     // The dust a bursting box throws up.
     scene.create(BurstPuff::kEmitterName)->add<eng::ParticleSystem>()->color = {0.78f, 0.66f, 0.5f, 0.9f};
