@@ -34,20 +34,20 @@ constexpr const char* kCredits =
 
 constexpr const char* kPrivacy =
     "<b>Kebijakan Privasi</b>\n\n"
-    "Lapakria menyimpan kemajuan permainan (uang, toko, barang) hanya di perangkat ini. "
-    "Tautan ke halaman pembuat dibuka di peramban. Baca kebijakan privasi lengkap, "
-    "lalu tekan Setuju untuk bermain.";
+    "Lapakria menyimpan kemajuan permainan hanya di perangkat ini. "
+    "Baca kebijakan privasi, lalu tekan Setuju untuk bermain.";
 
 /// The main menu's own buttons under its title, and the update log beside it.
 void fillMainMenu(eng::Scene& scene, eng::SceneObject& menuPage, MenuSystem& menu) {
-    // Settings and credits flank Play; the links and the quit button run along the bottom.
+    // One column under Play, with the town's quit button beside Itch.io, left
+    // of where the settings, credits and privacy pages put their own buttons:
+    // a click on a page over the menu never reaches a menu button under it.
     pages::buttons(scene, menuPage, {
-        {"TombolPengaturan", "Pengaturan", {420, 338, 110, 44}, {{&menu, "klikSetting"}}},
-        {"TombolKredit", "Kredit", {750, 338, 110, 44}, {{&menu, "klikCredits"}}},
-        {"TombolYoutube", "YouTube", {420, 393, 105, 30}, {{&menu, "klikYT"}}},
-        {"TombolDiscord", "Discord", {530, 393, 105, 30}, {{&menu, "kliDiscord"}}},
-        {"TombolItch", "Itch.io", {640, 393, 105, 30}, {{&menu, "klikItch"}}},
-        {"TombolKeluarMenu", "Keluar", {755, 393, 105, 30}, {{&menu, "klikKeluarGame"}}},
+        {"TombolPengaturan", "Pengaturan", {270, 264, 210, 40}, {{&menu, "klikSetting"}}},
+        {"TombolKredit", "Kredit", {270, 312, 210, 40}, {{&menu, "klikCredits"}}},
+        {"TombolYoutube", "YouTube", {270, 360, 101, 40}, {{&menu, "klikYT"}}},
+        {"TombolDiscord", "Discord", {379, 360, 101, 40}, {{&menu, "kliDiscord"}}},
+        {"TombolItch", "Itch.io", {270, 408, 101, 40}, {{&menu, "klikItch"}}},
     });
 
     eng::SceneObject* log = pages::page(scene, menuPage, "UpdateLog", true, {950, 130, 310, 240});
@@ -120,11 +120,12 @@ eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, Menu
 }
 
 eng::SceneObject* buildPrivacy(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
-    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 120, 600, 300}, {0.05f, 0.06f, 0.09f, 0.97f});
-    pages::label(scene, *p, "IsiPP", kPrivacy, {370, 135, 540, 200}, 19);
+    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 0.97f});
+    pages::label(scene, *p, "IsiPP", kPrivacy, {370, 110, 540, 140}, 19);
+    // Right of the menu's column, so that no click lands on both.
     pages::buttons(scene, *p, {
-        {"TombolBacaPP", "Baca Kebijakan", {380, 352, 240, 48}, {{&menu, "klikPrivacyPolice"}}},
-        {"TombolSetujuPP", "Setuju", {660, 352, 240, 48}, {{&menu, "klikACCpp"}}},
+        {"TombolBacaPP", "Baca Kebijakan", {520, 265, 190, 48}, {{&menu, "klikPrivacyPolice"}}},
+        {"TombolSetujuPP", "Setuju", {725, 265, 190, 48}, {{&menu, "klikACCpp"}}},
     });
     return p;
 }

@@ -210,12 +210,12 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
 
     eng::SceneObject* pageMenu = addPage(scene, canvas, "PageMenu", false);
     auto* menuBackdrop = pageMenu->add<eng::Image>();
-    menuBackdrop->rect = {400, 130, 480, 300};
+    menuBackdrop->rect = {250, 90, 250, 375};   // a column on the left: see menu_pages
     menuBackdrop->color = {0.08f, 0.1f, 0.14f, 0.75f};
-    addLabel(scene, *pageMenu, "JudulMenu", "<b>LAPAKRIA</b>", {440, 160, 400, 80}, 48);
-    addLabel(scene, *pageMenu, "SubJudul", "Toko kecil, mimpi besar", {440, 240, 400, 40}, 22);
-    addButton(scene, *pageMenu, "TombolPlay", "Main", {540, 330, 200, 60}, menu, "klikPlay");
-    addButton(scene, *pageMenu, "TombolKeluar", "Keluar", {580, 396, 120, 28}, menu, "klikKeluarGame");
+    addLabel(scene, *pageMenu, "JudulMenu", "<b>LAPAKRIA</b>", {265, 100, 230, 56}, 40);
+    addLabel(scene, *pageMenu, "SubJudul", "Toko kecil, mimpi besar", {265, 156, 230, 30}, 18);
+    addButton(scene, *pageMenu, "TombolPlay", "Main", {270, 200, 210, 56}, menu, "klikPlay");
+    addButton(scene, *pageMenu, "TombolKeluar", "Keluar", {379, 408, 101, 40}, menu, "klikKeluarGame");
 
     eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
     addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 380, 170, 44}, shopSwitch, "klikBukaToko");
