@@ -263,8 +263,7 @@ void buildShopFittings(eng::Scene& scene) {
         for (const std::string& part : {name, name + "Sisi0", name + "Sisi2", name + "Belakang", name + "Papan0",
                                         name + "Papan1", name + "Papan2"})
             if (eng::SceneObject* o = scene.findByName(part, true))
-                for (auto* mesh : {o->get<eng::MeshRenderer>()})
-                    if (mesh) mesh->castShadows = false;
+                if (auto* mesh = o->get<eng::MeshRenderer>()) mesh->castShadows = false;
     }
     // Posters on the inner walls.
     const struct {
@@ -395,12 +394,15 @@ void buildScenery(eng::Scene& scene) {
     };
     int i = 0;
     for (const House& h : houses) buildHouse(scene, h, i++);
+    // Trees along both sides of the street, the north side's every other step.
     i = 0;
     for (float x = -414; x < -270; x += 13)
-        for (float side : {-1.0f, 1.0f})
-            if (static_cast<int>(x) % 2 == 0 || side > 0)
-                buildTree(scene, {x + (side > 0 ? 6.0f : 0.0f), y, kStreetZ + side * (kStreetWidth / 2 + kPavementWidth + 0.8f)},
-                          4.2f + static_cast<float>(i % 3) * 0.7f, i), ++i;
+        for (float side : {-1.0f, 1.0f}) {
+            if (static_cast<int>(x) % 2 != 0 && side < 0) continue;
+            const Vec3 at{x + (side > 0 ? 6.0f : 0.0f), y, kStreetZ + side * (kStreetWidth / 2 + kPavementWidth + 0.8f)};
+            buildTree(scene, at, 4.2f + static_cast<float>(i % 3) * 0.7f, i);
+            ++i;
+        }
     for (Vec3 t : {Vec3(-470, y, -445), Vec3(-466, y, -480), Vec3(-440, y, -440), Vec3(-445, y, -486), Vec3(-385, y, -420),
                    Vec3(-330, y, -500), Vec3(-300, y, -430), Vec3(-470, y, -520)})
         buildTree(scene, t, 5.5f, i++);
