@@ -63,6 +63,14 @@ void dressFixedGeometry(eng::Scene& scene) {
     if (eng::SceneObject* street = scene.findByName("Street", true)) street->setActive(false);   // the new street replaces it
 }
 
+/// A soft shade on the floor under and around what stands on it: the cheap
+/// stand-in for the light a room's corners and feet lose.
+void addFloorShade(eng::Scene& scene, eng::SceneObject& parent, Vec3 foot, float width, float depth, float yaw = 0) {
+    static const auto shade = material("BayanganLantai", {0, 0, 0, 0.45f}, T::softEdges());
+    looks::addPart(scene, parent, "BayanganLantai", {nullptr, eng::Shape::Plane, foot, {width, 1, depth}, {0, yaw, 0}}, shade)
+        ->castShadows = false;
+}
+
 eng::SceneObject* root(eng::Scene& scene, const std::string& name, Vec3 position, float yaw = 0) {
     eng::SceneObject* o = scene.create(name);
     o->localPosition = position;
@@ -161,6 +169,8 @@ void buildHouse(eng::Scene& scene, const House& h, int index) {
     auto* cut = house->add<eng::NavObstacle>();
     cut->size = h.size;
     cut->center = body->center;
+    // A soft shade round its foot.
+    addFloorShade(scene, *house, {0, 0.02f, 0}, h.size.x + 1.6f, h.size.z + 1.6f);
     // A pitched roof: a prism along x.
     static const auto prism = eng::share(eng::extrude({{-0.5f, 0}, {0.5f, 0}, {0, 1}}, 1));
     const auto roof = material("AtapRumah", h.roof, T::roofTiles(), 0.8f);
@@ -256,6 +266,11 @@ void buildShopFittings(eng::Scene& scene) {
                        material("Layar", {0.3f, 0.8f, 0.6f, 1}, nullptr, 0, 0.8f));
     }
     const auto strip = material("StripHarga", {0.98f, 0.85f, 0.25f, 1});
+    // Soft shade under the shop's shelves, the counter and the PC table.
+    eng::SceneObject* shades = root(scene, "BayanganPerabot", {0, L::kGroundTop + 0.015f, 0});
+    for (int r = 0; r < 3; ++r) addFloorShade(scene, *shades, {-452.0f + 6.0f * static_cast<float>(r), 0, -465}, 1.5f, 8.9f);
+    addFloorShade(scene, *shades, {-425, 0, -468}, 2.1f, 4.9f);
+    addFloorShade(scene, *shades, {-447.5f, 0, L::kPcGoodsRowStart.z}, 17.9f, 2.5f);
     // The shop's shelves take shadows and cast none: their thin boards would
     // cast jagged ones at the map's texel size.
     for (int r = 0; r < 3; ++r) {

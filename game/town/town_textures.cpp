@@ -157,6 +157,20 @@ TexturePtr radialFade() {
     return t;
 }
 
+TexturePtr softEdges() {
+    static const TexturePtr t = [] {
+        constexpr int n = 64;
+        auto soft = std::make_shared<eng::Texture>(*paint("Tepi", n, n, [](int x, int y) {
+            auto edge = [](int v) { return std::min(1.0f, std::min(v, n - 1 - v) / (0.35f * n)); };
+            const float f = edge(x) * edge(y);
+            return eng::Color{1, 1, 1, f * f * (3 - 2 * f)};
+        }));
+        soft->repeat = false;
+        return TexturePtr(soft);
+    }();
+    return t;
+}
+
 TexturePtr sign(const std::string& text, eng::Color board, eng::Color letters, int width, int height) {
     auto t = std::make_shared<eng::Texture>(*paint("Papan " + text, width, height, [&](int x, int y) {
         const int rim = height / 14;
