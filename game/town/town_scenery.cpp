@@ -66,7 +66,7 @@ void dressFixedGeometry(eng::Scene& scene) {
 /// A soft shade on the floor under and around what stands on it: the cheap
 /// stand-in for the light a room's corners and feet lose.
 void addFloorShade(eng::Scene& scene, eng::SceneObject& parent, Vec3 foot, float width, float depth, float yaw = 0) {
-    static const auto shade = material("BayanganLantai", {0, 0, 0, 0.45f}, T::softEdges());
+    static const auto shade = material("BayanganLantai", {0, 0, 0, 0.45f}, T::softEdges(), 0, 1);   // black: emissive skips the light and shadow work
     looks::addPart(scene, parent, "BayanganLantai", {nullptr, eng::Shape::Plane, foot, {width, 1, depth}, {0, yaw, 0}}, shade)
         ->castShadows = false;
 }

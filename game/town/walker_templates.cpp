@@ -60,7 +60,7 @@ void addFigure(eng::Scene& scene, eng::SceneObject& walker, const char* name, en
     const Extra extra = mark == "BocahEpep" ? Extra::Cap : mark == "PejalanKaki" ? Extra::Backpack : Extra::Basket;
     auto* cycle = walker.add<WalkCycle>();
     // A soft patch of shade at the feet grounds the figure where the sun's shadow does not reach.
-    static const auto shade = looks::material("BayanganKaki", {0, 0, 0, 0.4f}, textures::radialFade());
+    static const auto shade = looks::material("BayanganKaki", {0, 0, 0, 0.4f}, textures::radialFade(), 0, 1);   // black needs no light
     looks::addPart(scene, walker, "BayanganKaki", {looks::disc(), eng::Shape::Box, {0, 0.03f, 0}, {0.9f, 1, 0.9f}}, shade)
         ->castShadows = false;
     eng::SceneObject* body = scene.create("Badan", &walker);
