@@ -324,7 +324,6 @@ void buildTown(eng::Scene& scene) {
     buildGround(scene);
     buildShop(scene);
     buildShopShelves(scene);
-    buildScenery(scene);
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
@@ -332,6 +331,7 @@ void buildTown(eng::Scene& scene) {
     buildMoneySpots(scene);
     addDeliveryMark(scene, "TitikKirimanRak", {L::kShelfDelivery.x, L::kGroundTop, L::kShelfDelivery.z},
                     "<b>Kiriman Rak</b>\nRak yang dibeli jatuh di sini");
+    buildScenery(scene);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
