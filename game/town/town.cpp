@@ -23,6 +23,7 @@
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
 #include "game/town/town_layout.hpp"
@@ -295,6 +296,7 @@ void buildTown(eng::Scene& scene) {
     buildStands(scene);
     buildSpawners(scene);
     buildMoneySpots(scene);
+    buildDecorations(scene, *core.canvas);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
