@@ -23,6 +23,7 @@
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
 #include "game/town/town_layout.hpp"
@@ -332,6 +333,7 @@ void buildTown(eng::Scene& scene) {
     addDeliveryMark(scene, "TitikKirimanRak", {L::kShelfDelivery.x, L::kGroundTop, L::kShelfDelivery.z},
                     "<b>Kiriman Rak</b>\nRak yang dibeli jatuh di sini");
     buildScenery(scene);
+    buildDecorations(scene, *core.canvas);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
