@@ -24,6 +24,7 @@
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
 #include "game/town/town_layout.hpp"
@@ -94,6 +95,9 @@ void buildShop(eng::Scene& scene) {
     const float x0 = L::kShopMinX, x1 = L::kShopMaxX, z0 = L::kShopMinZ, z1 = L::kShopMaxZ;
     const float cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
     const float h = L::kShopWallHeight, y = L::kGroundTop + h / 2, t = 0.3f;
+    // The budget PC goods table runs from the west end of the shop to past
+    // the end of the delivery row, so every delivered item lands on it.
+    const float kPcTableWest = -456.0f, kPcTableEast = L::kPcGoodsRowEndX + 1.2f;
     // The floor's top sits just above the ground, so goods land on "lantai".
     addStatic(scene, {"LantaiToko", tags::lantai, {cx, L::kGroundTop - 0.09f, cz}, {x1 - x0, 0.2f, z1 - z0},
                       {0.52f, 0.47f, 0.42f, 1}, Nav::Walkable});
@@ -106,7 +110,8 @@ void buildShop(eng::Scene& scene) {
         {"TembokTimur2", tags::tembok, {x1 + t / 2, y, (L::kShopDoorMaxZ + z1) / 2}, {t, h, z1 - L::kShopDoorMaxZ + t}, kWall, Nav::Obstacle},
         {"AtapToko", "Untagged", {cx, L::kGroundTop + h + 0.1f, cz}, {x1 - x0 + 2 * t, 0.2f, z1 - z0 + 2 * t}, {0.6f, 0.25f, 0.2f, 1}, Nav::None},
         // The table under the budget PC goods row, and the shop counter.
-        {"MejaPC", "Untagged", {-447.5f, L::kGroundTop + 0.5f, L::kPcGoodsRowStart.z}, {17, 1, 1.6f}, kWood, Nav::Obstacle},
+        {"MejaPC", "Untagged", {(kPcTableWest + kPcTableEast) / 2, L::kGroundTop + 0.5f, L::kPcGoodsRowStart.z},
+         {kPcTableEast - kPcTableWest, 1, 1.6f}, kWood, Nav::Obstacle},
         {"Kasir", "Untagged", {-425.0f, L::kGroundTop + 0.55f, -468.0f}, {1.2f, 1.1f, 4.0f}, kWood, Nav::Obstacle},
     };
     for (auto& w : walls) addStatic(scene, w);
@@ -210,6 +215,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     auto* shopSwitch = scene.create("BukaTutupToko")->add<BukaTutupScript>();
 
     eng::SceneObject* pageMenu = addPage(scene, canvas, "PageMenu", false);
+    pageMenu->add<eng::ModalPage>();
     auto* menuBackdrop = pageMenu->add<eng::Image>();
     menuBackdrop->rect = {250, 90, 250, 375};   // a column on the left: see menu_pages
     menuBackdrop->color = {0.08f, 0.1f, 0.14f, 0.75f};
@@ -227,6 +233,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
 
     // The buying page: budget PC goods batches and the shelf shop.
     eng::SceneObject* buying = addPage(scene, canvas, "PageBeliBarang", false);
+    buying->add<eng::ModalPage>();   // the play-time buttons under it neither show through nor react
     auto* backdrop = buying->add<eng::Image>();
     backdrop->rect = {180, 90, 960, 530};
     backdrop->color = {0.08f, 0.1f, 0.14f, 0.9f};
@@ -241,6 +248,34 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
     makeToolButtons(scene, canvas);
 
+    // The settings page that P opens: the game waits under it until Lanjut.
+    eng::SceneObject* settings = addPage(scene, canvas, "PageSettings", false);
+    settings->add<eng::ModalPage>();
+    auto* settingsBackdrop = settings->add<eng::Image>();
+    settingsBackdrop->rect = {390, 150, 500, 400};
+    settingsBackdrop->color = {0.08f, 0.1f, 0.14f, 0.92f};
+    addLabel(scene, *settings, "JudulSettings", "<b>Pengaturan</b> - permainan dijeda", {420, 165, 440, 40}, 26);
+    struct SettingButton {
+        const char* name;
+        const char* text;
+        const char* operation;
+    };
+    constexpr SettingButton kSettingButtons[] = {
+        {"TombolJarakDekat", "Jarak pandang dekat", "klikLow"},   {"TombolJarakSedang", "Jarak pandang sedang", "klikMedium"},
+        {"TombolJarakJauh", "Jarak pandang jauh", "high"},        {"TombolSensi10", "Sensitivitas 10", "klik10"},
+        {"TombolSensi30", "Sensitivitas 30", "klik30"},           {"TombolSensi50", "Sensitivitas 50", "klik50"},
+        {"TombolSensi100", "Sensitivitas 100", "klik100"},
+    };
+    float settingY = 215;
+    for (size_t i = 0; i < std::size(kSettingButtons); ++i) {
+        const SettingButton& b = kSettingButtons[i];
+        const float x = i < 3 ? 420.0f : 660.0f;
+        if (i == 3) settingY = 215;
+        addButton(scene, *settings, b.name, b.text, {x, settingY, 200, 44}, menu, b.operation);
+        settingY += 54;
+    }
+    addButton(scene, *settings, "TombolLanjut", "Lanjut", {540, 480, 200, 50}, menu, "klikClose");
+
     // The key hints themselves are the window's own panel; this is the page Play shows.
     eng::SceneObject* hints = addPage(scene, canvas, "Shortcut", false);
 
@@ -248,6 +283,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     menu->uiConntrol = controls;
     menu->Player = rig.body;
     menu->shorcut = hints;
+    menu->pageSettings = settings;
 }
 
 /// Spawners at the town's edges; most walkers are customers.
@@ -290,12 +326,15 @@ void buildTown(eng::Scene& scene) {
     buildGround(scene);
     buildShop(scene);
     buildShopShelves(scene);
-    buildScenery(scene);
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
     buildSpawners(scene);
     buildMoneySpots(scene);
+    addDeliveryMark(scene, "TitikKirimanRak", {L::kShelfDelivery.x, L::kGroundTop, L::kShelfDelivery.z},
+                    "<b>Kiriman Rak</b>\nRak yang dibeli jatuh di sini");
+    buildScenery(scene);
+    buildDecorations(scene, *core.canvas);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
