@@ -20,6 +20,7 @@ struct FigureLook {
     float scale = 1;           ///< children are smaller
     bool sunglasses = false;   ///< the gang boss's mark
     bool headband = false;     ///< the gang's purple band
+    bool seated = false;       ///< sits on a bench at knee height, facing forward
 };
 
 struct Figure {

@@ -35,7 +35,7 @@ const Vec3 kErrandItem{-417.0f, g + 0.2f, -452.0f};
 const Vec3 kChild{-417.0f, g, -468.5f};
 const Vec3 kBossAtShop{-414.5f, g, -465.5f};
 const Vec3 kBossAtBase{-332.0f, g, -522.0f};
-const Vec3 kDeputySeat{-350.0f, g, -455.8f};
+const Vec3 kDeputySeat{-350.0f, g + 0.08f, -457.1f};   // on the bench by the street
 
 // Looks: the gang in purple, the boss with dark glasses.
 const eng::Color kSkin{0.86f, 0.66f, 0.5f, 1}, kSkinDark{0.62f, 0.44f, 0.3f, 1};
@@ -44,7 +44,7 @@ const eng::Color kGangJacket{0.4f, 0.14f, 0.55f, 1};
 const FigureLook kErrandLook{{0.2f, 0.55f, 0.75f, 1}, {0.3f, 0.3f, 0.35f, 1}, kSkin, {0.45f, 0.45f, 0.45f, 1}};
 const FigureLook kChildLook{{0.95f, 0.95f, 0.95f, 1}, {0.75f, 0.1f, 0.1f, 1}, kSkin, kBlackHair, 0.72f};
 const FigureLook kBossLook{kGangJacket, {0.1f, 0.1f, 0.12f, 1}, kSkinDark, kBlackHair, 1.05f, true, true};
-const FigureLook kDeputyLook{{0.85f, 0.7f, 0.2f, 1}, {0.2f, 0.25f, 0.45f, 1}, kSkin, {0.3f, 0.18f, 0.1f, 1}};
+const FigureLook kDeputyLook{{0.85f, 0.7f, 0.2f, 1}, {0.2f, 0.25f, 0.45f, 1}, kSkin, {0.3f, 0.18f, 0.1f, 1}, 1, false, false, true};
 
 eng::SceneObject* addThing(eng::Scene& scene, const char* name, Vec3 at, Vec3 size, eng::Color colour,
                            eng::Shape shape = eng::Shape::Box) {

@@ -94,7 +94,7 @@ void expectTable(const std::vector<Line>& expected) {
 struct Spot {
     float x, z;
 };
-constexpr Spot kChild{-417.0f, -468.5f}, kBoss{-414.5f, -465.5f}, kDeputy{-350.0f, -455.8f}, kErrand{-322.4f, -424.3f};
+constexpr Spot kChild{-417.0f, -468.5f}, kBoss{-414.5f, -465.5f}, kDeputy{-350.0f, -455.6f}, kErrand{-322.4f, -424.3f};
 constexpr Spot kAway{-426.0f, -462.5f};   // inside the shop, clear of every volume
 
 class StoryTownTest : public ::testing::Test {
