@@ -27,6 +27,8 @@
 #include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
+#include "game/town/pc_desktop.hpp"
+#include "game/town/sky_objects.hpp"
 #include "game/town/town_layout.hpp"
 
 namespace game {
@@ -62,9 +64,11 @@ eng::SceneObject* addStatic(eng::Scene& scene, const StaticBox& b, eng::SceneObj
 }
 
 /// A trigger volume standing on the ground (waypoints, turn-back volumes, spots).
+/// Volumes never stop the hand's ray: a thing lying in one can still be taken.
 eng::SceneObject* addVolume(eng::Scene& scene, const std::string& name, const char* tag, Vec3 foot, Vec3 size) {
     eng::SceneObject* obj = scene.create(name);
     obj->tag = tag;
+    obj->layer = scene.layerByName("Ignore Raycast");
     obj->setPosition({foot.x, foot.y + size.y / 2, foot.z});
     auto* box = obj->add<eng::BoxCollider>();
     box->size = size;
@@ -224,66 +228,18 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addButton(scene, *pageMenu, "TombolPlay", "Main", {270, 200, 210, 56}, menu, "klikPlay");
     addButton(scene, *pageMenu, "TombolKeluar", "Keluar", {379, 408, 101, 40}, menu, "klikKeluarGame");
 
-    eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
-    addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 380, 170, 44}, shopSwitch, "klikBukaToko");
-    addButton(scene, *controls, "TombolTutupToko", "Tutup Toko", {1090, 430, 170, 44}, shopSwitch, "klikTutupoko");
-    eng::SceneObject* banner = addLabel(scene, *controls, "BannerTokoTutup", "<color=#ff5050><b>TOKO TUTUP</b></color>",
-                                        {1090, 480, 170, 30}, 20);
-    shopSwitch->bannerTokoClosed = banner;
-
-    // The buying page: budget PC goods batches and the shelf shop.
-    eng::SceneObject* buying = addPage(scene, canvas, "PageBeliBarang", false);
-    buying->add<eng::ModalPage>();   // the play-time buttons under it neither show through nor react
-    auto* backdrop = buying->add<eng::Image>();
-    backdrop->rect = {180, 90, 960, 530};
-    backdrop->color = {0.08f, 0.1f, 0.14f, 0.9f};
-    addLabel(scene, *buying, "JudulBeli", "<b>Beli Barang</b>", {200, 100, 400, 40}, 26);
-    makeItemButtons(scene, *buying, makeBudgetPcTemplate(scene));
-    makeShelfButtons(scene, *buying, makeShelfTemplate(scene));
-    auto* open = scene.create("BukaBeliBarang")->add<butonOpenUI>();
-    open->UI = buying;
-    auto* close = scene.create("TutupBeliBarang")->add<butonCloseUI>();
-    close->UI = buying;
-    addButton(scene, *controls, "TombolBeliBarang", "Beli Barang", {1090, 520, 170, 44}, open, "Open");
-    addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
+    addPage(scene, canvas, "UiControl", false);
+    // The shop's switch and the buying page live on the shop computer's desktop.
+    buildShopComputer(scene, canvas, *shopSwitch);
     makeToolButtons(scene, canvas);
-
-    // The settings page that P opens: the game waits under it until Lanjut.
-    eng::SceneObject* settings = addPage(scene, canvas, "PageSettings", false);
-    settings->add<eng::ModalPage>();
-    auto* settingsBackdrop = settings->add<eng::Image>();
-    settingsBackdrop->rect = {390, 150, 500, 400};
-    settingsBackdrop->color = {0.08f, 0.1f, 0.14f, 0.92f};
-    addLabel(scene, *settings, "JudulSettings", "<b>Pengaturan</b> - permainan dijeda", {420, 165, 440, 40}, 26);
-    struct SettingButton {
-        const char* name;
-        const char* text;
-        const char* operation;
-    };
-    constexpr SettingButton kSettingButtons[] = {
-        {"TombolJarakDekat", "Jarak pandang dekat", "klikLow"},   {"TombolJarakSedang", "Jarak pandang sedang", "klikMedium"},
-        {"TombolJarakJauh", "Jarak pandang jauh", "high"},        {"TombolSensi10", "Sensitivitas 10", "klik10"},
-        {"TombolSensi30", "Sensitivitas 30", "klik30"},           {"TombolSensi50", "Sensitivitas 50", "klik50"},
-        {"TombolSensi100", "Sensitivitas 100", "klik100"},
-    };
-    float settingY = 215;
-    for (size_t i = 0; i < std::size(kSettingButtons); ++i) {
-        const SettingButton& b = kSettingButtons[i];
-        const float x = i < 3 ? 420.0f : 660.0f;
-        if (i == 3) settingY = 215;
-        addButton(scene, *settings, b.name, b.text, {x, settingY, 200, 44}, menu, b.operation);
-        settingY += 54;
-    }
-    addButton(scene, *settings, "TombolLanjut", "Lanjut", {540, 480, 200, 50}, menu, "klikClose");
 
     // The key hints themselves are the window's own panel; this is the page Play shows.
     eng::SceneObject* hints = addPage(scene, canvas, "Shortcut", false);
 
     menu->pageMenu = pageMenu;
-    menu->uiConntrol = controls;
+    menu->uiConntrol = scene.findByName("UiControl", true);
     menu->Player = rig.body;
     menu->shorcut = hints;
-    menu->pageSettings = settings;
 }
 
 /// Spawners at the town's edges; most walkers are customers.
@@ -326,6 +282,8 @@ void buildTown(eng::Scene& scene) {
     buildGround(scene);
     buildShop(scene);
     buildShopShelves(scene);
+    buildScenery(scene);
+    buildSky(scene);
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
@@ -333,7 +291,6 @@ void buildTown(eng::Scene& scene) {
     buildMoneySpots(scene);
     addDeliveryMark(scene, "TitikKirimanRak", {L::kShelfDelivery.x, L::kGroundTop, L::kShelfDelivery.z},
                     "<b>Kiriman Rak</b>\nRak yang dibeli jatuh di sini");
-    buildScenery(scene);
     buildDecorations(scene, *core.canvas);
 
     // The player waits hidden until Play.
@@ -349,6 +306,7 @@ void buildTown(eng::Scene& scene) {
     feet->add<cekLapakria>();
     buildInterface(scene, *core.canvas, rig);
     buildMenuPages(scene);
+    wirePlayerZones(scene, *rig.body);
     buildStory(scene, *core.canvas);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);

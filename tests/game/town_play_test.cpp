@@ -247,7 +247,7 @@ TEST_F(TownPlayTest, TheTakeHintShowsOnlyWhileSomethingCanBeTaken) {
     EXPECT_FALSE(shown()) << "while carrying";
 }
 
-TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilLanjut) {
+TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilItCloses) {
     play();
     scene().input().setHeld(eng::Key::P, true);
     frames(1);
@@ -258,7 +258,7 @@ TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilLanjut) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->activeInHierarchy());
     EXPECT_FALSE(scene().app().cursorLocked) << "free for the buttons";
-    ASSERT_TRUE(console("press TombolLanjut"));
+    ASSERT_TRUE(console("press TombolTutupPengaturan"));
     frames(1);
     EXPECT_EQ(scene().time().timeScale, 1);
     EXPECT_FALSE(page->activeSelf());
