@@ -99,8 +99,12 @@ UndanganCakar* fillInvitationPage(eng::Scene& scene, eng::SceneObject& page) {
                  "undangan, lalu masukkan kodenya di bawah.</color>", {x, y, 620, 60}, 18);
     auto* invitation = page.add<UndanganCakar>();
     eng::SceneObject* link = pages::button(scene, page, {"TombolLinkUndangan", "Buka Video", {x, y + 80, 220, 48}, {{invitation, "KlikLinkBukaNyutub"}}});
-    auto* field = scene.create("InputKodeUndangan", &page)->add<eng::InputField>();
-    field->rect = {x, y + 150, 380, 48};
+    eng::SceneObject* entry = scene.create("InputKodeUndangan", &page);
+    auto* well = entry->add<eng::Image>();   // a dark well, so the light text reads on the light window
+    well->rect = {x, y + 150, 380, 48};
+    well->color = {0.16f, 0.2f, 0.27f, 1};
+    auto* field = entry->add<eng::InputField>();
+    field->rect = well->rect;
     field->placeholder = "Kode undangan";
     eng::SceneObject* join = pages::button(scene, page, {"TombolDaftarGeng", "Gabung", {x + 400, y + 150, 200, 48}, {{invitation, "KlikButtonDaftar"}}});
     join->setActive(false);
