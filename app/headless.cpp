@@ -94,6 +94,7 @@ int runHeadless(const Options& options) {
     if (!runStartupScript(session, options, failures)) return 2;
     if (options.secondsGiven) simulateSeconds(session, options.seconds, options.autoplay);
     else if (options.autoplay && options.script.empty()) simulateSeconds(session, kDefaultAutoplaySeconds, true);
+    if (stopSignal) scene.app().quit();   // a stop by signal is the player's quit: everything is kept
     session.quit();
     if (stopSignal) {
         std::fprintf(stderr, "lapakria: stopped by %s; progress saved\n", stopSignal == SIGTERM ? "SIGTERM" : "SIGINT");

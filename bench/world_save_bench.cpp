@@ -44,22 +44,24 @@ std::unique_ptr<eng::Scene> placedWorld(const fs::path& folder, bool save) {
 }
 
 // Argument 0: the first save of the world into an empty folder (every file
-// written); 1: a save after 100 of the things moved (only those written).
+// new); 1: a save after every thing moved (every file staged and moved over
+// the old one); 2: a save after 100 of the things moved (only those written).
 void BM_WorldSave(benchmark::State& state) {
     Folder folder;
     auto scene = placedWorld(folder.path, true);
     auto* store = scene->findFirst<game::SaveSystem>();
-    const bool full = state.range(0) == 0;
+    const int64_t mode = state.range(0);
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (full) {
+        if (mode == 0) {
             for (auto& e : fs::directory_iterator(folder.path)) fs::remove(e.path());
             store->LoadFish();   // an empty folder: the store learns it holds nothing
         } else {
             auto& products = game::SaveSystem::Ssave2();
-            for (int i = 0; i < 100; ++i) {
-                eng::SceneObject* o = products[static_cast<size_t>((round * 100 + i) % kThings)]->object();
+            const int moved = mode == 1 ? kThings : 100;
+            for (int i = 0; i < moved; ++i) {
+                eng::SceneObject* o = products[static_cast<size_t>((round * moved + i) % kThings)]->object();
                 o->setPosition(o->position() + eng::Vec3(0, 0.01f, 0));
             }
             ++round;
@@ -70,7 +72,7 @@ void BM_WorldSave(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(store->lastSaveFiles());
     state.counters["written"] = static_cast<double>(store->lastSaveWritten());
 }
-BENCHMARK(BM_WorldSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorldSave)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Argument 1: spawn every thing from its template; 0: read and decode only.
 void BM_WorldLoad(benchmark::State& state) {

@@ -93,6 +93,8 @@ Console::Result Console::execute(const std::string& line) {
     if (it == commands_.end())
         return {false, "error: unknown command '" + printable(args[0]) + "' (try 'help')"};
     try {
+        // A command whose usage names no argument takes none.
+        if (it->second.usage.empty() && args.size() > 1) expectArgs(Args(args.begin() + 1, args.end()), 0);
         return {true, it->second.handler(Args(args.begin() + 1, args.end()))};
     } catch (const ConsoleError& e) {
         return {false, "error: " + args[0] + ": " + e.what() + " (usage: " + args[0] + " " + it->second.usage + ")"};

@@ -43,6 +43,7 @@ public:
     /// `stepFrame` runs one frame of the game at its fixed step.
     Console(Scene& scene, std::function<void()> stepFrame, double frameSeconds);
 
+    /// Adds a command; one whose usage is empty refuses any argument.
     void add(const std::string& name, const std::string& usage, Handler handler);
     Result execute(const std::string& line);
     /// Runs every line of `in`. With stopOnError the first failure ends the

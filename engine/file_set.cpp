@@ -16,10 +16,32 @@ namespace {
 
 std::string lastError(const std::string& what) { return what + ": " + std::strerror(errno); }
 
-bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+/// An open folder: files are made and moved by name relative to it, which
+/// spares the kernel a walk of the whole path per file.
+class FolderHandle {
+public:
+    explicit FolderHandle(const fs::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~FolderHandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    int fd() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    /// Makes the names inside the folder (creations, renames) durable.
+    void sync() const {
+        if (fd_ >= 0) ::fsync(fd_);
+    }
+
+private:
+    int fd_;
+};
+
+bool writeFile(const FolderHandle& folder, const std::string& name, const std::vector<std::uint8_t>& bytes,
+               std::string& error) {
+    const int fd = ::openat(folder.fd(), name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = lastError("cannot create " + path.string());
+        error = lastError("cannot create " + name);
         return false;
     }
     size_t done = 0;
@@ -27,7 +49,7 @@ bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes, std
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            error = lastError("cannot write " + path.string());
+            error = lastError("cannot write " + name);
             ::close(fd);
             return false;
         }
@@ -40,34 +62,27 @@ bool writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes, std
     return true;
 }
 
-/// Makes what was written under `folder` durable: one filesystem sync on
-/// Linux (far cheaper than a sync per file for thousands of small files).
-bool syncContents(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+/// Makes every file written so far durable: one filesystem sync on Linux
+/// (far cheaper than a sync per file for thousands of small files).
+bool syncContents(const FolderHandle& folder) {
 #ifdef __linux__
-    const bool ok = ::syncfs(fd) == 0;
+    return ::syncfs(folder.fd()) == 0;
 #else
-    const bool ok = ::fsync(fd) == 0;
+    return ::fsync(folder.fd()) == 0;
 #endif
-    ::close(fd);
-    return ok;
 }
 
-/// Makes the renames inside a folder durable.
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-/// Moves every file of `from` into `to`, over what is there.
+/// Moves every file of `from` into `to`, over what is there, then drops `from`.
 bool moveAll(const fs::path& from, const fs::path& to, std::string& error) {
+    FolderHandle source(from), target(to);
+    if (!source || !target) {
+        error = lastError("cannot open " + from.string());
+        return false;
+    }
     std::error_code ec;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path target = to / it->path().filename();
-        if (::rename(it->path().c_str(), target.c_str()) != 0) {
+        const std::string name = it->path().filename().string();
+        if (::renameat(source.fd(), name.c_str(), target.fd(), name.c_str()) != 0) {
             error = lastError("cannot move " + it->path().string());
             return false;
         }
@@ -76,9 +91,9 @@ bool moveAll(const fs::path& from, const fs::path& to, std::string& error) {
         error = "cannot list " + from.string() + ": " + ec.message();
         return false;
     }
-    syncFolder(to);
+    target.sync();
     fs::remove(from, ec);
-    syncFolder(to);
+    target.sync();
     return true;
 }
 
@@ -130,26 +145,35 @@ bool FileSet::commit(const std::vector<FileSetEntry>& files, std::string& error)
         error = "cannot create " + staging_.string() + ": " + ec.message();
         return false;
     }
-    for (const FileSetEntry& f : files) {
-        if (!writeFile((f.inPlace ? folder_ : staging_) / f.name, f.bytes, error)) {
+    {
+        FolderHandle folder(folder_), staging(staging_);
+        if (!folder || !staging) {
+            error = lastError("cannot open " + staging_.string());
             fs::remove_all(staging_, ec);
             return false;
         }
+        for (const FileSetEntry& f : files) {
+            if (!writeFile(f.inPlace ? folder : staging, f.name, f.bytes, error)) {
+                fs::remove_all(staging_, ec);
+                return false;
+            }
+        }
+        // One sync makes the staged and the in-place files durable before the commit.
+        if (!syncContents(staging)) {
+            error = lastError("cannot sync " + staging_.string());
+            fs::remove_all(staging_, ec);
+            return false;
+        }
+        staging.sync();
+        folder.sync();
     }
-    // One sync makes the staged and the in-place files durable before the commit.
-    if (!syncContents(staging_)) {
-        error = lastError("cannot sync " + staging_.string());
-        fs::remove_all(staging_, ec);
-        return false;
-    }
-    syncFolder(folder_);
     // The commit point: from here on the new set wins, even after a crash.
     if (::rename(staging_.c_str(), ready_.c_str()) != 0) {
         error = lastError("cannot complete " + staging_.string());
         fs::remove_all(staging_, ec);
         return false;
     }
-    syncFolder(folder_);
+    FolderHandle(folder_).sync();
     return moveAll(ready_, folder_, error);
 }
 

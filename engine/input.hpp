@@ -17,7 +17,7 @@ enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     Space, Escape, Return, Tab, Backspace, LeftShift, RightShift, LeftControl, RightControl,
-    LeftAlt, Up, Down, Left, Right, BackQuote, F1, F2, F3, F4, F5,
+    LeftAlt, Up, Down, Left, Right, Home, BackQuote, F1, F2, F3, F4, F5,
     Mouse0, Mouse1, Mouse2,
     Count
 };

@@ -27,9 +27,7 @@ const char* kindName(PreferenceStore::Kind k) {
     }
     return "?";
 }
-} // namespace
 
-namespace {
 /// The length of `text` as a JSON string, quotes included.
 size_t jsonLength(const std::string& text) {
     size_t n = 2;
@@ -140,14 +138,17 @@ bool PreferenceStore::set(const std::string& rawKey, Value v) {
         return false;
     }
     if (!keeping()) report("preferences: progress is still not being kept: " + problem_, true);
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         if (it != values_.end()) bytes_ -= entryCost(key, it->second);
         bytes_ += entryCost(key, v);
         values_[key] = std::move(v);
         ++version_;
+        wake = writerIdle_;
     }
-    wake_.notify_one();
+    // Only an idle writer needs waking: a pacing one takes the change when its wait ends.
+    if (wake) wake_.notify_one();
     return true;
 }
 
@@ -202,7 +203,9 @@ void PreferenceStore::writerLoop() {
     std::unique_lock lock(mutex_);
     Clock::time_point due = Clock::now();
     while (!stop_) {
+        writerIdle_ = true;
         wake_.wait(lock, [&] { return stop_ || version_ != writtenVersion_; });
+        writerIdle_ = false;
         if (stop_) break;
         if (Clock::now() < due) {
             wake_.wait_until(lock, due, [&] { return stop_; });

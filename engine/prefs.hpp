@@ -108,6 +108,7 @@ private:
     std::condition_variable wake_;
     uint64_t version_ = 0, writtenVersion_ = 0;
     bool stop_ = false;
+    bool writerIdle_ = false;       ///< the writer waits for a change (not for its pace)
     std::string writeError_;        ///< the last failed write, until reported
     std::mutex fileMutex_;          ///< one write at a time (writer thread or flush)
     std::thread writer_;

@@ -177,13 +177,19 @@ void PreferenceStore::keepAside(const char* why, bool move) {
         aside = n == 1 ? base : base + "-" + std::to_string(n);
         std::error_code ec;
         // Neither way overwrites an earlier copy: link and copy fail on an existing name.
-        if (move) kept = ::link(file_.c_str(), aside.c_str()) == 0 && ::unlink(file_.c_str()) == 0;
-        else kept = fs::copy_file(file_, aside, fs::copy_options::none, ec);
+        if (move) {
+            kept = ::link(file_.c_str(), aside.c_str()) == 0 && ::unlink(file_.c_str()) == 0;
+            // A folder without hard links (some removable drives) still takes a rename.
+            if (!kept && errno != EEXIST && !fs::exists(aside, ec)) kept = ::rename(file_.c_str(), aside.c_str()) == 0;
+        } else {
+            kept = fs::copy_file(file_, aside, fs::copy_options::none, ec);
+        }
         if (!kept && (move ? errno != EEXIST : ec != std::errc::file_exists)) break;
     }
     if (!kept) {
+        // Whatever is in memory plays on, but the player's file is not written over.
         stopKeeping(printable(file_.string()) + " could not be kept aside (" + why + ")");
-        values_.clear();
+        if (move) values_.clear();
         return;
     }
     if (move) values_.clear();

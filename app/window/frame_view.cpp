@@ -8,6 +8,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace frontend {
@@ -28,6 +29,9 @@ struct Pose {
     }
 };
 
+/// World units beyond the view's sides within which shadow casters are kept.
+constexpr float kShadowReach = 8;
+
 class Collector {
 public:
     Collector(FrameView& out, float aspect) : out_(out), aspect_(aspect) {}
@@ -44,6 +48,7 @@ public:
 
     void finish() {
         if (!cameraFound_) out_.camera = overview();
+        cullOutsideView();
         sortByDepth();
         std::stable_sort(out_.canvases.begin(), out_.canvases.end(), [](auto* a, auto* b) {
             return a->template get<eng::Canvas>()->order < b->template get<eng::Canvas>()->order;
@@ -97,6 +102,21 @@ private:
         boundsMax_ = glm::max(boundsMax_, centre + half);
     }
 
+    /// Drops the instances that lie wholly outside the camera's view: the town
+    /// behind the camera costs the software rasteriser nothing then. The sun's
+    /// shadow map is drawn from what is left, which is why the cull reaches a
+    /// little beyond the sides (shadows fall in from just outside the view).
+    void cullOutsideView() {
+        const ViewFrustum f(out_.camera.viewProjection());
+        for (Batches* batches : {&out_.opaque, &out_.transparent})
+            for (Batch& b : batches->list()) {
+                auto& list = b.instances;
+                list.erase(std::remove_if(list.begin(), list.end(),
+                                          [&](const Instance& i) { return !f.touches(i.model, b.castShadows ? kShadowReach : 0); }),
+                           list.end());
+            }
+    }
+
     /// Opaque meshes near to far, so that the depth test spares the shading of
     /// what lies behind (the ground, the walls); see-through ones far to near,
     /// so that they blend over each other correctly.
@@ -136,6 +156,23 @@ private:
 };
 
 } // namespace
+
+ViewFrustum::ViewFrustum(const glm::mat4& m) {
+    const glm::vec4 row[4] = {glm::row(m, 0), glm::row(m, 1), glm::row(m, 2), glm::row(m, 3)};
+    planes_ = {row[3] + row[0], row[3] - row[0], row[3] + row[1], row[3] - row[1], row[3] + row[2], row[3] - row[2]};
+    for (auto& p : planes_) p /= glm::length(glm::vec3(p));
+}
+
+bool ViewFrustum::touches(const glm::mat4& model, float margin) const {
+    const glm::vec3 centre(model[3]);
+    const float radius = glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) + glm::length(glm::vec3(model[2]));
+    for (size_t k = 0; k < planes_.size(); ++k) {
+        // The sides take the margin; the near and far planes do not.
+        const float reach = radius + (k < 4 ? margin : 0);
+        if (glm::dot(glm::vec3(planes_[k]), centre) + planes_[k].w < -reach) return false;
+    }
+    return true;
+}
 
 std::vector<Instance>& Batches::of(const std::shared_ptr<const eng::Mesh>& mesh,
                                    const std::shared_ptr<const eng::Texture>& texture, bool castShadows) {

@@ -66,6 +66,18 @@ private:
     std::unordered_map<Key, size_t, KeyHash> index_;
 };
 
+/// The six planes of a view (any view-projection), for keeping only what may show.
+class ViewFrustum {
+public:
+    explicit ViewFrustum(const glm::mat4& viewProjection);
+    /// Whether a mesh lying within [-1, 1] of its origin under `model` may
+    /// show, reaching `margin` world units beyond the sides.
+    bool touches(const glm::mat4& model, float margin = 0) const;
+
+private:
+    std::array<glm::vec4, 6> planes_;
+};
+
 struct CameraView {
     glm::mat4 view{1}, projection{1};
     glm::vec3 position{0};

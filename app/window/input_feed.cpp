@@ -34,7 +34,7 @@ constexpr KeyBinding kKeys[] = {
     {SDL_SCANCODE_LCTRL, eng::Key::LeftControl}, {SDL_SCANCODE_RCTRL, eng::Key::RightControl},
     {SDL_SCANCODE_LALT, eng::Key::LeftAlt},
     {SDL_SCANCODE_UP, eng::Key::Up}, {SDL_SCANCODE_DOWN, eng::Key::Down},
-    {SDL_SCANCODE_LEFT, eng::Key::Left}, {SDL_SCANCODE_RIGHT, eng::Key::Right},
+    {SDL_SCANCODE_LEFT, eng::Key::Left}, {SDL_SCANCODE_RIGHT, eng::Key::Right}, {SDL_SCANCODE_HOME, eng::Key::Home},
     {SDL_SCANCODE_GRAVE, eng::Key::BackQuote},
     {SDL_SCANCODE_F1, eng::Key::F1}, {SDL_SCANCODE_F2, eng::Key::F2}, {SDL_SCANCODE_F3, eng::Key::F3},
     {SDL_SCANCODE_F4, eng::Key::F4}, {SDL_SCANCODE_F5, eng::Key::F5},

@@ -203,8 +203,16 @@ GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const eng::Mesh>& mesh) {
 
 void SceneRenderer::draw(const FrameView& view, const eng::RenderSettings& settings, const std::vector<Instance>& particles,
                          GLuint framebuffer, glm::ivec2 size) {
-    shadow_ = shadowFrameFor(view.camera, view.sun.direction, view.sun.intensity > 0 ? settings.shadows : eng::ShadowQuality::Off);
-    if (shadow_.resolution > 0) drawShadowMap(view);
+    // The map is drawn anew every frame, or every other frame where the
+    // quality allows; in between the last one (and the box it covers) serves.
+    const ShadowFrame wanted =
+        shadowFrameFor(view.camera, view.sun.direction, view.sun.intensity > 0 ? settings.shadows : eng::ShadowQuality::Off);
+    const bool redraw = wanted.resolution != shadow_.resolution || wanted.everyFrame || ++shadowAge_ >= 2;
+    if (redraw) {
+        shadow_ = wanted;
+        shadowAge_ = 0;
+        if (shadow_.resolution > 0) drawShadowMap(view);
+    }
     if (view.postProcess) {
         // The bloom's small picture first, then the full one that reads it.
         glow_.begin(size);
@@ -222,15 +230,26 @@ void SceneRenderer::drawShadowMap(const FrameView& view) {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    // Both faces: thin walls and boards cast whole shadows; the slope-scaled
-    // offset keeps lit faces from shadowing themselves.
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned away from the sun: half the filling, and lit
+    // faces cannot shadow themselves. (The sun's view is right-handed, so a
+    // face turned to it winds counter-clockwise: with clockwise fronts, those
+    // are the back faces culled here.) The slope-scaled offset does the rest.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depthShader_.use();
     glUniformMatrix4fv(depthShader_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(shadow_.viewProjection));
-    for (const Batch& b : view.opaque.list())
-        if (b.castShadows && !b.instances.empty()) gpuMesh(b.mesh).draw(b.instances);
+    // Only what lies in the map's box is drawn into it.
+    const ViewFrustum box(shadow_.viewProjection);
+    for (const Batch& b : view.opaque.list()) {
+        if (!b.castShadows || b.instances.empty()) continue;
+        casters_.clear();
+        for (const Instance& i : b.instances)
+            if (box.touches(i.model)) casters_.push_back(i);
+        gpuMesh(b.mesh).draw(casters_);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -59,7 +59,9 @@ private:
     std::unordered_map<const eng::Mesh*, MeshEntry> meshes_;
     TextureCache textures_;
     ShadowMap shadowMap_;
-    ShadowFrame shadow_;
+    ShadowFrame shadow_;   ///< the map as last drawn
+    int shadowAge_ = 0;    ///< frames since then
+    std::vector<Instance> casters_;   ///< scratch: one batch's instances inside the shadow map
     GLuint skyVao_ = 0;
     Pass pass_ = kPlain;
     glm::ivec2 pictureSize_{1};

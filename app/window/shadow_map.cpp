@@ -11,8 +11,9 @@ namespace {
 struct Level {
     int resolution;
     float reach;
+    bool everyFrame;
 };
-constexpr Level kLevels[] = {{0, 0}, {1024, 44}, {2048, 70}};
+constexpr Level kLevels[] = {{0, 0, true}, {1024, 44, false}, {2048, 70, true}};
 constexpr float kDepthRange = 200;   // from the sun's eye, through the scene
 } // namespace
 
@@ -22,6 +23,7 @@ ShadowFrame shadowFrameFor(const CameraView& camera, const glm::vec3& sunDirecti
     if (level.resolution == 0 || glm::dot(sunDirection, sunDirection) < 1e-8f || sunDirection.y > -0.05f) return f;
     f.resolution = level.resolution;
     f.reach = level.reach;
+    f.everyFrame = level.everyFrame;
     const glm::vec3 dir = glm::normalize(sunDirection);
     glm::vec3 ahead = glm::transpose(glm::mat3(camera.view))[2];
     ahead.y = 0;

@@ -1,8 +1,9 @@
 #pragma once
 // The sun's shadow map: the depth of what casts shadows, seen from the sun
 // over a square of ground around where the camera looks. Quality low is a
-// smaller map over a nearer square with one filtered look-up per pixel; high
-// is a larger map over a wider square with four.
+// smaller map over a nearer square, drawn every other frame, with one
+// filtered look-up per pixel; high is a larger map over a wider square, drawn
+// every frame, with four.
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <epoxy/gl.h>
@@ -15,6 +16,7 @@ struct ShadowFrame {
     glm::mat4 viewProjection{1};   ///< world to the map's clip space
     int resolution = 0;            ///< 0: no shadows
     float reach = 0;               ///< side of the covered square, world units
+    bool everyFrame = true;        ///< false: drawn every other frame, the cheaper way
 };
 
 /// Where the map looks for a camera and sun at a quality: its square sits

@@ -206,7 +206,11 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
     if (pose == b.lastPose) return;
     btRigidBody& body = *b.body;
     const btTransform to = bodyTransformFor(b, pose);
-    wakeAround(body);   // what rested on it must notice that it went
+    // A kinematic body without solid colliders (a walker's, whose volume is
+    // a trigger of its own) meets nothing: nothing rests on it, and no
+    // query or pair reads its bounds.
+    const bool meetsNothing = b.built.empty() && b.applied.kinematic;
+    if (!meetsNothing) wakeAround(body);   // what rested on it must notice that it went
     if (b.applied.kinematic) {
         // Driven by its transform: Bullet reads the move as the body's speed,
         // so that it pushes what it meets, unless it jumped.
@@ -218,7 +222,8 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
         body.setInterpolationWorldTransform(to);
     }
     body.activate(true);
-    world.updateSingleAabb(&body);
+    // Awake now: the step about to come updates its bounds itself.
+    if (!meetsNothing && !syncingForStep) world.updateSingleAabb(&body);
     b.lastPose = pose;
 }
 
@@ -259,6 +264,8 @@ void PhysicsWorld::Impl::writeBack() {
         obj.setRotation(rot);
         obj.setPosition(fromBt(t.getOrigin()) - rot * b.centerOfMass);
         b.lastPose = worldPoseOf(obj);
+        // Its bounds follow now, so that queries between steps see where it went.
+        world.updateSingleAabb(b.body.get());
     }
 }
 

@@ -173,7 +173,11 @@ struct PhysicsWorld::Impl {
     // what a full sync depends on beyond that.
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
+    std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass
     bool registryChanged = true;   ///< a collider, body or character came or went
+    /// The sync under way comes right before a step, which brings the bounds
+    /// of every awake object up to date itself.
+    bool syncingForStep = false;
     uint64_t syncedStructure = 0, syncedMovers = 0, syncedActivation = 0;
     Vec3 syncedGravity{0, 0, 0};
 

@@ -142,15 +142,18 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     const Vec3 signature = c.box ? halfExtentsOf(*c.box, pose) : capsuleSignature(*c.character);
     const bool moving = c.owner != nullptr;
     if (c.ownObjectInWorld() && signature == c.builtHalfExtents) {
-        if (pose != c.lastPose) {
+        const bool moved = pose != c.lastPose;
+        if (moved) {
             // Moved by its transform: a static collider wakes what it leaves and meets.
             if (!moving) wakeAround(*c.object);
             c.object->setWorldTransform(ownTransform(c, pose));
-            world.updateSingleAabb(c.object.get());
-            if (!moving) wakeAround(*c.object);
             c.lastPose = pose;
         }
         followBodySleep(c);
+        if (!moved) return;
+        // The step about to come updates the bounds of awake objects itself.
+        if (!(syncingForStep && moving && c.object->isActive())) world.updateSingleAabb(c.object.get());
+        if (!moving) wakeAround(*c.object);
         return;
     }
     if (c.ownObjectInWorld()) {

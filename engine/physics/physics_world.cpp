@@ -109,10 +109,9 @@ void PhysicsWorld::step(float dt) {
     // One simulation step of exactly dt.
     w.world.stepSimulation(dt, 0);
     ++w.steps;
-    // Dynamic bodies hand their new pose to their objects, and their bounds
-    // follow now so that ray casts between steps see where they went.
+    // Dynamic bodies hand their new pose to their objects; their bounds
+    // follow, so that ray casts between steps see where they went.
     w.writeBack();
-    w.world.updateAabbs();
     // The pairs that touch now against those of the last step: the events.
     // Every event is taken before any is delivered, so handlers whose ray
     // casts forget pairs in `w.pairs` disturb nothing.

@@ -4,11 +4,13 @@
 // these few raw fields again and compares them bit for bit before anything
 // else; where nothing changed it skips the collider or body, so a shop full of
 // resting goods costs little between physics steps.
+#include <cstring>
 #include <vector>
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/scene_object.hpp"
 
 namespace eng::physics {
 
@@ -19,6 +21,18 @@ struct RootPose {
     Vec3 scale{1, 1, 1};
 };
 
+// Bit for bit: the same bits give the same results downstream, whatever the values.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// The object's local transform as recorded, read in place.
+inline bool samePoseAs(const RootPose& a, const SceneObject& obj) {
+    return sameBits(a.position, obj.localPosition) && sameBits(a.rotation, obj.localRotation) &&
+           sameBits(a.scale, obj.localScale);
+}
+
 /// An object's local transform and those of its parents up to the root: all
 /// that its world pose, and its pose inside any of those parents, is made of.
 struct PoseChain {
@@ -28,8 +42,12 @@ struct PoseChain {
     PoseChain() = default;
     explicit PoseChain(const SceneObject& obj);
     /// The object and its parents still have these local transforms (the
-    /// parent links themselves are watched by the scene's structure version).
-    bool holds(const SceneObject& obj) const;
+    /// parent links themselves are watched by the scene's structure version,
+    /// so a root object stays one until the next full sync).
+    bool holds(const SceneObject& obj) const { return samePoseAs(own, obj) && (parents.empty() || parentsHold(obj)); }
+
+private:
+    bool parentsHold(const SceneObject& obj) const;
 };
 
 /// A collider's component and object as the last sync saw them.
@@ -65,11 +83,37 @@ struct BodyInputs {
     /// A repeat of the last sync would change nothing while these inputs hold
     /// and nothing is pending.
     bool settled = false;
+    /// A collider record on the same object (its index), or -1: when its pose
+    /// held in this pass, the body's, read at the same passes, holds too.
+    int twin = -1;
 
     BodyInputs() = default;
     explicit BodyInputs(const RigidBody& rb);
     /// As ColliderInputs::holds.
     bool holds(bool readShown) const;
+    /// The same but for the pose, known to hold.
+    bool settingsHold(bool readShown) const;
 };
+
+// The checks of the scan, inline: it runs over every collider and body
+// before each step, ray cast and move.
+
+inline bool ColliderInputs::holds(bool readShown) const {
+    if (!pose.holds(*object)) return false;
+    if (readShown && shown != object->activeInHierarchy()) return false;
+    if (box)
+        return enabled == box->enabled && trigger == box->isTrigger && sameBits(size, box->size) &&
+               sameBits(center, box->center);
+    return enabled == character->enabled && sameBits(size, Vec3(character->radius, character->height, 0)) &&
+           sameBits(center, character->center);
+}
+
+inline bool BodyInputs::settingsHold(bool readShown) const {
+    if (readShown && shown != object->activeInHierarchy()) return false;
+    return kinematic == rigid->isKinematic && useGravity == rigid->useGravity && constraints == rigid->constraints &&
+           sameBits(mass, rigid->mass) && sameBits(drag, rigid->drag) && sameBits(angularDrag, rigid->angularDrag);
+}
+
+inline bool BodyInputs::holds(bool readShown) const { return pose.holds(*object) && settingsHold(readShown); }
 
 } // namespace eng::physics

@@ -3,6 +3,8 @@
 // passes in between read only their raw inputs and redo just the colliders
 // and bodies whose inputs changed, in the same order as a full pass would,
 // so Bullet sees exactly the same calls.
+#include <unordered_map>
+
 #include "engine/physics/bullet_world.hpp"
 #include "engine/scene.hpp"
 
@@ -29,8 +31,10 @@ void settle(ColliderInputs& in, const ColliderRecord& c) {
 void PhysicsWorld::Impl::sync(bool beforeStep) {
     const bool full = registryChanged || scene.structureVersion() != syncedStructure ||
                       moverGeneration != syncedMovers || gravity != syncedGravity;
+    syncingForStep = beforeStep;
     if (full) syncAll();
     else syncChanged(beforeStep);
+    syncingForStep = false;
 }
 
 void PhysicsWorld::Impl::syncAll() {
@@ -46,6 +50,10 @@ void PhysicsWorld::Impl::syncAll() {
         settle(seen, c);
         colliderInputs[i] = seen;
     }
+    // Each body's twin: a collider on its own object (products carry both).
+    std::unordered_map<const SceneObject*, int> colliderOn;
+    for (size_t i = colliders.size(); i-- > 0;) colliderOn[colliders[i]->collider->object()] = static_cast<int>(i);
+    poseHeld.assign(colliders.size(), 0);
     bodyInputs.resize(bodies.size());
     for (size_t i = 0; i < bodies.size(); ++i) {
         BodyRecord& b = *bodies[i];
@@ -56,6 +64,8 @@ void PhysicsWorld::Impl::syncAll() {
         BodyInputs seen(*b.rigid);
         syncBody(b);
         seen.settled = true;
+        auto twin = colliderOn.find(b.rigid->object());
+        seen.twin = twin == colliderOn.end() ? -1 : twin->second;
         bodyInputs[i] = seen;
     }
     registryChanged = false;
@@ -72,7 +82,9 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
     bool restack = false;
     for (size_t i = 0; i < colliderInputs.size(); ++i) {
         ColliderInputs& seen = colliderInputs[i];
-        if (seen.settled && seen.holds(readShown)) {
+        const bool held = seen.settled && seen.holds(readShown);
+        poseHeld[i] = held;
+        if (held) {
             if (beforeStep && seen.followsSleep) followBodySleep(*colliders[i]);
             continue;
         }
@@ -96,10 +108,17 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
     for (size_t i = 0; i < bodyInputs.size(); ++i) {
         BodyInputs& seen = bodyInputs[i];
         if (!seen.rigid) continue;
-        if (seen.settled && !seen.rigid->pending_.value.any && seen.holds(readShown)) continue;
+        // Records are read at every pass (or found unchanged), so a body's
+        // pose holds whenever its twin's did in this pass.
+        const bool poseKnown = seen.twin >= 0 && poseHeld[static_cast<size_t>(seen.twin)];
+        if (seen.settled && !seen.rigid->pending_.value.any &&
+            (poseKnown ? seen.settingsHold(readShown) : seen.holds(readShown)))
+            continue;
         syncBody(*bodies[i]);
+        const int twin = seen.twin;
         seen = BodyInputs(*seen.rigid);
         seen.settled = true;
+        seen.twin = twin;
     }
 }
 

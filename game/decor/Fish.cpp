@@ -10,7 +10,7 @@ namespace game {
 
 static const bool registered = eng::registerBehaviour<Fish>("Fish");
 
-void Fish::onCreate() { enlist(SaveSystem::fishes(), this); }
+void Fish::onCreate() { enlist(this); }
 
 void Fish::onFrame() {
     if (auto n = idInRange(name, 1, kLooks)) applyMaterial(mesh, produk, *n - 1);
@@ -23,7 +23,7 @@ void Fish::onContactEnd(eng::SceneObject& other) { retagOnShelfContact(*object()
 void Fish::onDestroy() {
     if (isForSale(*object()))
         paySale(world(), static_cast<float>(kLeastPrice + random().range(0, kPriceSpread)));
-    delist(SaveSystem::fishes(), this);
+    delist(this);
 }
 
 } // namespace game

@@ -8,10 +8,10 @@ namespace game {
 
 static const bool registered = eng::registerBehaviour<Foto>("Foto");
 
-void Foto::onCreate() { enlist(SaveSystem::DFoto(), this); }
+void Foto::onCreate() { enlist(this); }
 
 void Foto::onFrame() { showLook(objectDekor, idNumber(name)); }
 
-void Foto::onDestroy() { delist(SaveSystem::DFoto(), this); }
+void Foto::onDestroy() { delist(this); }
 
 } // namespace game

@@ -10,7 +10,7 @@ namespace game {
 static const bool registered = eng::registerBehaviour<Laptop1>("Laptop1");
 
 void Laptop1::onCreate() {
-    enlist(SaveSystem::l1(), this);
+    enlist(this);
     mesh = object()->get<eng::MeshRenderer>();
 }
 
@@ -18,6 +18,6 @@ void Laptop1::onFrame() {
     if (auto n = idInRange(name, 1, kLooks)) applyMaterial(mesh, jenis, *n - 1);
 }
 
-void Laptop1::onDestroy() { delist(SaveSystem::l1(), this); }
+void Laptop1::onDestroy() { delist(this); }
 
 } // namespace game

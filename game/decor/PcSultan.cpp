@@ -30,7 +30,7 @@ void showPart(const std::vector<eng::Ref<eng::SceneObject>>& parts, size_t i, bo
 } // namespace
 
 void PcSultan::onCreate() {
-    enlist(SaveSystem::PcS(), this);
+    enlist(this);
     mesh = object()->get<eng::MeshRenderer>();
 }
 
@@ -43,6 +43,6 @@ void PcSultan::onFrame() {
     showPart(elemen, 2, look.part2);
 }
 
-void PcSultan::onDestroy() { delist(SaveSystem::PcS(), this); }
+void PcSultan::onDestroy() { delist(this); }
 
 } // namespace game

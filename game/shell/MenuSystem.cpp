@@ -8,10 +8,12 @@
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
 #include "game/core/testfungsinotif.hpp"
-#include "game/store/SaveSystem.hpp"
 #include "game/core/uangSystem.hpp"
+#include "game/decor/PaintShop.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/sensivitasSystem.hpp"
+#include "game/store/SaveSystem.hpp"
 
 namespace game {
 
@@ -62,9 +64,9 @@ void MenuSystem::onFirstFrame() {
 
 void MenuSystem::onFrame() {
     tickPriceChange();
-    // P is read held: it repeats the pause every frame. Escape is the hand's
-    // alone: two owners flipping the cursor in the same frames cancel out.
-    if (input().held(eng::Key::P)) klikSetting();
+    // Home and P are read held: they repeat the pause every frame. Escape is
+    // the hand's alone: two owners flipping the cursor in the same frames cancel out.
+    if (input().held(eng::Key::Home) || input().held(eng::Key::P)) klikSetting();
 }
 
 void MenuSystem::klikPlay() {
@@ -88,7 +90,10 @@ void MenuSystem::klikClose() {
     time().timeScale = 1;
     show(pageCredits, false);
     show(pageSettings, false);
-    lockCursor();
+    // On the main menu the cursor stays free: the menu's buttons still need it.
+    if (!(pageMenu && pageMenu->activeSelf())) lockCursor();
+    if (auto* paint = world().findFirst<PaintShop>(); paint && paint->PagePaintShop)
+        paint->PagePaintShop->setActive(false);
 }
 
 void MenuSystem::klikCredits() {
@@ -179,14 +184,27 @@ eng::Sequence MenuSystem::showSaveButtonLater() {
     show(buttonSave, true);
 }
 
+// The presets reach the player's camera and controllers while they are still
+// hidden too: chosen on the menu before Play, they must hold after it.
 void MenuSystem::setViewDistance(float farClip) {
-    if (eng::SceneObject* cam = world().findFirstWithTag(tags::MainCamera))
-        if (auto* camera = cam->get<eng::Camera>()) camera->farClip = farClip;
+    world().forEachObject([farClip](eng::SceneObject& o) {
+        if (o.tag != tags::MainCamera) return;
+        if (auto* camera = o.get<eng::Camera>()) camera->farClip = farClip;
+    });
 }
 
 void MenuSystem::setLookSpeeds(float player, float phone) {
-    if (auto* p = world().findFirst<game::Player>()) p->lookSpeed = player;
-    if (auto* c = world().findFirst<CharacterControl>()) c->lookSpeed = phone;
+    auto desktops = world().findAll<game::Player>(true);
+    auto phones = world().findAll<CharacterControl>(true);
+    if (!desktops.empty()) desktops.front()->lookSpeed = player;
+    if (!phones.empty()) phones.front()->lookSpeed = phone;
+    // The sensitivity slider copies itself into the look speed every frame;
+    // it takes the preset of the controller present, or the preset would
+    // last one frame.
+    if (auto* slider = world().findFirst<sensivitasSystem>(); slider && slider->sensi) {
+        if (!desktops.empty()) slider->sensi->value = player;
+        else if (!phones.empty()) slider->sensi->value = phone;
+    }
     playSfx(world(), &SfxManager::sfxGrab);
 }
 

@@ -38,9 +38,9 @@ public:
     /// Starts playing: pays the one gift that is due, shows the player and
     /// the controls, hides the menu and locks the cursor.
     void klikPlay();
-    /// Pauses the game (time scale 0) under the settings page; also P held.
+    /// Pauses the game (time scale 0) under the settings page; also Home or P held.
     void klikSetting();
-    /// Resumes the game and closes the credits and the settings.
+    /// Resumes the game and closes the credits, the settings and the paint page.
     void klikClose();
     void klikCredits();
     // View distance: the main camera's far clipping distance.
@@ -66,7 +66,7 @@ public:
     void klikPrivacyPolice();
     /// Accepts the privacy policy for good.
     void klikACCpp();
-    /// Quits the game.
+    /// Saves the world, then quits the game.
     void klikKeluarGame();
 
 private:

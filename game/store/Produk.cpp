@@ -31,7 +31,7 @@ std::optional<float> salePrice(std::string_view id) {
     return std::nullopt;
 }
 
-void Produk::onCreate() { enlist(SaveSystem::Ssave2(), this); }
+void Produk::onCreate() { enlist(this); }
 
 void Produk::onFrame() { showLookOnChange(shownLook_, world(), rakOBJ, name, idNumber); }
 
@@ -43,7 +43,7 @@ void Produk::onDestroy() {
     // The price is decided now, from the id alone: who destroyed the product
     // and where it stood play no part.
     if (isForSale(*object())) paySale(world(), salePrice(name));
-    delist(SaveSystem::Ssave2(), this);
+    delist(this);
 }
 
 } // namespace game

@@ -8,10 +8,10 @@ namespace game {
 
 static const bool registered = eng::registerBehaviour<Produk1>("Produk1");
 
-void Produk1::onCreate() { enlist(SaveSystem::Ssave3(), this); }
+void Produk1::onCreate() { enlist(this); }
 
 void Produk1::onFrame() { showLookOnChange(shownLook_, world(), produk, name, idNumber); }
 
-void Produk1::onDestroy() { delist(SaveSystem::Ssave3(), this); }
+void Produk1::onDestroy() { delist(this); }
 
 } // namespace game

@@ -8,12 +8,12 @@ namespace game {
 
 static const bool registered = eng::registerBehaviour<Rak>("Rak");
 
-void Rak::onCreate() { enlist(SaveSystem::Ssave1(), this); }
+void Rak::onCreate() { enlist(this); }
 
 void Rak::onFrame() {
     showLookOnChange(shownLook_, world(), rakOBJ, name, [](std::string_view id) { return idInRange(id, 0, kKinds - 1); });
 }
 
-void Rak::onDestroy() { delist(SaveSystem::Ssave1(), this); }
+void Rak::onDestroy() { delist(this); }
 
 } // namespace game

@@ -38,6 +38,8 @@ std::vector<eng::Ref<T>>& live(std::vector<eng::Ref<T>>& registry) {
 constexpr const char* kSaveTag = "world-save";
 /// Record and count files are a few hundred bytes; anything far larger is not ours.
 constexpr size_t kMaxFileBytes = 64 * 1024;
+/// Up to this many missing record files of a kind are named one by one.
+constexpr int64_t kMissingNamed = 16;
 
 /// The records of a kind's live things in one scene, in registry order
 /// (without those whose destruction is due at the end of this frame).
@@ -134,13 +136,26 @@ std::map<int64_t, std::string> presentIndices(const std::vector<std::string>& na
 
 } // namespace
 
-std::vector<eng::Ref<Rak>>& SaveSystem::Ssave1() { static std::vector<eng::Ref<Rak>> r; return live(r); }
-std::vector<eng::Ref<Produk>>& SaveSystem::Ssave2() { static std::vector<eng::Ref<Produk>> r; return live(r); }
-std::vector<eng::Ref<Produk1>>& SaveSystem::Ssave3() { static std::vector<eng::Ref<Produk1>> r; return live(r); }
-std::vector<eng::Ref<Foto>>& SaveSystem::DFoto() { static std::vector<eng::Ref<Foto>> r; return live(r); }
-std::vector<eng::Ref<Fish>>& SaveSystem::fishes() { static std::vector<eng::Ref<Fish>> r; return live(r); }
-std::vector<eng::Ref<Laptop1>>& SaveSystem::l1() { static std::vector<eng::Ref<Laptop1>> r; return live(r); }
-std::vector<eng::Ref<PcSultan>>& SaveSystem::PcS() { static std::vector<eng::Ref<PcSultan>> r; return live(r); }
+template <class T>
+std::vector<eng::Ref<T>>& SaveSystem::storage() {
+    static std::vector<eng::Ref<T>> registry;
+    return registry;
+}
+template std::vector<eng::Ref<Rak>>& SaveSystem::storage<Rak>();
+template std::vector<eng::Ref<Produk>>& SaveSystem::storage<Produk>();
+template std::vector<eng::Ref<Produk1>>& SaveSystem::storage<Produk1>();
+template std::vector<eng::Ref<Foto>>& SaveSystem::storage<Foto>();
+template std::vector<eng::Ref<Fish>>& SaveSystem::storage<Fish>();
+template std::vector<eng::Ref<Laptop1>>& SaveSystem::storage<Laptop1>();
+template std::vector<eng::Ref<PcSultan>>& SaveSystem::storage<PcSultan>();
+
+std::vector<eng::Ref<Rak>>& SaveSystem::Ssave1() { return live(storage<Rak>()); }
+std::vector<eng::Ref<Produk>>& SaveSystem::Ssave2() { return live(storage<Produk>()); }
+std::vector<eng::Ref<Produk1>>& SaveSystem::Ssave3() { return live(storage<Produk1>()); }
+std::vector<eng::Ref<Foto>>& SaveSystem::DFoto() { return live(storage<Foto>()); }
+std::vector<eng::Ref<Fish>>& SaveSystem::fishes() { return live(storage<Fish>()); }
+std::vector<eng::Ref<Laptop1>>& SaveSystem::l1() { return live(storage<Laptop1>()); }
+std::vector<eng::Ref<PcSultan>>& SaveSystem::PcS() { return live(storage<PcSultan>()); }
 
 void SaveSystem::onCreate() { LoadFish(); }
 
@@ -225,8 +240,11 @@ void SaveSystem::LoadFish() {
     }
     for (size_t k = 0; k < kKinds.size(); ++k) {
         const KindRow& row = kKinds[k];
-        for (const auto& [index, file] : presentIndices(names, fileName(kStems[k]))) {
-            if (index >= counts[k]) break;   // beyond the count: left from a larger save, never read
+        std::map<int64_t, std::string> present = presentIndices(names, fileName(kStems[k]));
+        // Beyond the count: left from a larger save, never read.
+        present.erase(present.lower_bound(counts[k]), present.end());
+        reportMissing(fileName(kStems[k]), counts[k], present);
+        for (const auto& [index, file] : present) {
             if (!eng::readSmallFile(folder / file, kMaxFileBytes, bytes, error)) { skip(file, error); continue; }
             auto record = decode(bytes, row.recordClass, error);
             if (!record) { skip(file, error); continue; }
@@ -236,6 +254,19 @@ void SaveSystem::LoadFish() {
             spawn(row.kind, {p[0], p[1], p[2]}, {e[0], e[1], e[2]}, record->name);
         }
     }
+}
+
+void SaveSystem::reportMissing(const std::string& stem, int64_t count, const std::map<int64_t, std::string>& present) {
+    const int64_t missing = count - static_cast<int64_t>(present.size());
+    if (missing <= 0) return;
+    // One line per missing file; a count far beyond the files gets one line in all.
+    if (missing > kMissingNamed) {
+        app().log("Skipped " + std::to_string(missing) + " save files " + stem + "0 to " + stem +
+                  std::to_string(count - 1) + ": they are missing");
+        return;
+    }
+    for (int64_t i = 0; i < count; ++i)
+        if (!present.count(i)) app().log("Skipped the save file " + stem + std::to_string(i) + ": it is missing");
 }
 
 size_t SaveSystem::liveCount(SavedKind kind) const {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +67,10 @@ public:
     static std::vector<eng::Ref<Laptop1>>& l1();       ///< art pieces
     static std::vector<eng::Ref<PcSultan>>& PcS();     ///< gaming PCs
 
+    /// A registry's own list, without the sweep: what each thing adds itself to.
+    template <class T>
+    static std::vector<eng::Ref<T>>& storage();
+
     void onCreate() override;
 
     /// Writes every registered thing of this scene (the save button, quitting, the autosave).
@@ -90,6 +95,7 @@ public:
 private:
     std::string fileName(const char* stem) const;
     void forgetDisk();
+    void reportMissing(const std::string& stem, int64_t count, const std::map<int64_t, std::string>& present);
     bool foundSavedWorld_ = false;
     int64_t lastSaveFrame_ = -1;
     size_t lastSaveFiles_ = 0, lastSaveWritten_ = 0;
@@ -105,11 +111,26 @@ template <class T>
 void enlist(std::vector<eng::Ref<T>>& registry, T* item) {
     registry.emplace_back(item);
 }
+/// The same without reading the registry first: creation stays cheap
+/// however many things a registry holds.
+template <class T>
+void enlist(T* item) {
+    enlist(SaveSystem::storage<T>(), item);
+}
 
 /// Removes a thing from its registry (at its destruction).
 template <class T>
 void delist(std::vector<eng::Ref<T>>& registry, T* item) {
-    std::erase_if(registry, [item](const eng::Ref<T>& r) { return r.get() == item; });
+    // From the back: what goes is most often what came last.
+    for (size_t i = registry.size(); i-- > 0;)
+        if (registry[i].get() == item) {
+            registry.erase(registry.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+template <class T>
+void delist(T* item) {
+    delist(SaveSystem::storage<T>(), item);
 }
 
 } // namespace game

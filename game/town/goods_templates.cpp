@@ -76,7 +76,7 @@ std::shared_ptr<const eng::Mesh> kindMesh(Kind kind) {
         // A pillow of a bag, rounded at its seams.
         eng::share([] {
             eng::Mesh m;
-            eng::append(m, eng::roundedBox({1, 1, 1}, 0.35f, 3), {0, 0.5f, 0});
+            eng::append(m, eng::roundedBox({1, 1, 1}, 0.35f, 2), {0, 0.5f, 0});
             return m;
         }()),
         eng::share([] {
@@ -84,11 +84,11 @@ std::shared_ptr<const eng::Mesh> kindMesh(Kind kind) {
             eng::append(m, eng::roundedBox({1, 1, 1}, 0.04f, 1), {0, 0.5f, 0});
             return m;
         }()),
-        eng::share(eng::lathe({{0, 0}, {0.44f, 0}, {0.44f, 0}, {0.5f, 0.05f}, {0.5f, 0.93f}, {0.42f, 1}, {0.42f, 1}, {0, 1}}, 16)),
+        eng::share(eng::lathe({{0, 0}, {0.44f, 0}, {0.44f, 0}, {0.5f, 0.05f}, {0.5f, 0.93f}, {0.42f, 1}, {0.42f, 1}, {0, 1}}, 10)),
         eng::share(eng::lathe({{0, 0}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0.6f}, {0.3f, 0.78f}, {0.2f, 0.86f}, {0.2f, 0.86f},
                                {0.22f, 0.88f}, {0.22f, 1}, {0.22f, 1}, {0, 1}},
                               16)),
-        eng::share(eng::lathe({{0, 0}, {0.36f, 0}, {0.36f, 0}, {0.5f, 0.96f}, {0.52f, 1}, {0.52f, 1}, {0, 1}}, 16)),
+        eng::share(eng::lathe({{0, 0}, {0.36f, 0}, {0.36f, 0}, {0.5f, 0.96f}, {0.52f, 1}, {0.52f, 1}, {0, 1}}, 10)),
         eng::share(eng::lathe({{0, 0}, {0.45f, 0}, {0.45f, 0}, {0.5f, 0.08f}, {0.5f, 0.78f}, {0.42f, 0.84f}, {0.42f, 0.84f},
                                {0.44f, 0.86f}, {0.44f, 1}, {0.44f, 1}, {0, 1}},
                               16)),
@@ -182,7 +182,8 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
 eng::SceneObject* addProductLook(eng::Scene& scene, eng::SceneObject& root, const std::string& name, const ProductLook& look) {
     eng::SceneObject* child = scene.create(name, &root);
     auto mat = looks::material(name, {1, 1, 1, 1}, textures::label(look.label, look.color, accentOf(look.color)));
-    looks::addMeshTo(*child, {kindMesh(look.kind), eng::Shape::Box, {0, 0, 0}, look.size}, mat);
+    // Goods are small beside the shadow map's texels: they take shadows, casting none.
+    looks::addMeshTo(*child, {kindMesh(look.kind), eng::Shape::Box, {0, 0, 0}, look.size}, mat)->castShadows = false;
     child->setActive(false);
     return child;
 }

@@ -23,6 +23,7 @@
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
 #include "game/town/town_layout.hpp"
 
@@ -214,11 +215,12 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     eng::SceneObject* pageMenu = addPage(scene, canvas, "PageMenu", false);
     pageMenu->add<eng::ModalPage>();
     auto* menuBackdrop = pageMenu->add<eng::Image>();
-    menuBackdrop->rect = {400, 130, 480, 300};
+    menuBackdrop->rect = {250, 90, 250, 375};   // a column on the left: see menu_pages
     menuBackdrop->color = {0.08f, 0.1f, 0.14f, 0.75f};
-    addLabel(scene, *pageMenu, "JudulMenu", "<b>LAPAKRIA</b>", {440, 160, 400, 80}, 48);
-    addLabel(scene, *pageMenu, "SubJudul", "Toko kecil, mimpi besar", {440, 240, 400, 40}, 22);
-    addButton(scene, *pageMenu, "TombolPlay", "Main", {540, 330, 200, 60}, menu, "klikPlay");
+    addLabel(scene, *pageMenu, "JudulMenu", "<b>LAPAKRIA</b>", {265, 100, 230, 56}, 40);
+    addLabel(scene, *pageMenu, "SubJudul", "Toko kecil, mimpi besar", {265, 156, 230, 30}, 18);
+    addButton(scene, *pageMenu, "TombolPlay", "Main", {270, 200, 210, 56}, menu, "klikPlay");
+    addButton(scene, *pageMenu, "TombolKeluar", "Keluar", {379, 408, 101, 40}, menu, "klikKeluarGame");
 
     eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
     addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 380, 170, 44}, shopSwitch, "klikBukaToko");
@@ -244,34 +246,6 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
     makeToolButtons(scene, canvas);
 
-    // The settings page that P opens: the game waits under it until Lanjut.
-    eng::SceneObject* settings = addPage(scene, canvas, "PageSettings", false);
-    settings->add<eng::ModalPage>();
-    auto* settingsBackdrop = settings->add<eng::Image>();
-    settingsBackdrop->rect = {390, 150, 500, 400};
-    settingsBackdrop->color = {0.08f, 0.1f, 0.14f, 0.92f};
-    addLabel(scene, *settings, "JudulSettings", "<b>Pengaturan</b> - permainan dijeda", {420, 165, 440, 40}, 26);
-    struct SettingButton {
-        const char* name;
-        const char* text;
-        const char* operation;
-    };
-    constexpr SettingButton kSettingButtons[] = {
-        {"TombolJarakDekat", "Jarak pandang dekat", "klikLow"},   {"TombolJarakSedang", "Jarak pandang sedang", "klikMedium"},
-        {"TombolJarakJauh", "Jarak pandang jauh", "high"},        {"TombolSensi10", "Sensitivitas 10", "klik10"},
-        {"TombolSensi30", "Sensitivitas 30", "klik30"},           {"TombolSensi50", "Sensitivitas 50", "klik50"},
-        {"TombolSensi100", "Sensitivitas 100", "klik100"},
-    };
-    float settingY = 215;
-    for (size_t i = 0; i < std::size(kSettingButtons); ++i) {
-        const SettingButton& b = kSettingButtons[i];
-        const float x = i < 3 ? 420.0f : 660.0f;
-        if (i == 3) settingY = 215;
-        addButton(scene, *settings, b.name, b.text, {x, settingY, 200, 44}, menu, b.operation);
-        settingY += 54;
-    }
-    addButton(scene, *settings, "TombolLanjut", "Lanjut", {540, 480, 200, 50}, menu, "klikClose");
-
     // The key hints themselves are the window's own panel; this is the page Play shows.
     eng::SceneObject* hints = addPage(scene, canvas, "Shortcut", false);
 
@@ -279,7 +253,6 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     menu->uiConntrol = controls;
     menu->Player = rig.body;
     menu->shorcut = hints;
-    menu->pageSettings = settings;
 }
 
 /// Spawners at the town's edges; most walkers are customers.
@@ -343,6 +316,7 @@ void buildTown(eng::Scene& scene) {
     feet->layer = scene.layerByName("Ignore Raycast");
     feet->add<cekLapakria>();
     buildInterface(scene, *core.canvas, rig);
+    buildMenuPages(scene);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
 

@@ -46,8 +46,9 @@ void dress(eng::Scene& scene, const char* name, const T::TexturePtr& texture, fl
 }
 
 void dressFixedGeometry(eng::Scene& scene) {
-    dress(scene, "Ground", T::grass(), 0.2f);
-    dress(scene, "LantaiToko", T::floorTiles(), 0.5f);
+    // Flat ground only receives shadows: nothing lies under it to shade.
+    dress(scene, "Ground", T::grass(), 0.2f, false);
+    dress(scene, "LantaiToko", T::floorTiles(), 0.5f, false);
     for (const char* wall : {"TembokBarat", "TembokUtara", "TembokSelatan", "TembokTimur1", "TembokTimur2"})
         dress(scene, wall, T::plaster(), 0.4f);
     // The roof lets the daylight in: the shop is lit as if by its windows and lamps.
@@ -86,6 +87,10 @@ void buildStreet(eng::Scene& scene) {
     looks::addPart(scene, *street, "Pelataran",
                    {nullptr, eng::Shape::Box, {kStreetFromX - cx + 2.5f, 0.03f, 0}, {5, 0.06f, 16}},
                    slabs);
+    // Flat on the ground: they take shadows but cast none worth drawing.
+    std::vector<eng::MeshRenderer*> flat;
+    street->getAllInChildren(flat);
+    for (auto* mesh : flat) mesh->castShadows = false;
 }
 
 void buildShopFront(eng::Scene& scene) {

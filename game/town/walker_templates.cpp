@@ -50,11 +50,11 @@ eng::SceneObject* pivot(eng::Scene& scene, eng::SceneObject& parent, const char*
 /// pivots the walk cycle swings; the role shows in what the person carries.
 /// `colour` is the role's mark (the basket, the cap, the bag).
 void addFigure(eng::Scene& scene, eng::SceneObject& walker, const char* name, eng::Color colour) {
-    static const auto limb = eng::share(eng::roundedBox({0.13f, 0.6f, 0.14f}, 0.05f, 2));
-    static const auto torso = eng::share(eng::roundedBox({0.44f, 0.6f, 0.25f}, 0.08f, 2));
-    static const auto hips = eng::share(eng::roundedBox({0.4f, 0.2f, 0.24f}, 0.06f, 2));
-    static const auto shoe = eng::share(eng::roundedBox({0.14f, 0.08f, 0.24f}, 0.035f, 2));
-    static const auto dome = eng::share(eng::lathe({{0.0f, 1.0f}, {0.3f, 0.95f}, {0.45f, 0.8f}, {0.5f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.3f}, {0, 0.3f}}, 14));
+    static const auto limb = eng::share(eng::roundedBox({0.13f, 0.6f, 0.14f}, 0.05f, 1));
+    static const auto torso = eng::share(eng::roundedBox({0.44f, 0.6f, 0.25f}, 0.08f, 1));
+    static const auto hips = eng::share(eng::roundedBox({0.4f, 0.2f, 0.24f}, 0.06f, 1));
+    static const auto shoe = eng::share(eng::roundedBox({0.14f, 0.08f, 0.24f}, 0.035f, 1));
+    static const auto dome = eng::share(eng::lathe({{0.0f, 1.0f}, {0.3f, 0.95f}, {0.45f, 0.8f}, {0.5f, 0.5f}, {0.5f, 0.3f}, {0.5f, 0.3f}, {0, 0.3f}}, 10));
     const std::string mark = name;
     const Extra extra = mark == "BocahEpep" ? Extra::Cap : mark == "PejalanKaki" ? Extra::Backpack : Extra::Basket;
     auto* cycle = walker.add<WalkCycle>();
@@ -94,7 +94,7 @@ void addFigure(eng::Scene& scene, eng::SceneObject& walker, const char* name, en
     }
     if (extra == Extra::Backpack) {
         const auto bag = looks::material("Tas", colour);
-        static const auto pack = eng::share(eng::roundedBox({0.34f, 0.42f, 0.16f}, 0.06f, 2));
+        static const auto pack = eng::share(eng::roundedBox({0.34f, 0.42f, 0.16f}, 0.06f, 1));
         looks::addPart(scene, *body, "Tas", {pack, Shape::Box, {0, 1.26f, -0.2f}}, bag);
     }
 }

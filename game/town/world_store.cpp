@@ -1,7 +1,9 @@
 #include "game/town/world_store.hpp"
 
 #include <array>
+#include <optional>
 
+#include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/shell/MenuSystem.hpp"
@@ -16,35 +18,63 @@ namespace {
 
 namespace L = layout;
 
-/// One thing of a new shop: its kind, id, place and heading (degrees about y).
+/// One thing of a new shop: its kind, id, place and heading (degrees about
+/// y). Goods for a shelf name the board and their spot on it instead.
 struct StartingPiece {
     SavedKind kind;
     const char* id;
     eng::Vec3 position;
     float yaw;
+    const char* board = nullptr;
+    int spot = 0;
 };
 
-// The shop's own shelf rows stand at x -452, -446, -440 (boards 8 long, their
-// tops at 5.76, 6.31 and 6.86); goods start on the middle row, a spot apart.
-constexpr float kBoardTop0 = L::kGroundTop + 0.56f, kFrontOfRow1 = -446.0f + 0.1f;
-constexpr float spotZ(int i) { return -465.0f - 4.0f + 0.3f * static_cast<float>(i + 1); }
 constexpr float kFloorTop = L::kGroundTop + 0.02f;
+constexpr const char* kStartingBoard = "RakToko1Papan0";   ///< the lowest board of the middle row
 
 const std::array<StartingPiece, 11> kStartingShop{{
     {SavedKind::Rak, "0", {-436.0f, kFloorTop, -454.5f}, 180},
-    {SavedKind::Produk, "3", {kFrontOfRow1, kBoardTop0, spotZ(0)}, 90},
-    {SavedKind::Produk, "3", {kFrontOfRow1, kBoardTop0, spotZ(1)}, 90},
-    {SavedKind::Produk, "5", {kFrontOfRow1, kBoardTop0, spotZ(2)}, 90},
-    {SavedKind::Produk, "5", {kFrontOfRow1, kBoardTop0, spotZ(3)}, 90},
-    {SavedKind::Produk, "10", {kFrontOfRow1, kBoardTop0, spotZ(4)}, 90},
-    {SavedKind::Produk, "10", {kFrontOfRow1, kBoardTop0, spotZ(5)}, 90},
-    {SavedKind::Produk, "16", {kFrontOfRow1, kBoardTop0, spotZ(6)}, 90},
+    {SavedKind::Produk, "3", {}, 90, kStartingBoard, 0},
+    {SavedKind::Produk, "3", {}, 90, kStartingBoard, 1},
+    {SavedKind::Produk, "5", {}, 90, kStartingBoard, 2},
+    {SavedKind::Produk, "5", {}, 90, kStartingBoard, 3},
+    {SavedKind::Produk, "10", {}, 90, kStartingBoard, 4},
+    {SavedKind::Produk, "10", {}, 90, kStartingBoard, 5},
+    {SavedKind::Produk, "16", {}, 90, kStartingBoard, 6},
     {SavedKind::Fish, "1", {-453.0f, L::kPcTableTop + 0.02f, L::kPcGoodsRowStart.z}, 90},
     {SavedKind::Fish, "2", {-452.0f, L::kPcTableTop + 0.02f, L::kPcGoodsRowStart.z}, 90},
     {SavedKind::Foto, "5", {-423.0f, kFloorTop, -457.0f}, -90},
 }};
 
-constexpr eng::UiRect kSaveButtonRect{1090, 570, 170, 44};
+/// Spot `spot` on a board: a product's gap apart along its length from one
+/// end, near its front edge, just above its top face.
+std::optional<eng::Vec3> boardSpot(const eng::Scene& scene, const char* boardName, int spot) {
+    constexpr float kGap = 0.3f, kFront = 0.1f, kAbove = 0.02f;
+    eng::SceneObject* board = scene.findByName(boardName);
+    auto* box = board ? board->get<eng::BoxCollider>() : nullptr;
+    if (!box) return std::nullopt;
+    const bool alongZ = box->size.z >= box->size.x;
+    const float length = alongZ ? box->size.z : box->size.x;
+    const eng::Vec3 along = alongZ ? eng::Vec3(0, 0, 1) : eng::Vec3(1, 0, 0);
+    const eng::Vec3 front = alongZ ? eng::Vec3(1, 0, 0) : eng::Vec3(0, 0, 1);
+    const eng::Vec3 local = box->center + eng::Vec3(0, box->size.y / 2 + kAbove, 0) +
+                            along * (-length / 2 + kGap * static_cast<float>(spot + 1)) + front * kFront;
+    return board->transformPoint(local);
+}
+
+void placeStartingShop(eng::Scene& scene, SaveSystem& store) {
+    for (const StartingPiece& piece : kStartingShop) {
+        eng::Vec3 at = piece.position;
+        if (piece.board) {
+            auto spot = boardSpot(scene, piece.board, piece.spot);
+            if (!spot) continue;   // a town without that board starts without those goods
+            at = *spot;
+        }
+        store.spawn(piece.kind, at, {0, piece.yaw, 0}, piece.id);
+    }
+}
+
+constexpr eng::UiRect kSaveButtonRect{1090, 230, 170, 44};   ///< above the play-time buttons
 
 /// The save button on the play-time controls, hidden until the menu's timer shows it.
 void addSaveButton(eng::Scene& scene, SaveSystem& store) {
@@ -86,8 +116,7 @@ SaveSystem* addSaveSystem(eng::Scene& scene) {
 
 SaveSystem* buildWorldStore(eng::Scene& scene) {
     SaveSystem* store = addSaveSystem(scene);
-    if (!store->foundSavedWorld())
-        for (const StartingPiece& piece : kStartingShop) store->spawn(piece.kind, piece.position, {0, piece.yaw, 0}, piece.id);
+    if (!store->foundSavedWorld()) placeStartingShop(scene, *store);
     store->object()->add<AutoSave>();
     addSaveButton(scene, *store);
     return store;

@@ -94,6 +94,7 @@ TEST(GameCommand, StopSignalsSaveAndEndTheGameCleanlyWhileItWaitsOnItsScript) {
         EXPECT_EQ(game.wait(), 128 + sig) << contents(out);
         EXPECT_NE(contents(out).find("progress saved"), std::string::npos) << contents(out);
         EXPECT_FALSE(fs::exists(data.path() / "game" / "prefs.json.tmp"));
+        EXPECT_TRUE(fs::exists(data.path() / "game" / "saveAn2.count0")) << "the world is saved with the rest";
     }
 }
 

@@ -57,7 +57,9 @@ TEST_F(ConsoleScriptTest, OverlongLinesEndTheScriptWithAClearErrorWhateverTheirE
         if (c.readError) {
             EXPECT_NE(out.str().find("longer than"), std::string::npos) << c.name;
             EXPECT_LT(out.str().size(), 4096u) << c.name << ": the overlong line is not echoed";
-        } else if (c.failures == 0) EXPECT_EQ(out.str().substr(0, c.out.size()), c.out) << c.name;
+        } else if (c.failures == 0) {
+            EXPECT_EQ(out.str().substr(0, c.out.size()), c.out) << c.name;
+        }
     }
 }
 

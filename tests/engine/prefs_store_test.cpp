@@ -118,7 +118,9 @@ TEST_F(PrefsStoreTest, AnUnreadableFileIsLeftInPlaceAndNothingIsWrittenOverIt) {
         EXPECT_FALSE(fs::exists(file().string() + ".tmp")) << c.name;
         fs::permissions(file(), fs::perms::owner_all);
     }
-    if (!runningAsRoot()) EXPECT_NE(readFile(file()).find("9"), std::string::npos) << "the player's file is untouched";
+    if (!runningAsRoot()) {
+        EXPECT_NE(readFile(file()).find("9"), std::string::npos) << "the player's file is untouched";
+    }
 }
 
 TEST_F(PrefsStoreTest, DamagedFilesInOneSecondGetTheirOwnNamesAndLogLinesArePrintable) {

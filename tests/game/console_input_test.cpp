@@ -35,7 +35,7 @@ TEST(ConsoleArguments, BadArgumentsAreErrorsAndChangeNothing) {
         "obj Player extra", "text", "list tag", "count tag x y", "pref get", "pref get a b", "pref list x",
         "pref set x float", "pref set x float 1 2", "call MenuSystem", "call MenuSystem klikPlay now",
         "press", "timescale 1 2", "player where now", "player pos 1 2", "player pos 1 2 3 4", "player aim 1",
-        "axis Horizontal", "axis Horizontal 1 2", "release",
+        "axis Horizontal", "axis Horizontal 1 2", "release", "save now", "load it", "world all",
     };
     for (const char* line : refused) {
         auto r = console.execute(line);

@@ -5,6 +5,7 @@
 #include "engine/render.hpp"
 #include "game/core/SfxManager.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/decor/PaintShop.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/player/Player.hpp"
 #include "game/shell/MenuSystem.hpp"
@@ -52,6 +53,33 @@ TEST_F(MenuSettingsTest, HoldingPPausesEveryFrameAndCloseResumes) {
     EXPECT_EQ(scene().time().timeScale, 1);
     EXPECT_FALSE(menu->pageSettings->activeSelf());
     EXPECT_TRUE(scene().app().cursorLocked);
+}
+
+TEST_F(MenuSettingsTest, HomePausesLikeP) {
+    sounds();
+    hold(eng::Key::Home);
+    step(2);
+    EXPECT_EQ(played("sfxGrab"), 2);
+    EXPECT_EQ(scene().time().timeScale, 0);
+    EXPECT_TRUE(menu->pageSettings->activeSelf());
+    EXPECT_EQ(eng::keyFromName("home"), eng::Key::Home);
+}
+
+TEST_F(MenuSettingsTest, CloseShutsThePaintPageAndLocksTheCursorOnlyOnceThePlayHasBegun) {
+    auto* paint = spawn<game::PaintShop>("PaintShop");
+    paint->PagePaintShop = scene().create("PagePaintShop");
+    menu->pageMenu = scene().create("PageMenu");
+    step();
+    for (bool menuUp : {true, false}) {
+        menu->pageMenu->setActive(menuUp);
+        menu->klikSetting();
+        paint->klikPagePaint();
+        menu->klikClose();
+        EXPECT_FALSE(paint->PagePaintShop->activeSelf());
+        EXPECT_EQ(scene().time().timeScale, 1);
+        // The menu's buttons need the cursor until Play.
+        EXPECT_EQ(scene().app().cursorLocked, !menuUp);
+    }
 }
 
 TEST_F(MenuSettingsTest, EscapeLeavesTheCursorToTheHand) {

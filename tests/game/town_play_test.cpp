@@ -13,6 +13,7 @@
 #include "game/core/uangSystem.hpp"
 #include "game/decor/Fish.hpp"
 #include "game/store/Produk.hpp"
+#include "game/store/Rak.hpp"
 #include "game/store/Ai.hpp"
 #include "game/store/Ai1.hpp"
 #include "game/store/AiSpawnSystem.hpp"
@@ -163,9 +164,9 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
 
     scene().findFirst<game::rakJualBeli>()->klikBeliRak2();
     frames(3 * 60);
-    eng::SceneObject* shelf = nullptr;   // the one at the delivery point, not the shop's first
-    for (eng::SceneObject* o : scene().findWithTag("rak"))
-        if (std::fabs(o->position().x - game::layout::kShelfDelivery.x) < 3) shelf = o;
+    eng::SceneObject* shelf = nullptr;   // the bought one, not the shop's starting shelf
+    for (game::Rak* rak : scene().findAll<game::Rak>())
+        if (rak->name == "1") shelf = rak->object();
     ASSERT_NE(shelf, nullptr);
     lookAt(*shelf, shelf->position() + eng::Vec3(0, 0, -3), 1.2f);
     EXPECT_EQ(label(), "Rak 2 $110");
@@ -246,7 +247,7 @@ TEST_F(TownPlayTest, TheTakeHintShowsOnlyWhileSomethingCanBeTaken) {
     EXPECT_FALSE(shown()) << "while carrying";
 }
 
-TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilLanjut) {
+TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilItIsClosed) {
     play();
     scene().input().setHeld(eng::Key::P, true);
     frames(1);
@@ -257,7 +258,7 @@ TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilLanjut) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->activeInHierarchy());
     EXPECT_FALSE(scene().app().cursorLocked) << "free for the buttons";
-    ASSERT_TRUE(console("press TombolLanjut"));
+    ASSERT_TRUE(console("press TombolTutupPengaturan"));
     frames(1);
     EXPECT_EQ(scene().time().timeScale, 1);
     EXPECT_FALSE(page->activeSelf());

@@ -172,14 +172,14 @@ TEST_F(WorldSaveTest, DamagedOrForeignFilesAreSkippedWithOneLineEach) {
     fs::resize_file(file("saveAn201"), good.size() / 2);                         // truncated
     fs::copy_file(file("saveAn1.count0"), file("saveAn202"), fs::copy_options::overwrite_existing);  // not a record
     fs::copy_file(file("saveAn100"), file("saveAn203"), fs::copy_options::overwrite_existing);       // a shelf's record
-    fs::remove(file("saveAn204"));                                               // missing: skipped quietly
+    fs::remove(file("saveAn204"));                                               // missing
     { std::ofstream(file("pcKentang.count0"), std::ios::trunc) << "garbage"; }   // a count that is no count
 
     restartAndLoad();
     EXPECT_EQ(productIds(), (std::vector<std::string>{"0"}));
     EXPECT_EQ(SaveSystem::Ssave1().size(), 1u) << "the other kinds load";
-    ASSERT_EQ(log.size(), 4u);
-    for (const char* name : {"saveAn201", "saveAn202", "saveAn203", "pcKentang.count0"})
+    ASSERT_EQ(log.size(), 5u);
+    for (const char* name : {"saveAn201", "saveAn202", "saveAn203", "saveAn204", "pcKentang.count0"})
         EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(name) != std::string::npos; }), 1)
             << name;
 }
@@ -196,6 +196,8 @@ TEST_F(WorldSaveTest, ACountBeyondTheFilesReadsOnlyThoseThere) {
     fs::copy_file(file("saveAn200"), file("saveAn2007"));   // not a canonical index: not ours
     restartAndLoad();
     EXPECT_EQ(productIds(), (std::vector<std::string>{"3", "3"}));
+    ASSERT_EQ(log.size(), 1u) << "one line for all the missing ones";
+    EXPECT_NE(log.front().find("2147483645 save files"), std::string::npos) << log.front();
 }
 
 TEST_F(WorldSaveTest, AnInterruptedSaveIsCompletedOrDroppedAtTheNextStart) {

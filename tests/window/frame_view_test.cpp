@@ -74,6 +74,32 @@ TEST_F(FrameViewTest, OpaqueMeshesComeNearToFarAndSeeThroughOnesFarToNear) {
     EXPECT_EQ(depths(v.transparent.shape(eng::Shape::Box)), (std::vector<float>{60, 30, 12, 5}));
 }
 
+TEST_F(FrameViewTest, WhatLiesOutsideTheViewIsLeftOutButShadowCastersJustBesideItStay) {
+    camera({0, 0, 0}, {0, 0, 0});   // looking along +z, 60 degrees high, 16:9
+    const struct {
+        eng::Vec3 at;
+        bool castShadows;
+        bool kept;
+    } cases[] = {
+        {{0, 0, 10}, true, true},      // ahead
+        {{0, 0, -10}, true, false},    // behind
+        {{0, 0, 2000}, true, false},   // beyond the far clip
+        {{-25, 0, 20}, true, true},    // a little off the left side: its shadow may fall into view
+        {{-25, 0, 20}, false, false},  // the same, casting no shadow
+        {{-90, 0, 20}, true, false},   // far off to the side
+    };
+    for (const auto& c : cases) mesh("Mesh", eng::Shape::Sphere, c.at)->castShadows = c.castShadows;
+    const FrameView v = collect();
+    std::vector<std::pair<glm::vec3, bool>> kept;
+    for (const auto& b : v.opaque.list())
+        for (const auto& i : b.instances) kept.push_back({glm::vec3(i.model[3]), b.castShadows});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << " " << c.at.z << " shadows " << c.castShadows);
+        const bool found = std::find(kept.begin(), kept.end(), std::pair<glm::vec3, bool>{c.at, c.castShadows}) != kept.end();
+        EXPECT_EQ(found, c.kept);
+    }
+}
+
 TEST_F(FrameViewTest, TheCameraLooksAlongPlusZInTheLeftHandedWorld) {
     camera({0, 1, 0}, {0, 0, 0});
     const FrameView v = collect(2.0f);

@@ -53,6 +53,7 @@ TEST_F(InputFeedTest, KeysAndMouseButtonsArriveAsEngineKeys) {
         {key(SDL_SCANCODE_LCTRL, true), key(SDL_SCANCODE_LCTRL, false), eng::Key::LeftControl},
         {key(SDL_SCANCODE_ESCAPE, true), key(SDL_SCANCODE_ESCAPE, false), eng::Key::Escape},
         {key(SDL_SCANCODE_GRAVE, true), key(SDL_SCANCODE_GRAVE, false), eng::Key::BackQuote},
+        {key(SDL_SCANCODE_HOME, true), key(SDL_SCANCODE_HOME, false), eng::Key::Home},
         {mouseButton(SDL_BUTTON_LEFT, true), mouseButton(SDL_BUTTON_LEFT, false), eng::Key::Mouse0},
         {mouseButton(SDL_BUTTON_RIGHT, true), mouseButton(SDL_BUTTON_RIGHT, false), eng::Key::Mouse1},
         {mouseButton(SDL_BUTTON_MIDDLE, true), mouseButton(SDL_BUTTON_MIDDLE, false), eng::Key::Mouse2},

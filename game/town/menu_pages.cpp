@@ -1,0 +1,188 @@
+#include "game/town/menu_pages.hpp"
+
+#include "engine/animator.hpp"
+#include "engine/render.hpp"
+#include "engine/scene.hpp"
+#include "game/player/sensivitasSystem.hpp"
+#include "game/shell/Blank.hpp"
+#include "game/shell/MenuSystem.hpp"
+#include "game/shell/UpdateLog.hpp"
+#include "game/shell/grafikHD.hpp"
+#include "game/shell/resetData.hpp"
+#include "game/town/page_kit.hpp"
+#include "game/town/paint_page.hpp"
+
+namespace game {
+
+namespace {
+
+using pages::ButtonSpec;
+
+constexpr const char* kUpdateNotes =
+    "<b>V1.25</b>\n"
+    "- Halaman pengaturan: jarak pandang, kecepatan lihat, HUD, grafik HD\n"
+    "- Cat lantai toko: lima pilihan, satu gratis\n"
+    "- Tombol simpan muncul setelah 10 menit bermain\n"
+    "- Bonus pembaruan $200 untuk pemain lama";
+
+constexpr const char* kCredits =
+    "<b>Lapakria</b>\n\n"
+    "Dibuat oleh pembuat Lapakria\n"
+    "Terima kasih kepada semua pemain dan komunitas\n"
+    "yang menguji dan memberi saran.\n\n"
+    "Suara dan grafis dibuat di dalam permainan.";
+
+constexpr const char* kPrivacy =
+    "<b>Kebijakan Privasi</b>\n\n"
+    "Lapakria menyimpan kemajuan permainan hanya di perangkat ini. "
+    "Baca kebijakan privasi, lalu tekan Setuju untuk bermain.";
+
+/// The main menu's own buttons under its title, and the update log beside it.
+void fillMainMenu(eng::Scene& scene, eng::SceneObject& menuPage, MenuSystem& menu) {
+    // One column under Play, with the town's quit button beside Itch.io, left
+    // of where the settings, credits and privacy pages put their own buttons:
+    // a click on a page over the menu never reaches a menu button under it.
+    pages::buttons(scene, menuPage, {
+        {"TombolPengaturan", "Pengaturan", {270, 264, 210, 40}, {{&menu, "klikSetting"}}},
+        {"TombolKredit", "Kredit", {270, 312, 210, 40}, {{&menu, "klikCredits"}}},
+        {"TombolYoutube", "YouTube", {270, 360, 101, 40}, {{&menu, "klikYT"}}},
+        {"TombolDiscord", "Discord", {379, 360, 101, 40}, {{&menu, "kliDiscord"}}},
+        {"TombolItch", "Itch.io", {270, 408, 101, 40}, {{&menu, "klikItch"}}},
+    });
+
+    eng::SceneObject* log = pages::page(scene, menuPage, "UpdateLog", true, {950, 130, 310, 240});
+    auto* notes = log->add<UpdateLog>();
+    pages::label(scene, *log, "JudulUpdateLog", "<b>Catatan Pembaruan</b>", {962, 140, 240, 30}, 20);
+    pages::label(scene, *log, "IsiUpdateLog", kUpdateNotes, {962, 176, 290, 190}, 15);
+    pages::button(scene, *log, {"TombolTutupUpdateLog", "X", {1220, 136, 34, 30}, {{notes, "klikSilang"}}});
+}
+
+/// A row of the settings page: its title on the left, its buttons after it.
+void settingsRow(eng::Scene& scene, eng::SceneObject& page, float y, const char* name, const char* title,
+                 std::vector<ButtonSpec> row) {
+    pages::label(scene, page, name, title, {270, y + 8, 230, 30}, 20);
+    float x = 510;
+    for (ButtonSpec& b : row) {
+        b.rect = {x, y, b.rect.w > 0 ? b.rect.w : 120, 44};
+        x += b.rect.w + 10;
+        pages::button(scene, page, b);
+    }
+}
+
+eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu, grafikHD& hd,
+                                resetData& reset, Blank& blank) {
+    eng::SceneObject* p = pages::page(scene, canvas, "PageSettings", false, {240, 70, 800, 590});
+    p->add<eng::ModalPage>();   // the game is paused under it: nothing under it reacts
+    pages::label(scene, *p, "JudulPengaturan", "<b>Pengaturan</b>", {270, 85, 400, 40}, 30);
+
+    // The slider copies itself into the look speed every frame, so its
+    // behaviour sits outside the page and keeps working while the page is shut.
+    pages::label(scene, *p, "LabelSensitivitas", "Sensitivitas", {270, 148, 230, 30}, 20);
+    eng::SceneObject* sliderObj = scene.create("SliderSensitivitas", p);
+    auto* slider = sliderObj->add<eng::Slider>();
+    slider->rect = {510, 145, 390, 34};
+    slider->minValue = 0.1f;
+    slider->maxValue = 10;
+    slider->value = 2;   // the controllers' own look speed
+    scene.create("SensivitasSystem")->add<sensivitasSystem>()->sensi = slider;
+
+    settingsRow(scene, *p, 195, "LabelJarak", "Jarak Pandang",
+                {{"TombolJarakDekat", "Dekat", {}, {{&menu, "klikLow"}}},
+                 {"TombolJarakSedang", "Sedang", {}, {{&menu, "klikMedium"}}},
+                 {"TombolJarakJauh", "Jauh", {}, {{&menu, "high"}}}});
+    settingsRow(scene, *p, 250, "LabelKecepatan", "Kecepatan Lihat",
+                {{"TombolLihat10", "10", {0, 0, 90, 0}, {{&menu, "klik10"}}},
+                 {"TombolLihat30", "30", {0, 0, 90, 0}, {{&menu, "klik30"}}},
+                 {"TombolLihat50", "50", {0, 0, 90, 0}, {{&menu, "klik50"}}},
+                 {"TombolLihat100", "100", {0, 0, 90, 0}, {{&menu, "klik100"}}}});
+    settingsRow(scene, *p, 305, "LabelHud", "Tombol Layar",
+                {{"TombolHudSembunyi", "Sembunyikan", {0, 0, 150, 0}, {{&menu, "klikOnHUD"}}},
+                 {"TombolHudTampil", "Tampilkan", {0, 0, 150, 0}, {{&menu, "klikOFFHUD"}}}});
+    settingsRow(scene, *p, 360, "LabelGrafik", "Grafik HD",
+                {{"TombolHdNyala", "Nyala", {}, {{&hd, "onHD"}}}, {"TombolHdMati", "Mati", {}, {{&hd, "offHD"}}}});
+    settingsRow(scene, *p, 415, "LabelBayangan", "Bayangan",
+                {{"TombolBayanganNyala", "Nyala", {}, {{&menu, "shadowsKlik"}}},
+                 {"TombolBayanganMati", "Mati", {}, {{&menu, "NoShadows"}}}});
+    settingsRow(scene, *p, 470, "LabelData", "Bersihkan Toko",
+                {{"TombolReset", "Hapus Semua Barang", {0, 0, 250, 0},
+                  {{&reset, "DeleteAll"}, {&blank, "blankScreen3Second"}}}});
+    pages::buttons(scene, *p, {
+        {"TombolKeluarGame", "Simpan & Keluar", {270, 590, 220, 50}, {{&menu, "klikKeluarGame"}}},
+        {"TombolTutupPengaturan", "Tutup", {790, 590, 220, 50}, {{&menu, "klikClose"}}},
+    });
+    return p;
+}
+
+eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
+    eng::SceneObject* p = pages::page(scene, canvas, "PageCredits", false, {340, 150, 600, 400});
+    pages::label(scene, *p, "IsiKredit", kCredits, {370, 170, 540, 300}, 20);
+    pages::button(scene, *p, {"TombolTutupKredit", "Tutup", {530, 480, 220, 50}, {{&menu, "klikClose"}}});
+    return p;
+}
+
+eng::SceneObject* buildPrivacy(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
+    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 0.97f});
+    pages::label(scene, *p, "IsiPP", kPrivacy, {370, 110, 540, 140}, 19);
+    // Right of the menu's column, so that no click lands on both.
+    pages::buttons(scene, *p, {
+        {"TombolBacaPP", "Baca Kebijakan", {520, 265, 190, 48}, {{&menu, "klikPrivacyPolice"}}},
+        {"TombolSetujuPP", "Setuju", {725, 265, 190, 48}, {{&menu, "klikACCpp"}}},
+    });
+    return p;
+}
+
+} // namespace
+
+Blank* buildBlackScreen(eng::Scene& scene) {
+    eng::SceneObject* canvas = scene.create("LayarHitamCanvas");
+    canvas->layer = scene.layerByName("UI");
+    canvas->add<eng::Canvas>()->order = 100;
+    eng::SceneObject* obj = scene.create("LayarHitam", canvas);
+    obj->layer = canvas->layer;
+    auto* image = obj->add<eng::Image>();
+    image->rect = {0, 0, 1280, 720};
+    image->color = {0, 0, 0, 0};
+    auto* animator = obj->add<eng::Animator>();
+    animator->states = {{"Idle", "", 0, ""}, {Blank::kDarkState, "", Blank::kSeconds, "Idle"}};
+    animator->enabled = false;
+    auto* blank = obj->add<Blank>();
+    blank->layar = image;
+    return blank;
+}
+
+namespace {
+
+grafikHD* buildPostProcessing(eng::Scene& scene) {
+    eng::SceneObject* obj = scene.create("Grafik");
+    auto* volume = obj->add<eng::PostProcessVolume>();
+    volume->enabled = false;
+    auto* hd = obj->add<grafikHD>();
+    hd->grafik = volume;
+    // Off until the player asks for it: on software GL it costs a quarter more per frame.
+    hd->pcMode = false;
+    return hd;
+}
+
+} // namespace
+
+void buildMenuPages(eng::Scene& scene) {
+    auto menus = scene.findAll<MenuSystem>(true);
+    eng::SceneObject* canvas = scene.findByName("Interface", true);
+    eng::SceneObject* menuPage = scene.findByName("PageMenu", true);
+    eng::SceneObject* controls = scene.findByName("UiControl", true);
+    if (menus.empty() || !canvas || !menuPage || !controls) return;
+    MenuSystem& menu = *menus.front();
+
+    fillMainMenu(scene, *menuPage, menu);
+    grafikHD* hd = buildPostProcessing(scene);
+    auto* reset = scene.create("ResetData")->add<resetData>();
+    Blank* blank = buildBlackScreen(scene);
+    menu.pageSettings = buildSettings(scene, *canvas, menu, *hd, *reset, *blank);
+    menu.pageCredits = buildCredits(scene, *canvas, menu);
+    menu.pagePP = buildPrivacy(scene, *canvas, menu);
+    // During play the settings are one press away, as they are with Home or P.
+    pages::button(scene, *controls, {"TombolPengaturanMain", "Pengaturan", {1090, 280, 170, 44}, {{&menu, "klikSetting"}}});
+    menu.pagePaint = buildPaintShop(scene, *canvas, *controls);
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// Building blocks of the interface pages: a page is a shown or hidden object
+// under a canvas, filled from a table of widgets.
+#include <string>
+#include <vector>
+
+#include "engine/ui.hpp"
+
+namespace eng {
+class Behaviour;
+class Scene;
+class SceneObject;
+}
+
+namespace game::pages {
+
+/// One button: its object's name (unique, the console presses it by name),
+/// its text, its place and the operations it runs in order.
+struct ButtonSpec {
+    const char* name;
+    std::string text;
+    eng::UiRect rect;
+    std::vector<eng::BoundOperation> onClick;
+};
+
+/// A page under `parent` with a backing image over `backing` (none when its size is 0).
+eng::SceneObject* page(eng::Scene& scene, eng::SceneObject& parent, const char* name, bool shown,
+                       eng::UiRect backing = {}, eng::Color color = {0.08f, 0.1f, 0.14f, 0.92f});
+eng::TextLabel* label(eng::Scene& scene, eng::SceneObject& parent, const char* name, const std::string& text,
+                      eng::UiRect rect, float fontSize = 18);
+eng::SceneObject* button(eng::Scene& scene, eng::SceneObject& parent, const ButtonSpec& spec);
+void buttons(eng::Scene& scene, eng::SceneObject& parent, const std::vector<ButtonSpec>& specs);
+
+} // namespace game::pages
