@@ -285,6 +285,7 @@ eng::SceneObject* makeDecorTemplate(eng::Scene& scene) {
         foto->objectDekor.emplace_back(addBoxLook(scene, *root, "Dekor" + std::to_string(id), look));
     }
     addLooseBody(*root, {0.35f, 0.4f, 0.35f}, 3.0f);
+    addName(*root, "Dekorasi");
     return root;
 }
 

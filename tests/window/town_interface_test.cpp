@@ -38,6 +38,9 @@ protected:
 TEST_F(TownInterfaceTest, TheBuyingPageBlocksThePlayButtonsUnderIt) {
     frame(0, 0, false);
     clickButton("TombolPlay");
+    EXPECT_TRUE(scene().findByName("PageMenu", true)->activeSelf()) << "the privacy page asks first";
+    clickButton("TombolSetujuPP");
+    clickButton("TombolPlay");
     clickButton("TombolBukaToko");
     ASSERT_EQ(scene().prefs().getFloat(game::keys::toko), 1);
     clickButton("TombolBeliBarang");
