@@ -43,6 +43,7 @@ void runBusyShop(benchmark::State& state, int scale) {
     state.counters["placed"] = shop.placed();
     state.counters["fewest_for_sale"] = static_cast<double>(fewestForSale);
     state.counters["walkers"] = shop.walkers();
+    state.counters["awake_bodies"] = shop.awakeBodies();
 }
 
 void BM_AutoplayBusyShop(benchmark::State& state) { runBusyShop(state, 1); }

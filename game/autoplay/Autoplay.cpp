@@ -135,6 +135,9 @@ eng::Sequence Autoplay::play() {
             lastForgiven_ = world().time().time();
         }
 
+        // A top-up customer waiting at the counter is served from the computer.
+        if (world().findFirstWithTag(tags::ff)) pressButton(world(), "TombolTopUpFF");
+
         // Carry every loose product in the shop onto a shelf.
         if (eng::SceneObject* product = nextLooseProduct()) {
             eng::Vec3 spot, aisle;

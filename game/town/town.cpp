@@ -20,11 +20,15 @@
 #include "game/town/labels.hpp"
 #include "game/town/player_rig.hpp"
 #include "game/town/stock_templates.hpp"
+#include "game/town/story_town.hpp"
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
+#include "game/town/pc_desktop.hpp"
+#include "game/town/sky_objects.hpp"
 #include "game/town/town_layout.hpp"
 
 namespace game {
@@ -60,9 +64,11 @@ eng::SceneObject* addStatic(eng::Scene& scene, const StaticBox& b, eng::SceneObj
 }
 
 /// A trigger volume standing on the ground (waypoints, turn-back volumes, spots).
+/// Volumes never stop the hand's ray: a thing lying in one can still be taken.
 eng::SceneObject* addVolume(eng::Scene& scene, const std::string& name, const char* tag, Vec3 foot, Vec3 size) {
     eng::SceneObject* obj = scene.create(name);
     obj->tag = tag;
+    obj->layer = scene.layerByName("Ignore Raycast");
     obj->setPosition({foot.x, foot.y + size.y / 2, foot.z});
     auto* box = obj->add<eng::BoxCollider>();
     box->size = size;
@@ -222,35 +228,16 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addButton(scene, *pageMenu, "TombolPlay", "Main", {270, 200, 210, 56}, menu, "klikPlay");
     addButton(scene, *pageMenu, "TombolKeluar", "Keluar", {379, 408, 101, 40}, menu, "klikKeluarGame");
 
-    eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
-    addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 380, 170, 44}, shopSwitch, "klikBukaToko");
-    addButton(scene, *controls, "TombolTutupToko", "Tutup Toko", {1090, 430, 170, 44}, shopSwitch, "klikTutupoko");
-    eng::SceneObject* banner = addLabel(scene, *controls, "BannerTokoTutup", "<color=#ff5050><b>TOKO TUTUP</b></color>",
-                                        {1090, 480, 170, 30}, 20);
-    shopSwitch->bannerTokoClosed = banner;
-
-    // The buying page: budget PC goods batches and the shelf shop.
-    eng::SceneObject* buying = addPage(scene, canvas, "PageBeliBarang", false);
-    buying->add<eng::ModalPage>();   // the play-time buttons under it neither show through nor react
-    auto* backdrop = buying->add<eng::Image>();
-    backdrop->rect = {180, 90, 960, 530};
-    backdrop->color = {0.08f, 0.1f, 0.14f, 0.9f};
-    addLabel(scene, *buying, "JudulBeli", "<b>Beli Barang</b>", {200, 100, 400, 40}, 26);
-    makeItemButtons(scene, *buying, makeBudgetPcTemplate(scene));
-    makeShelfButtons(scene, *buying, makeShelfTemplate(scene));
-    auto* open = scene.create("BukaBeliBarang")->add<butonOpenUI>();
-    open->UI = buying;
-    auto* close = scene.create("TutupBeliBarang")->add<butonCloseUI>();
-    close->UI = buying;
-    addButton(scene, *controls, "TombolBeliBarang", "Beli Barang", {1090, 520, 170, 44}, open, "Open");
-    addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
+    addPage(scene, canvas, "UiControl", false);
+    // The shop's switch and the buying page live on the shop computer's desktop.
+    buildShopComputer(scene, canvas, *shopSwitch);
     makeToolButtons(scene, canvas);
 
     // The key hints themselves are the window's own panel; this is the page Play shows.
     eng::SceneObject* hints = addPage(scene, canvas, "Shortcut", false);
 
     menu->pageMenu = pageMenu;
-    menu->uiConntrol = controls;
+    menu->uiConntrol = scene.findByName("UiControl", true);
     menu->Player = rig.body;
     menu->shorcut = hints;
 }
@@ -296,6 +283,7 @@ void buildTown(eng::Scene& scene) {
     buildShop(scene);
     buildShopShelves(scene);
     buildScenery(scene);
+    buildSky(scene);
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
@@ -303,6 +291,7 @@ void buildTown(eng::Scene& scene) {
     buildMoneySpots(scene);
     addDeliveryMark(scene, "TitikKirimanRak", {L::kShelfDelivery.x, L::kGroundTop, L::kShelfDelivery.z},
                     "<b>Kiriman Rak</b>\nRak yang dibeli jatuh di sini");
+    buildDecorations(scene, *core.canvas);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
@@ -317,6 +306,8 @@ void buildTown(eng::Scene& scene) {
     feet->add<cekLapakria>();
     buildInterface(scene, *core.canvas, rig);
     buildMenuPages(scene);
+    wirePlayerZones(scene, *rig.body);
+    buildStory(scene, *core.canvas);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
 

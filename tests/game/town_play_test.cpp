@@ -164,9 +164,9 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
 
     scene().findFirst<game::rakJualBeli>()->klikBeliRak2();
     frames(3 * 60);
-    eng::SceneObject* shelf = nullptr;   // the bought one, not the shop's starting shelf
-    for (game::Rak* rak : scene().findAll<game::Rak>())
-        if (rak->name == "1") shelf = rak->object();
+    eng::SceneObject* shelf = nullptr;   // the one at the delivery point, not the shop's first
+    for (eng::SceneObject* o : scene().findWithTag("rak"))
+        if (std::fabs(o->position().x - game::layout::kShelfDelivery.x) < 3) shelf = o;
     ASSERT_NE(shelf, nullptr);
     lookAt(*shelf, shelf->position() + eng::Vec3(0, 0, -3), 1.2f);
     EXPECT_EQ(label(), "Rak 2 $110");
@@ -247,7 +247,7 @@ TEST_F(TownPlayTest, TheTakeHintShowsOnlyWhileSomethingCanBeTaken) {
     EXPECT_FALSE(shown()) << "while carrying";
 }
 
-TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilItIsClosed) {
+TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilItCloses) {
     play();
     scene().input().setHeld(eng::Key::P, true);
     frames(1);
