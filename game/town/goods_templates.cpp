@@ -18,6 +18,7 @@
 #include "game/store/LabelById.hpp"
 #include "game/store/Rak.hpp"
 #include "game/store/item_names.hpp"
+#include "game/town/decor_looks.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_textures.hpp"
@@ -321,13 +322,9 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
 eng::SceneObject* makeDecorTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* foto = makeRoot<Foto>(scene, root, "DekorFoto", tags::dekor);
-    // Flowers in pots and statues: each look a block in its own colour, growing taller with the id.
-    for (int id = 0; id < Foto::kLooks; ++id) {
-        const float h = 0.3f + 0.06f * static_cast<float>(id);
-        const BoxLook look{{0.35f, h, 0.35f}, spreadColor(id, Foto::kLooks)};
-        foto->objectDekor.emplace_back(addBoxLook(scene, *root, "Dekor" + std::to_string(id), look));
-    }
+    foto->objectDekor = addDecorTemplateLooks(scene, *root);
     addLooseBody(*root, {0.35f, 0.4f, 0.35f}, 3.0f);
+    addNameById(*root, LabelById::Kind::Decor);
     return root;
 }
 

@@ -79,7 +79,7 @@ TEST_F(WorldSaveTownTest, ARestoredProductSellsAgainOnceItTouchesItsShelf) {
 TEST_F(WorldSaveTownTest, TheMenusQuitSavesOnceAndTheButtonAndConsoleReachTheSave) {
     game::Session& s = start();
     run("step 1");  // the menu answers buttons from its first frame on
-    run("press TombolKeluarMenu");
+    run("press TombolKeluar");
     EXPECT_TRUE(saved());
     EXPECT_TRUE(s.scene().app().quitRequested());
     s.quit();
