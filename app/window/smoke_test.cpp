@@ -34,7 +34,9 @@ constexpr eng::Key kRequired[] = {eng::Key::W, eng::Key::E, eng::Key::Q, eng::Ke
 } // namespace
 
 void SmokeTest::pushDueEvents(double seconds) {
-    for (; next_ < std::size(kScript) && kScript[next_].at <= seconds; ++next_) {
+    // One event a frame at most, so a press and its release never fall into the same frame
+    // however slowly a loaded machine draws.
+    if (next_ < std::size(kScript) && kScript[next_].at <= seconds) {
         const ScriptedEvent& s = kScript[next_];
         SDL_Event e{};
         switch (s.kind) {
@@ -65,6 +67,7 @@ void SmokeTest::pushDueEvents(double seconds) {
             case Kind::Quit: e.type = SDL_QUIT; break;
         }
         SDL_PushEvent(&e);
+        ++next_;
     }
 }
 
