@@ -8,12 +8,12 @@
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
 #include "game/core/testfungsinotif.hpp"
-#include "game/store/SaveSystem.hpp"
 #include "game/core/uangSystem.hpp"
+#include "game/decor/PaintShop.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/sensivitasSystem.hpp"
-#include "game/decor/PaintShop.hpp"
+#include "game/store/SaveSystem.hpp"
 
 namespace game {
 

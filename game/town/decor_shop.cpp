@@ -135,6 +135,7 @@ void addKiosk(eng::Scene& scene) {
 eng::SceneObject* addShopPage(eng::Scene& scene, eng::SceneObject& canvas, systemJualanDekorasi& shop,
                               saveloadDekor& store) {
     eng::SceneObject* page = pages::page(scene, canvas, "PageDekorasi", false, {240, 120, 800, 460});
+    page->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *page, "JudulDekorasi", "<b>Toko Dekorasi</b>", {270, 135, 500, 40}, 28);
     for (size_t i = 0; i < kShopRows.size(); ++i) {
         const ShopRow& row = kShopRows[i];

@@ -34,20 +34,20 @@ constexpr const char* kCredits =
 
 constexpr const char* kPrivacy =
     "<b>Kebijakan Privasi</b>\n\n"
-    "Lapakria menyimpan kemajuan permainan (uang, toko, barang) hanya di perangkat ini. "
-    "Tautan ke halaman pembuat dibuka di peramban. Baca kebijakan privasi lengkap, "
-    "lalu tekan Setuju untuk bermain.";
+    "Lapakria menyimpan kemajuan permainan hanya di perangkat ini. "
+    "Baca kebijakan privasi, lalu tekan Setuju untuk bermain.";
 
 /// The main menu's own buttons under its title, and the update log beside it.
 void fillMainMenu(eng::Scene& scene, eng::SceneObject& menuPage, MenuSystem& menu) {
-    // Settings and credits flank Play; the links and the quit button run along the bottom.
+    // One column under Play, with the town's quit button beside Itch.io, left
+    // of where the settings, credits and privacy pages put their own buttons:
+    // a click on a page over the menu never reaches a menu button under it.
     pages::buttons(scene, menuPage, {
-        {"TombolPengaturan", "Pengaturan", {420, 338, 110, 44}, {{&menu, "klikSetting"}}},
-        {"TombolKredit", "Kredit", {750, 338, 110, 44}, {{&menu, "klikCredits"}}},
-        {"TombolYoutube", "YouTube", {420, 393, 105, 30}, {{&menu, "klikYT"}}},
-        {"TombolDiscord", "Discord", {530, 393, 105, 30}, {{&menu, "kliDiscord"}}},
-        {"TombolItch", "Itch.io", {640, 393, 105, 30}, {{&menu, "klikItch"}}},
-        {"TombolKeluarMenu", "Keluar", {755, 393, 105, 30}, {{&menu, "klikKeluarGame"}}},
+        {"TombolPengaturan", "Pengaturan", {270, 264, 210, 40}, {{&menu, "klikSetting"}}},
+        {"TombolKredit", "Kredit", {270, 312, 210, 40}, {{&menu, "klikCredits"}}},
+        {"TombolYoutube", "YouTube", {270, 360, 101, 40}, {{&menu, "klikYT"}}},
+        {"TombolDiscord", "Discord", {379, 360, 101, 40}, {{&menu, "kliDiscord"}}},
+        {"TombolItch", "Itch.io", {270, 408, 101, 40}, {{&menu, "klikItch"}}},
     });
 
     eng::SceneObject* log = pages::page(scene, menuPage, "UpdateLog", true, {950, 130, 310, 240});
@@ -72,6 +72,7 @@ void settingsRow(eng::Scene& scene, eng::SceneObject& page, float y, const char*
 eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu, grafikHD& hd,
                                 resetData& reset, Blank& blank) {
     eng::SceneObject* p = pages::page(scene, canvas, "PageSettings", false, {240, 70, 800, 590});
+    p->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *p, "JudulPengaturan", "<b>Pengaturan</b>", {270, 85, 400, 40}, 30);
 
     // The slider copies itself into the look speed every frame, so its
@@ -114,17 +115,20 @@ eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, Men
 
 eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
     eng::SceneObject* p = pages::page(scene, canvas, "PageCredits", false, {340, 150, 600, 400});
+    p->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *p, "IsiKredit", kCredits, {370, 170, 540, 300}, 20);
     pages::button(scene, *p, {"TombolTutupKredit", "Tutup", {530, 480, 220, 50}, {{&menu, "klikClose"}}});
     return p;
 }
 
 eng::SceneObject* buildPrivacy(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
-    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 120, 600, 300}, {0.05f, 0.06f, 0.09f, 0.97f});
-    pages::label(scene, *p, "IsiPP", kPrivacy, {370, 135, 540, 200}, 19);
+    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 0.97f});
+    p->add<eng::ModalPage>();   // covers and blocks what lies under it
+    pages::label(scene, *p, "IsiPP", kPrivacy, {370, 110, 540, 140}, 19);
+    // Right of the menu's column, so that no click lands on both.
     pages::buttons(scene, *p, {
-        {"TombolBacaPP", "Baca Kebijakan", {380, 352, 240, 48}, {{&menu, "klikPrivacyPolice"}}},
-        {"TombolSetujuPP", "Setuju", {660, 352, 240, 48}, {{&menu, "klikACCpp"}}},
+        {"TombolBacaPP", "Baca Kebijakan", {520, 265, 190, 48}, {{&menu, "klikPrivacyPolice"}}},
+        {"TombolSetujuPP", "Setuju", {725, 265, 190, 48}, {{&menu, "klikACCpp"}}},
     });
     return p;
 }

@@ -235,3 +235,34 @@ TEST_F(SceneTest, EulerConventionAndReparentingKeepWorldPose) {
 }
 
 } // namespace
+
+// Tag and name searches see every change at once, within the same frame:
+// shown, hidden, created, destroyed, re-parented and re-tagged objects.
+TEST_F(SceneTest, SearchesFollowTheTreeAtOnce) {
+    auto names = [&](const std::string& tag) {
+        std::vector<std::string> out;
+        for (SceneObject* o : scene().findWithTag(tag)) out.push_back(o->name);
+        return out;
+    };
+    SceneObject* a = scene().create("A");
+    SceneObject* b = scene().create("B");
+    SceneObject* c = scene().create("C", a);
+    for (SceneObject* o : {a, b, c}) o->tag = "produk";
+    EXPECT_EQ(names("produk"), (std::vector<std::string>{"A", "C", "B"})) << "depth first, in creation order";
+    a->setActive(false);
+    EXPECT_EQ(names("produk"), std::vector<std::string>{"B"}) << "a hidden branch is passed over";
+    EXPECT_EQ(scene().findByName("C"), nullptr);
+    EXPECT_EQ(scene().findByName("C", true), c);
+    c->setParent(b);
+    EXPECT_EQ(names("produk"), (std::vector<std::string>{"B", "C"}));
+    b->tag = "out";
+    EXPECT_EQ(names("produk"), std::vector<std::string>{"C"}) << "a new tag counts at once";
+    a->setActive(true);
+    SceneObject* d = scene().create("D", a);
+    d->tag = "produk";
+    EXPECT_EQ(names("produk"), (std::vector<std::string>{"A", "D", "C"}));
+    scene().destroy(a);
+    step();
+    EXPECT_EQ(names("produk"), std::vector<std::string>{"C"});
+    EXPECT_EQ(scene().findByName("D"), nullptr);
+}

@@ -191,4 +191,30 @@ TEST_F(MenuTownTest, PaintBoughtInTheShopCoversBothFloorsAndComesBackAtTheNextSt
         }
 }
 
+TEST_F(MenuTownTest, NoButtonOfAPageLiesOnAButtonOfWhatItCovers) {
+    // The pages are drawn over the menu, but a click goes to the first
+    // widget under it: an overlap would press the menu's button instead.
+    auto buttonsOf = [&](const char* page) {
+        std::vector<std::pair<std::string, eng::UiRect>> out;
+        std::vector<eng::Button*> found;
+        scene().findByName(page, true)->getAllInChildren(found, true);
+        for (eng::Button* b : found) out.emplace_back(b->object()->name, b->rect);
+        return out;
+    };
+    auto overlap = [](const eng::UiRect& a, const eng::UiRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    struct Layer { const char* under; std::vector<const char*> over; };
+    const Layer layers[] = {{"PageMenu", {"PageSettings", "PageCredits", "PagePP"}},
+                            {"UiControl", {"PageSettings", "PagePaintShop", "PageBeliBarang"}}};
+    for (const Layer& layer : layers) {
+        const auto below = buttonsOf(layer.under);
+        ASSERT_GE(below.size(), 3u) << layer.under;
+        for (const char* page : layer.over)
+            for (const auto& [name, rect] : buttonsOf(page))
+                for (const auto& [under, underRect] : below)
+                    EXPECT_FALSE(overlap(rect, underRect)) << name << " lies on " << under;
+    }
+}
+
 } // namespace
