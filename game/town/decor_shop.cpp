@@ -10,7 +10,6 @@
 #include "game/core/tags.hpp"
 #include "game/decor/Foto.hpp"
 #include "game/decor/PembantuSaveDekorasi.hpp"
-#include "game/decor/ZonePage.hpp"
 #include "game/decor/decor_names.hpp"
 #include "game/decor/jualDekor.hpp"
 #include "game/decor/saveloadDekor.hpp"
@@ -132,9 +131,9 @@ void addKiosk(eng::Scene& scene) {
 }
 
 /// The shop's page: its six pieces, the garden plot's three buttons and a close button.
-eng::SceneObject* addShopPage(eng::Scene& scene, eng::SceneObject& canvas, systemJualanDekorasi& shop,
+void addShopPage(eng::Scene& scene, eng::SceneObject& canvas, systemJualanDekorasi& shop,
                               saveloadDekor& store) {
-    eng::SceneObject* page = pages::page(scene, canvas, "PageDekorasi", false, {240, 120, 800, 460});
+    eng::SceneObject* page = pages::page(scene, canvas, kDecorPageName, false, {240, 120, 800, 460});
     page->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *page, "JudulDekorasi", "<b>Toko Dekorasi</b>", {270, 135, 500, 40}, 28);
     for (size_t i = 0; i < kShopRows.size(); ++i) {
@@ -152,11 +151,12 @@ eng::SceneObject* addShopPage(eng::Scene& scene, eng::SceneObject& canvas, syste
     auto* close = scene.create("TutupDekorasi")->add<butonCloseUI>();
     close->UI = page;
     pages::button(scene, *page, {"TombolTutupDekorasi", "Tutup", {880, 135, 130, 44}, {{close, "Close"}}});
-    return page;
 }
 
-/// The zone in front of the kiosk (tag "jualDekor"): the page is open while the player stands in it.
-void addZone(eng::Scene& scene, eng::SceneObject* page) {
+/// The zone in front of the kiosk (tag "jualDekor"): the player's zone
+/// behaviour frees the cursor and shows the shop's page (named kDecorPageName)
+/// while the player stands in it.
+void addZone(eng::Scene& scene) {
     eng::SceneObject* zone = scene.create("ZonaDekorasi");
     zone->tag = tags::jualDekor;
     zone->layer = scene.layerByName("Ignore Raycast");
@@ -164,7 +164,6 @@ void addZone(eng::Scene& scene, eng::SceneObject* page) {
     auto* volume = zone->add<eng::BoxCollider>();
     volume->isTrigger = true;
     volume->size = kZoneSize;
-    zone->add<ZonePage>()->page = page;
 }
 
 /// The garden lamp the placement store sets out: a post with a glowing globe.
@@ -198,7 +197,8 @@ void buildDecorations(eng::Scene& scene, eng::SceneObject& canvas) {
     plot->localPosition = kGardenPlot;
     auto* store = plot->add<saveloadDekor>();
     store->dekorPrefab = makeGardenLampTemplate(scene);
-    addZone(scene, addShopPage(scene, canvas, *shop, *store));
+    addShopPage(scene, canvas, *shop, *store);
+    addZone(scene);
 }
 
 } // namespace game

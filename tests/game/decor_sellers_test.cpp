@@ -2,12 +2,16 @@
 // points, the shop's six buttons, and wall pieces holding fast to walls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/operations.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "game/core/uangSystem.hpp"
+#include "engine/render.hpp"
+#include "engine/text.hpp"
+#include "game/decor/DekorTembok.hpp"
 #include "game/decor/Foto.hpp"
 #include "game/decor/jualDekor.hpp"
 #include "game/decor/systemJualanDekorasi.hpp"
@@ -153,6 +157,34 @@ TEST_F(DecorSellersTest, AWallPieceHoldsFastOnAWallAndFallsWhenItLeavesIt) {
     runSeconds(0.5);
     EXPECT_FALSE(clock->get<eng::RigidBody>()->isKinematic);
     EXPECT_LT(clock->position().y, 1.5f);
+}
+
+TEST_F(DecorSellersTest, EveryDecorationIdHasAModelOfItsOwnAndOnlyWallPiecesHoldToWalls) {
+    const auto& looks = decor->get<Foto>()->objectDekor;
+    ASSERT_EQ(looks.size(), static_cast<size_t>(Foto::kLooks));
+    std::vector<std::string> signatures;
+    for (size_t id = 0; id < looks.size(); ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(looks[id]);
+        EXPECT_FALSE(looks[id]->activeSelf()) << "hidden in the template";
+        std::vector<eng::MeshRenderer*> parts;
+        looks[id]->getAllInChildren(parts);
+        EXPECT_GE(parts.size(), 4u) << "a model of several parts, not a block";
+        std::string sig;
+        for (auto* m : parts) {
+            const eng::Vec3 at = m->object()->localPosition;
+            sig += std::to_string(static_cast<int>(m->shape)) + (m->mesh ? "m" : "p") +
+                   eng::plainDecimal(m->size.x) + "," + eng::plainDecimal(m->size.y) + "," + eng::plainDecimal(at.y) +
+                   "," + eng::plainDecimal(m->material->color.r) + eng::plainDecimal(m->material->color.g) + ";";
+        }
+        EXPECT_EQ(std::count(signatures.begin(), signatures.end(), sig), 0) << "two ids look alike";
+        signatures.push_back(sig);
+        const bool wall = id == 11 || id == 12;
+        EXPECT_EQ(looks[id]->get<DekorTembok>() != nullptr, wall);
+        if (wall) {
+            EXPECT_EQ(looks[id]->layer, scene().layerByName("Ignore Raycast")) << "the hand's rays pass its volume";
+        }
+    }
 }
 
 } // namespace
