@@ -123,7 +123,6 @@ eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, Menu
 
 eng::SceneObject* buildPrivacy(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
     eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 0.97f});
-    p->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *p, "IsiPP", kPrivacy, {370, 110, 540, 140}, 19);
     // Right of the menu's column, so that no click lands on both.
     pages::buttons(scene, *p, {

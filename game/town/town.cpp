@@ -20,6 +20,7 @@
 #include "game/town/labels.hpp"
 #include "game/town/player_rig.hpp"
 #include "game/town/stock_templates.hpp"
+#include "game/town/story_town.hpp"
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
 #include "game/town/core_objects.hpp"
@@ -306,6 +307,7 @@ void buildTown(eng::Scene& scene) {
     buildInterface(scene, *core.canvas, rig);
     buildMenuPages(scene);
     wirePlayerZones(scene, *rig.body);
+    buildStory(scene, *core.canvas);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
 

@@ -47,6 +47,12 @@ struct Waiter : BehaviourOf<Waiter> {
     }
 };
 
+// Starts its sequence from an operation, as a delayed call by name does.
+struct Starter : BehaviourOf<Starter, Waiter> {
+    void begin() { startSequence(run()); }
+};
+const bool starterRegistered = registerBehaviour<Starter>("Starter", {LAPAK_OP(Starter, begin)});
+
 using SceneTest = TestWorld;
 
 TEST_F(SceneTest, FirstFrameRunsOnceOnFirstShowAndCreationWaitsForShow) {
@@ -155,6 +161,20 @@ TEST_F(SceneTest, SequenceWaitsExactlyAndEndsForGoodWhenHidden) {
     h->object()->setActive(true);
     runSeconds(6);
     EXPECT_EQ(h->marks.size(), 1u) << "hidden once, the sequence does not resume";
+}
+
+TEST_F(SceneTest, SequenceNeverStartsOnAHiddenOwner) {
+    auto* s = spawn<Starter>("s");
+    step();
+    s->invoke("begin", 1.0f);
+    s->object()->setActive(false);
+    runSeconds(2);
+    EXPECT_TRUE(s->marks.empty()) << "the delayed call ran on a hidden owner: no step of the sequence runs";
+    s->object()->setActive(true);
+    runSeconds(6);
+    EXPECT_TRUE(s->marks.empty()) << "showing the owner again starts nothing";
+    s->begin();
+    EXPECT_EQ(s->marks.size(), 1u) << "shown, it starts at once";
 }
 
 TEST_F(SceneTest, TimeScaleZeroFreezesWaitsAndDelayedCalls) {

@@ -35,16 +35,18 @@ protected:
     testing_support::HeadlessInterface ui{1};
 };
 
-TEST_F(TownInterfaceTest, TheBuyingPageBlocksThePlayButtonsUnderIt) {
+TEST_F(TownInterfaceTest, TheBuyingPageBlocksTheDesktopButtonsUnderIt) {
     frame(0, 0, false);
     clickButton("TombolPlay");
+    scene().findByName("PagePC", true)->setActive(true);   // as walking up to the shop computer does
     clickButton("TombolBukaToko");
     ASSERT_EQ(scene().prefs().getFloat(game::keys::toko), 1);
     clickButton("TombolBeliBarang");
     ASSERT_TRUE(scene().findByName("PageBeliBarang", true)->activeSelf());
-    // The close-shop button lies partly under the page: its uncovered end must not react either.
+    // The close-shop switch lies under the page: no part of it may react.
     const eng::UiRect close = scene().findByName("TombolTutupToko", true)->get<eng::Button>()->rect;
     click(close.x + 10, close.y + close.h / 2);
+    click(close.x + close.w - 10, close.y + close.h / 2);
     EXPECT_EQ(scene().prefs().getFloat(game::keys::toko), 1);
     clickButton("TombolTutupBeli");
     EXPECT_FALSE(scene().findByName("PageBeliBarang", true)->activeSelf());
