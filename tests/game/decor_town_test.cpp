@@ -117,9 +117,10 @@ TEST_F(DecorTownTest, CountersAndTheShopSellPiecesThatAreCarriedAndKeptByTheWorl
     ASSERT_TRUE(console("press BeliSingaEmas"));
     EXPECT_EQ(money(), before - scene().findFirst<game::systemJualanDekorasi>()->hargaDekor[5]);
     place({zone->position().x, game::layout::kGroundTop + 1.0f, zone->position().z - 8});
-    frames(3 * 60);
+    frames(30);
     EXPECT_FALSE(page->activeSelf());
     EXPECT_TRUE(scene().app().cursorLocked);
+    frames(2 * 60);   // the pieces land
 
     // The golden lion lies in front of the shop; the hand takes it and sets it down.
     auto lions = pieces("6");
