@@ -22,6 +22,7 @@
 #include "game/town/stock_templates.hpp"
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
+#include "game/town/wish_tree.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
@@ -311,6 +312,7 @@ void buildTown(eng::Scene& scene) {
     buildMenuPages(scene);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
+    buildWishTreeAndScooter(scene);
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();
