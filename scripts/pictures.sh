@@ -19,7 +19,7 @@ shot() {   # name, then the game's flags
   rm -rf "$data/$name"
   "$game" --data-dir "$data/$name" --screenshot "$out/$name.png" "$@" | tail -n 1
 }
-shot menu --seconds 1
+shot menu --script "$views/menu.txt" --seconds 0
 shot shop --seed 2 --autoplay --script "$views/shop.txt" --seconds 0
 shot street --script "$views/street.txt" --seconds 0
 shot night --script "$views/night.txt" --seconds 0
