@@ -73,7 +73,9 @@ void SmokeTest::pushDueEvents(double seconds) {
 
 void SmokeTest::observe(const eng::Input& input) {
     for (eng::Key k : kWatched)
-        if (input.held(k) && std::find(seen_.begin(), seen_.end(), k) == seen_.end()) seen_.push_back(k);
+        // A press counts even when a slow frame saw the key go down and up again.
+        if ((input.held(k) || input.pressed(k)) && std::find(seen_.begin(), seen_.end(), k) == seen_.end())
+            seen_.push_back(k);
 }
 
 bool SmokeTest::passed() const {
