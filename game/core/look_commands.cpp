@@ -3,6 +3,7 @@
 #include "engine/console.hpp"
 #include "engine/render.hpp"
 #include "engine/scene.hpp"
+#include "game/shell/DayAndNightControl.hpp"
 #include "game/shell/ShadowSetting.hpp"
 #include "game/town/town_scenery.hpp"
 
@@ -44,8 +45,13 @@ void addLookCommands(eng::Console& console, eng::Scene& scene) {
     });
     console.add("sky", "day|night", [&scene](const eng::Console::Args& a) {
         if (a.size() != 1 || (a[0] != "day" && a[0] != "night")) throw eng::ConsoleError("sky is day or night");
-        light(scene, a[0] == "day" ? kDay : kNight);
-        lightScenery(scene, a[0] == "night");
+        const bool night = a[0] == "night";
+        // With the town's clock, the clock is set (midnight, or late morning)
+        // and takes the light there over its next frames; without one the
+        // light is set at once.
+        if (auto* clock = scene.findFirst<DayAndNightControl>()) clock->currentTime = night ? 0.0f : 0.42f;
+        else light(scene, night ? kNight : kDay);
+        lightScenery(scene, night);
         return "sky=" + a[0];
     });
 }
