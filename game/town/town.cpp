@@ -23,6 +23,7 @@
 #include "game/town/story_town.hpp"
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
+#include "game/town/wish_tree.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
@@ -307,9 +308,10 @@ void buildTown(eng::Scene& scene) {
     buildInterface(scene, *core.canvas, rig);
     buildMenuPages(scene);
     wirePlayerZones(scene, *rig.body);
-    buildStory(scene, *core.canvas);
+    buildStory(scene);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
+    buildWishTreeAndScooter(scene);
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();
