@@ -124,7 +124,8 @@ void addKiosk(eng::Scene& scene) {
     for (int id = 1; id <= 6; ++id) {
         eng::SceneObject* shown = addDecorLook(scene, *kiosk, id, "EtalaseDekor" + std::to_string(id));
         shown->localPosition = {-2.25f + 0.9f * static_cast<float>(id - 1), 0.89f, front - 0.25f};
-        shown->setLocalEulerAngles({0, 180, 0});
+        // Facing the street; the lions turned to show their profile.
+        shown->setLocalEulerAngles({0, id >= 5 ? 130.0f : 180.0f, 0});
     }
     eng::SceneObject* sign = addSign(scene, *kiosk, "<b>TOKO DEKORASI</b>\nBunga & Patung", s.y + 0.6f);
     sign->localPosition.z = front;
