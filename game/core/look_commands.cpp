@@ -48,7 +48,7 @@ void addLookCommands(eng::Console& console, eng::Scene& scene) {
         light(scene, a[0] == "day" ? kDay : kNight);
         // The town's clock would ease the light back to its own hour: move the clock too.
         for (auto* clock : scene.findAll<DayAndNightControl>(true)) clock->currentTime = a[0] == "day" ? 0.5f : 0.9f;
-        if (eng::SceneObject* lamps = scene.findByName(kNightLightsName, true)) lamps->setActive(a[0] == "night");
+        lightScenery(scene, a[0] == "night");
         return "sky=" + a[0];
     });
 }

@@ -15,6 +15,7 @@
 #include "game/town/goods_templates.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
+#include "game/town/decor_shop.hpp"
 #include "game/town/page_kit.hpp"
 #include "game/town/stock_templates.hpp"
 #include "game/town/town_layout.hpp"
@@ -140,6 +141,7 @@ void buildOwnPages(eng::Scene& scene, eng::SceneObject& canvas, eng::SceneObject
 /// The buying page, opened from the desktop: budget PC goods batches and the shelf shop.
 eng::SceneObject* buildBuyingPage(eng::Scene& scene, eng::SceneObject& canvas) {
     eng::SceneObject* buying = pages::page(scene, canvas, "PageBeliBarang", false, {180, 90, 960, 530});
+    buying->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *buying, "JudulBeli", "<b>Beli Barang</b>", {200, 100, 400, 40}, 26);
     makeItemButtons(scene, *buying, makeBudgetPcTemplate(scene));
     makeShelfButtons(scene, *buying, makeShelfTemplate(scene));
@@ -188,6 +190,7 @@ UiPCSystem* buildShopComputer(eng::Scene& scene, eng::SceneObject& canvas, BukaT
     shopSwitch.bannerTokoClosed = buildClosedBanner(scene);
     auto* pc = scene.create("UiPCSystem")->add<UiPCSystem>();
     eng::SceneObject* desktop = pages::page(scene, canvas, "PagePC", false, kBezel, {0.1f, 0.1f, 0.12f, 1});
+    desktop->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::page(scene, *desktop, "LayarPC", true, kScreen, kScreenBlue);
     pages::page(scene, *desktop, "TaskbarPC", true, kTaskbar, {0.06f, 0.08f, 0.12f, 0.95f});
     pc->isiDesktop = pages::page(scene, *desktop, "IsiDesktop", true);
@@ -201,6 +204,7 @@ PlayerZones* wirePlayerZones(eng::Scene& scene, eng::SceneObject& body) {
     auto* zones = body.add<pick_up>();
     zones->uiPC = scene.findByName("PagePC", true);
     zones->uiAnalog = scene.findByName("UiControl", true);
+    zones->pageDekor = scene.findByName(kDecorPageName, true);
     auto pcs = scene.findAll<UiPCSystem>(true);
     auto menus = scene.findAll<MenuSystem>(true);
     if (!pcs.empty() && !menus.empty()) {

@@ -74,7 +74,7 @@ void placeStartingShop(eng::Scene& scene, SaveSystem& store) {
     }
 }
 
-constexpr eng::UiRect kSaveButtonRect{1090, 570, 170, 44};
+constexpr eng::UiRect kSaveButtonRect{1090, 230, 170, 44};   ///< above the play-time buttons
 
 /// The save button on the play-time controls, hidden until the menu's timer shows it.
 void addSaveButton(eng::Scene& scene, SaveSystem& store) {
