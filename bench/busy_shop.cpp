@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/scene.hpp"
 #include "game/core/tags.hpp"
 #include "game/store/Ai.hpp"
@@ -136,6 +137,14 @@ int BusyShop::walkers() const {
     const eng::Scene& scene = session_->scene();
     return static_cast<int>(scene.findAll<game::Ai>().size() + scene.findAll<game::Ai1>().size() +
                             scene.findAll<game::aiJalanJalan>().size());
+}
+
+int BusyShop::awakeBodies() const {
+    int awake = 0;
+    session_->scene().forEachObject([&](eng::SceneObject& o) {
+        if (auto* rb = o.get<eng::RigidBody>(); rb && o.activeInHierarchy() && !rb->isKinematic && !rb->isSleeping()) ++awake;
+    });
+    return awake;
 }
 
 size_t BusyShop::forSale() const { return session_->scene().findWithTag(game::tags::produk).size(); }

@@ -40,6 +40,8 @@ public:
     int placed() const { return placed_; }
     int walkers() const;
     size_t forSale() const;
+    /// Rigid bodies in the world that are awake (not kinematic).
+    int awakeBodies() const;
 
 private:
     struct Mix;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.hpp"
+#include "engine/math.hpp"
 
 namespace eng {
 
@@ -28,6 +29,7 @@ class ParticleSystem : public ComponentOf<ParticleSystem> {
 public:
     int bursts = 0;   ///< how many times it has been played
     double lastPlayed = -1;
+    Color color{1.0f, 0.85f, 0.45f, 1};   ///< the particles' colour (glowing gold unless told)
     void play();
 };
 

@@ -185,12 +185,21 @@ void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const {
     for (auto& r : roots_) walkTree(*r, fn);
 }
 
+const std::vector<SceneObject*>& Scene::shownObjects() const {
+    if (shownStructure_ != structureVersion_ || shownActivation_ != activationVersion_) {
+        shown_.clear();
+        auto note = [&](SceneObject& o) { shown_.push_back(&o); };
+        for (auto& r : roots_) walkShown(*r, note);
+        shownStructure_ = structureVersion_;
+        shownActivation_ = activationVersion_;
+    }
+    return shown_;
+}
+
 std::vector<SceneObject*> Scene::findWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
-    auto match = [&](SceneObject& o) {
-        if (o.tag == tag) out.push_back(&o);
-    };
-    for (auto& r : roots_) walkShown(*r, match);
+    for (SceneObject* o : shownObjects())
+        if (o->tag == tag) out.push_back(o);
     return out;
 }
 
@@ -200,13 +209,17 @@ SceneObject* Scene::findFirstWithTag(const std::string& tag) const {
 }
 
 SceneObject* Scene::findByName(const std::string& name, bool includeHidden) const {
+    if (!includeHidden) {
+        for (SceneObject* o : shownObjects())
+            if (o->name == name) return o;
+        return nullptr;
+    }
     SceneObject* found = nullptr;
     auto match = [&](SceneObject& o) {
         if (!found && o.name == name) found = &o;
     };
     for (auto& r : roots_) {
-        if (includeHidden) walkTree(*r, match);
-        else walkShown(*r, match);
+        walkTree(*r, match);
         if (found) break;
     }
     return found;

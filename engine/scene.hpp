@@ -158,6 +158,11 @@ private:
     void onActivated(Behaviour& b);
     void onDeactivated(Behaviour& b);
     void sweepDestroyed();
+    /// Every shown live object, depth first: the order tag and name searches
+    /// visit them in. Kept until the tree or a shown state changes, so that
+    /// the many searches between two such changes read a flat list instead
+    /// of walking the tree and its hidden branches each time.
+    const std::vector<SceneObject*>& shownObjects() const;
     void runFirstFrames();
     void runPhysics();
     void runDelayedCalls();
@@ -203,6 +208,8 @@ private:
     uint64_t soundLogStart_ = 0;   ///< the number of soundLog_.front()
     uint64_t structureVersion_ = 1;
     uint64_t activationVersion_ = 1;
+    mutable std::vector<SceneObject*> shown_;
+    mutable uint64_t shownStructure_ = 0, shownActivation_ = 0;   ///< versions `shown_` was gathered at
 
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;

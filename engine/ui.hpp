@@ -24,6 +24,11 @@ public:
     int order = 0;   ///< higher canvases draw on top
 };
 
+/// Marks a page that covers and blocks what lies under it: while it is
+/// shown, a veil dims everything drawn before it and none of those widgets
+/// reacts; only the page's own widgets (and those drawn after it) do.
+class ModalPage : public ComponentOf<ModalPage> {};
+
 /// A public operation of a behaviour, as a button or slider binds it.
 struct BoundOperation {
     Ref<Behaviour> target;

@@ -11,6 +11,7 @@
 #include "game/player/player_commands.hpp"
 #include "game/store/SaveSystem.hpp"
 #include "game/store/world_commands.hpp"
+#include "game/story/story_commands.hpp"
 #include "game/town/town.hpp"
 
 namespace game {
@@ -26,6 +27,7 @@ Session::Session(const SessionOptions& options) : options_(options) {
     addPlayerCommands(*console_, *scene_);
     addWorldCommands(*console_, *scene_);
     addLookCommands(*console_, *scene_);
+    addStoryCommands(*console_, *scene_);
     ShopStats::reset();
     buildTown(*scene_);
     if (options.autoplay) addAutoplay();

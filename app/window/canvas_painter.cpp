@@ -25,6 +25,15 @@ std::vector<TextSpan> spansOf(const eng::TextLabel& l) {
 
 template <class T>
 eng::Ref<T> refTo(T& t) { return eng::Ref<T>(&t); }
+
+/// The last shown modal page in drawing order under `o`, or keeps `found`.
+void findModal(const eng::SceneObject& o, const eng::SceneObject*& found) {
+    if (!o.activeSelf()) return;
+    if (o.get<eng::ModalPage>()) found = &o;
+    for (const auto& child : o.children()) findModal(*child, found);
+}
+
+constexpr ImU32 kVeil = IM_COL32(0, 0, 0, 120);
 } // namespace
 
 CanvasPlacement CanvasPlacement::fit(ImVec2 screen) {
@@ -50,11 +59,20 @@ void CanvasPainter::draw(const FrameView& view, const eng::ImmediateGui& gui) {
     ImGui::SetWindowFontScale(kWidgetFontSize * place_.scale / fonts_.baseSize);
     ImDrawList* list = ImGui::GetWindowDrawList();
 
+    // A shown modal page blocks everything drawn before it.
+    modal_ = nullptr;
+    for (const auto* canvas : view.canvases) findModal(*canvas, modal_);
+    blocked_ = modal_ != nullptr;
+    if (blocked_) ImGui::BeginDisabled();
+
     // Speech in the world lies under the screen's pages; immediate boxes over them.
     drawSpeech(view, list, screen);
     for (const auto* canvas : view.canvases) drawTree(*canvas, list);
+    if (blocked_) ImGui::EndDisabled();   // a modal page that was never reached
+    blocked_ = false;
     drawBoxes(gui, list);
-    overWidget_ = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive();
+    // Clicks beside a modal page's widgets land on its veil, not in the game.
+    overWidget_ = ImGui::IsAnyItemHovered() || ImGui::IsAnyItemActive() || modal_ != nullptr;
 
     ImGui::End();
     ImGui::PopStyleVar(2);
@@ -68,6 +86,11 @@ std::vector<std::function<void()>> CanvasPainter::takeActions() {
 
 void CanvasPainter::drawTree(const eng::SceneObject& o, ImDrawList* list) {
     if (!o.activeSelf()) return;
+    if (&o == modal_ && blocked_) {
+        ImGui::EndDisabled();
+        blocked_ = false;
+        list->AddRectFilled(ImVec2(0, 0), ImGui::GetIO().DisplaySize, kVeil);
+    }
     ImGui::PushID(&o);
     const auto* image = o.get<eng::Image>();
     if (image && image->enabled) drawImage(*image, list);

@@ -37,6 +37,8 @@ public:
     std::vector<std::function<void()>> takeActions();
     /// Whether the mouse is over a widget (the game then does not get the click).
     bool mouseOverWidget() const { return overWidget_; }
+    /// Whether a modal page was shown in the last drawn frame.
+    bool modalShown() const { return modal_ != nullptr; }
 
 private:
     void drawTree(const eng::SceneObject& o, ImDrawList* list);
@@ -54,6 +56,8 @@ private:
     CanvasPlacement place_;
     std::vector<std::function<void()>> actions_;
     bool overWidget_ = false;
+    const eng::SceneObject* modal_ = nullptr;   ///< the shown modal page of this frame
+    bool blocked_ = false;                      ///< widgets drawn now lie under it
 };
 
 } // namespace frontend

@@ -71,7 +71,11 @@ void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, st
     theme::apply(scale);
     painter_->draw(view_, scene.gui());
     if (cursorLocked()) drawCrosshair(scale);
-    drawKeyHints(ui_.fonts(), scale, hintsUnfolded_);
+    // The key hints belong to play: they show while the page Play shows for them does.
+    if (!hintsPage_) hintsPage_ = scene.findByName("Shortcut", true);
+    // A modal page has the screen to itself.
+    if (hintsPage_ && hintsPage_->activeInHierarchy() && !painter_->modalShown())
+        drawKeyHints(ui_.fonts(), scale, hintsUnfolded_);
     console_.draw(ui_.fonts(), scale);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);

@@ -57,6 +57,7 @@ private:
     std::unique_ptr<SoundOutput> sound_;
     FrameView view_;
     bool hintsUnfolded_ = true;
+    eng::Ref<eng::SceneObject> hintsPage_;   ///< the game's key-hint page, found once
 };
 
 } // namespace frontend

@@ -9,23 +9,32 @@ struct KeyHint {
     const char* keys;
     const char* action;
 };
+// Every key the game reads during play, in the game's own language.
 constexpr KeyHint kHints[] = {
-    {"W A S D / arrows", "walk"},
-    {"Left Shift", "run"},
-    {"Space", "jump"},
-    {"Mouse", "look"},
-    {"Left mouse", "take into the hand, press a counter"},
-    {"E", "take to place, press a counter"},
-    {"Q", "put down"},
-    {"Right mouse", "throw"},
-    {"R", "turn while placing"},
-    {"X / Left Ctrl", "reset the turn"},
-    {"Escape", "free or lock the cursor"},
-    {"` or F1", "command console"},
-    {"F3", "hide these hints"},
+    {"W A S D / panah", "jalan"},
+    {"Left Shift", "lari"},
+    {"Space", "lompat"},
+    {"Mouse", "lihat sekeliling"},
+    {"Klik kiri", "ambil ke tangan, tekan konter"},
+    {"E", "ambil untuk dipasang, tekan konter"},
+    {"Q", "taruh"},
+    {"Klik kanan", "lempar"},
+    {"R", "putar saat memasang"},
+    {"Left Ctrl", "luruskan barang"},
+    {"X", "balik barang"},
+    {"Escape", "lepas atau kunci kursor"},
+    {"P", "pengaturan (jeda)"},
+    {"` atau F1", "konsol perintah"},
+    {"F3", "sembunyikan petunjuk ini"},
 };
 constexpr float kHintFontSize = 12;
 } // namespace
+
+std::vector<std::pair<std::string, std::string>> keyHints() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& h : kHints) out.emplace_back(h.keys, h.action);
+    return out;
+}
 
 void drawCrosshair(float scale) {
     const ImVec2 c(ImGui::GetIO().DisplaySize.x * 0.5f, ImGui::GetIO().DisplaySize.y * 0.5f);
@@ -44,7 +53,7 @@ void drawKeyHints(const Fonts& fonts, float scale, bool unfolded) {
                      ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs);
     ImGui::SetWindowFontScale(kHintFontSize * scale / fonts.baseSize);
     if (!unfolded) {
-        ImGui::TextUnformatted("F3: keys");
+        ImGui::TextUnformatted("F3: petunjuk tombol");
     } else if (ImGui::BeginTable("hints", 2)) {
         for (const auto& h : kHints) {
             ImGui::TableNextColumn();

@@ -24,7 +24,7 @@ void ParticleBursts::update(const std::vector<Emitter>& emitters, double gameTim
             it = seen_.find(e.system);
         }
         // However often it was played since the last picture, one shower shows it.
-        if (e.system->bursts > it->second.bursts) burst(e.position);
+        if (e.system->bursts > it->second.bursts) burst(e.position, e.system->color);
         it->second.bursts = e.system->bursts;
     }
     for (auto it = seen_.begin(); it != seen_.end();)
@@ -42,14 +42,14 @@ void ParticleBursts::update(const std::vector<Emitter>& emitters, double gameTim
     for (const auto& p : particles_) {
         const float left = 1 - p.age / kLifetime;
         const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1), p.position), glm::vec3(kSize * (0.5f + 0.5f * left)));
-        instances_.push_back({m, {1.0f, 0.85f, 0.45f, left}});
+        instances_.push_back({m, {p.color.r, p.color.g, p.color.b, p.color.a * left}});
     }
 }
 
-void ParticleBursts::burst(const glm::vec3& at) {
+void ParticleBursts::burst(const glm::vec3& at, const eng::Color& color) {
     std::uniform_real_distribution<float> spread(-1, 1), lift(1.5f, 4.0f);
     for (int i = 0; i < kPerBurst && particles_.size() < kMaxParticles; ++i)
-        particles_.push_back({at, {spread(random_) * 2.2f, lift(random_), spread(random_) * 2.2f}, 0});
+        particles_.push_back({at, {spread(random_) * 2.2f, lift(random_), spread(random_) * 2.2f}, 0, color});
 }
 
 } // namespace frontend

@@ -26,12 +26,13 @@ private:
     struct Particle {
         glm::vec3 position, velocity;
         float age;
+        eng::Color color;
     };
     struct Seen {
         eng::Ref<eng::ParticleSystem> system;
         int bursts;
     };
-    void burst(const glm::vec3& at);
+    void burst(const glm::vec3& at, const eng::Color& color);
 
     std::unordered_map<const eng::ParticleSystem*, Seen> seen_;
     std::vector<Particle> particles_;

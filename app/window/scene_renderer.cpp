@@ -124,7 +124,10 @@ float sunShare() {
 // Every colour here is linear (the uniforms are converted once per frame).
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    vec3 color = (vColor.rgb + vSun * sunShare()) * texel.rgb * texel.rgb;
+    // Faces the sun does not reach need no look-up in the shadow map.
+    vec3 color = vColor.rgb;
+    if (vSun.r + vSun.g + vSun.b > 1e-4) color += vSun * sunShare();
+    color *= texel.rgb * texel.rgb;
     if (uFogRange.y > uFogRange.x) color = mix(color, uFogColor, clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
     fragColor = vec4(toScreen(color), vColor.a * texel.a);
 }

@@ -1,6 +1,7 @@
 // Ray casts: the first collider along a ray, by layer, with or without
 // triggers, ignoring colliders the ray starts inside.
 #include <algorithm>
+#include <optional>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -46,6 +47,42 @@ bool startsInside(const btCollisionObject& obj, int child, const btVector3& orig
         return (p - onAxis).length() < capsule->getRadius() - kInsideTolerance;
     }
     return false;
+}
+
+/// Where a ray from `from` along `delta` (fraction 0 at the start, 1 at the
+/// end) enters a box of these half extents at `at`: the fraction and the
+/// world normal of the face it enters by. Nothing for a ray that misses it,
+/// or that starts inside it (those are never hit).
+struct BoxEntry {
+    btScalar fraction;
+    btVector3 normal;
+};
+std::optional<BoxEntry> enterBox(const btVector3& half, const btTransform& at, const btVector3& from,
+                                 const btVector3& delta) {
+    const btVector3 p = at.invXform(from);
+    const btVector3 d = delta * at.getBasis();   // into the box's axes
+    const btVector3 inner = half - btVector3(1, 1, 1) * kInsideTolerance;
+    if (std::abs(p.x()) < inner.x() && std::abs(p.y()) < inner.y() && std::abs(p.z()) < inner.z()) return std::nullopt;
+    // The latest entry into and the earliest exit from the three slabs.
+    btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+    int axis = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (d[k] == 0) {
+            if (p[k] < -half[k] || p[k] > half[k]) return std::nullopt;
+            continue;
+        }
+        btScalar t0 = (-half[k] - p[k]) / d[k], t1 = (half[k] - p[k]) / d[k];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) {
+            enter = t0;
+            axis = k;
+        }
+        leave = std::min(leave, t1);
+    }
+    if (axis < 0 || enter > leave || enter > 1 || leave <= 0) return std::nullopt;
+    btVector3 local(0, 0, 0);
+    local[axis] = d[axis] > 0 ? -1 : 1;
+    return BoxEntry{std::max(enter, btScalar(0)), at.getBasis() * local};
 }
 
 struct RayFilter : btCollisionWorld::RayResultCallback {
@@ -98,6 +135,41 @@ struct RayFilter : btCollisionWorld::RayResultCallback {
         return (enter - m_closestHitFraction) * reach > kBeyondSlack;
     }
 
+    /// Boxes, alone or as children of a body's compound, by the slab test;
+    /// any other shape (the capsule) by Bullet's own cast.
+    void castAt(const btCollisionObject& obj) {
+        const btCollisionShape* shape = obj.getCollisionShape();
+        const btVector3 delta = to - origin;
+        auto tryBox = [&](const btBoxShape& box, const btTransform& at, ColliderRecord* c) {
+            if (!c || !accepts(*c)) return;
+            std::optional<BoxEntry> e = enterBox(box.getHalfExtentsWithMargin(), at, origin, delta);
+            if (!e || e->fraction >= m_closestHitFraction) return;
+            m_closestHitFraction = e->fraction;
+            m_collisionObject = &obj;
+            normal = e->normal;
+            hit = c;
+        };
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            tryBox(*static_cast<const btBoxShape*>(shape), obj.getWorldTransform(), colliderOf(&obj, -1));
+            return;
+        }
+        if (shape->isCompound()) {
+            auto* compound = static_cast<const btCompoundShape*>(shape);
+            bool allBoxes = true;
+            for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                allBoxes = allBoxes && compound->getChildShape(i)->getShapeType() == BOX_SHAPE_PROXYTYPE;
+            if (allBoxes) {
+                for (int i = 0; i < compound->getNumChildShapes(); ++i)
+                    tryBox(*static_cast<const btBoxShape*>(compound->getChildShape(i)),
+                           obj.getWorldTransform() * compound->getChildTransform(i), colliderOf(&obj, i));
+                return;
+            }
+        }
+        btTransform from(btQuaternion::getIdentity(), origin), end(btQuaternion::getIdentity(), to);
+        btCollisionWorld::rayTestSingle(from, end, const_cast<btCollisionObject*>(&obj), shape, obj.getWorldTransform(),
+                                        *this);
+    }
+
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const btCollisionObject& obj = *r.m_collisionObject;
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -110,6 +182,26 @@ struct RayFilter : btCollisionWorld::RayResultCallback {
         hit = c;
         return r.m_hitFraction;
     }
+};
+
+/// Walks the broadphase along the ray, as Bullet's own ray test does, and
+/// casts at every object the filter lets through.
+struct RayWalk : btBroadphaseRayCallback {
+    explicit RayWalk(RayFilter& f) : filter(f) {
+        const btVector3 dir = (f.to - f.origin).normalized();
+        for (int k = 0; k < 3; ++k) {
+            m_rayDirectionInverse[k] = dir[k] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
+            m_signs[k] = m_rayDirectionInverse[k] < 0;
+        }
+        m_lambda_max = dir.dot(f.to - f.origin);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (filter.m_closestHitFraction == 0) return false;
+        if (filter.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
+            filter.castAt(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    RayFilter& filter;
 };
 
 } // namespace
@@ -125,7 +217,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     filter.origin = toBt(origin);
     filter.to = toBt(origin + dir * reach);
     filter.reach = reach;
-    impl_->world.rayTest(filter.origin, filter.to, filter);
+    RayWalk walk(filter);
+    impl_->broadphase.rayTest(filter.origin, filter.to, walk);
     if (!filter.hit) return std::nullopt;
     RaycastHit hit;
     hit.distance = filter.m_closestHitFraction * reach;

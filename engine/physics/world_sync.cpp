@@ -26,6 +26,9 @@ void settle(ColliderInputs& in, const ColliderRecord& c) {
     in.followsSleep = followsSleep(c);
 }
 
+/// How far ahead the scan asks for the memory it will read.
+constexpr size_t kAhead = 6;
+
 } // namespace
 
 void PhysicsWorld::Impl::sync(bool beforeStep) {
@@ -82,6 +85,12 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
     bool restack = false;
     for (size_t i = 0; i < colliderInputs.size(); ++i) {
         ColliderInputs& seen = colliderInputs[i];
+        if (i + kAhead < colliderInputs.size()) {
+            // The objects and components lie all over the heap: ask for them early.
+            const ColliderInputs& next = colliderInputs[i + kAhead];
+            __builtin_prefetch(&next.object->localPosition);
+            __builtin_prefetch(next.box);
+        }
         const bool held = seen.settled && seen.holds(readShown);
         poseHeld[i] = held;
         if (held) {
@@ -107,6 +116,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
     if (restack) restackChildren();
     for (size_t i = 0; i < bodyInputs.size(); ++i) {
         BodyInputs& seen = bodyInputs[i];
+        if (i + kAhead < bodyInputs.size()) __builtin_prefetch(bodyInputs[i + kAhead].rigid);
         if (!seen.rigid) continue;
         // Records are read at every pass (or found unchanged), so a body's
         // pose holds whenever its twin's did in this pass.

@@ -11,6 +11,7 @@
 #include "game/player/Player.hpp"
 #include "game/player/first_person_motion.hpp"
 #include "game/player/PlayerRayCast.hpp"
+#include "game/store/KardusProduk.hpp"
 #include "game/store/beliProduk.hpp"
 #include "game/town/town_layout.hpp"
 
@@ -134,6 +135,9 @@ eng::Sequence Autoplay::play() {
             lastForgiven_ = world().time().time();
         }
 
+        // A top-up customer waiting at the counter is served from the computer.
+        if (world().findFirstWithTag(tags::ff)) pressButton(world(), "TombolTopUpFF");
+
         // Carry every loose product in the shop onto a shelf.
         if (eng::SceneObject* product = nextLooseProduct()) {
             eng::Vec3 spot, aisle;
@@ -184,7 +188,13 @@ eng::Sequence Autoplay::play() {
         }
 
         // Order another box when the shelves run low and the money allows.
+        // Only boxes of shelf goods: packs are for the cigarette counter, and
+        // loose packs nobody takes would pile up on the floor for hours.
         auto stands = world().findAll<beliProduk>();
+        std::erase_if(stands, [](beliProduk* stand) {
+            const auto* box = stand->ProdukPrefab ? stand->ProdukPrefab->get<KardusProduk>() : nullptr;
+            return !box || box->jenis == tags::rokok;
+        });
         auto* money = world().findFirst<uangSystem>();
         const int forSale = static_cast<int>(world().findWithTag(tags::produk).size());
         if (!stands.empty() && money && forSale < shelvedTarget) {

@@ -45,7 +45,7 @@ void addLookCommands(eng::Console& console, eng::Scene& scene) {
     console.add("sky", "day|night", [&scene](const eng::Console::Args& a) {
         if (a.size() != 1 || (a[0] != "day" && a[0] != "night")) throw eng::ConsoleError("sky is day or night");
         light(scene, a[0] == "day" ? kDay : kNight);
-        if (eng::SceneObject* lamps = scene.findByName(kNightLightsName, true)) lamps->setActive(a[0] == "night");
+        lightScenery(scene, a[0] == "night");
         return "sky=" + a[0];
     });
 }

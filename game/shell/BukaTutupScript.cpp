@@ -11,16 +11,26 @@ static const bool registered = eng::registerBehaviour<BukaTutupScript>(
 
 // Closed at every start, whatever the last run left; the banner stays as the
 // scene has it until a button is pressed.
-void BukaTutupScript::onFirstFrame() { prefs().setFloat(keys::toko, 0); }
+void BukaTutupScript::onFirstFrame() {
+    prefs().setFloat(keys::toko, 0);
+    offerButtons(false);
+}
 
 void BukaTutupScript::klikBukaToko() {
     prefs().setFloat(keys::toko, 1);
     if (bannerTokoClosed) bannerTokoClosed->setActive(false);
+    offerButtons(true);
 }
 
 void BukaTutupScript::klikTutupoko() {
     prefs().setFloat(keys::toko, 0);
     if (bannerTokoClosed) bannerTokoClosed->setActive(true);
+    offerButtons(false);
+}
+
+void BukaTutupScript::offerButtons(bool open) {
+    if (tombolBuka) tombolBuka->setActive(!open);
+    if (tombolTutup) tombolTutup->setActive(open);
 }
 
 } // namespace game

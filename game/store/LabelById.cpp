@@ -4,6 +4,8 @@
 #include "engine/scene.hpp"
 #include "game/core/look_by_id.hpp"
 #include "game/decor/Fish.hpp"
+#include "game/decor/Foto.hpp"
+#include "game/decor/decor_names.hpp"
 #include "game/player/namaInfo.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Rak.hpp"
@@ -27,6 +29,7 @@ std::string LabelById::idNow() const {
     case Kind::Product: if (auto* p = object()->get<Produk>()) return p->name; break;
     case Kind::Shelf: if (auto* r = object()->get<Rak>()) return r->name; break;
     case Kind::BudgetPc: if (auto* f = object()->get<Fish>()) return f->name; break;
+    case Kind::Decor: if (auto* d = object()->get<Foto>()) return d->name; break;
     }
     return {};
 }
@@ -53,6 +56,7 @@ void LabelById::label(const std::string& id) {
         info->namaObject = "PC Kentang " + id;
         info->harga = priceText(Fish::kLeastPrice) + "-" + std::to_string(Fish::kLeastPrice + Fish::kPriceSpread);
         break;
+    case Kind::Decor: info->namaObject = decorName(id); break;
     }
 }
 

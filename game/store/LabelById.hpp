@@ -11,7 +11,7 @@ namespace game {
 
 class LabelById : public eng::BehaviourOf<LabelById> {
 public:
-    enum class Kind { Product, Shelf, BudgetPc };
+    enum class Kind { Product, Shelf, BudgetPc, Decor };
     Kind kind = Kind::Product;   ///< which behaviour on the object holds the id
 
     void onFrame() override;

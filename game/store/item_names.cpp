@@ -9,13 +9,12 @@
 namespace game {
 
 namespace {
-// One row per product id, in the order of the looks: snacks, drinks,
-// noodles, groceries and toiletries of a corner shop.
+// One row per product id: the names printed on the products' own labels.
 constexpr std::array<const char*, Produk::kKinds> kProductNames{
-    "Roti",        "Biskuit",   "Minuman Kaleng", "Air Mineral", "Mie Instan",  "Wafer",    "Susu Kaleng",
-    "Teh Botol",   "Mie Goreng", "Cokelat",       "Sereal",      "Sirup",       "Kecap",    "Beras",
-    "Telur",       "Permen",    "Kopi",           "Teh Celup",   "Sabun",       "Minyak Goreng",
-    "Keripik",     "Pasta Gigi", "Mie Kuah",      "Bihun",       "Minuman Soda", "Snack Jagung",
+    "Keripik", "Kerupuk", "Soda", "Teh", "Mie", "Sereal", "Susu",
+    "Air", "Biskuit", "Cokelat", "Roti", "Sirup", "Kecap", "Madu",
+    "Selai", "Energi", "Kacang", "Permen", "Yogurt", "Daging", "Jagung",
+    "Sabun", "Pop Mie", "Wafer", "Kopi", "Tisu",
 };
 } // namespace
 

@@ -142,7 +142,8 @@ CoreObjects buildCoreObjects(eng::Scene& scene) {
     CoreObjects core;
     core.canvas = scene.create("Interface");
     core.canvas->layer = scene.layerByName("UI");
-    core.canvas->add<eng::Canvas>();
+    // Over the player's own labels and hints, so that its pages cover them too.
+    core.canvas->add<eng::Canvas>()->order = 1;
 
     core.money = scene.create("UangSystem")->add<uangSystem>();
     addMoneyBadge(scene, *core.canvas);

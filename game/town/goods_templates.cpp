@@ -18,6 +18,8 @@
 #include "game/store/tipeRokok.hpp"
 #include "game/store/LabelById.hpp"
 #include "game/store/Rak.hpp"
+#include "game/store/item_names.hpp"
+#include "game/town/decor_looks.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_textures.hpp"
@@ -36,39 +38,40 @@ enum class Kind { Bag, Box, Can, Bottle, Cup, Jar };
 
 struct ProductLook {
     Kind kind;
-    const char* label;   ///< the name on its label
     eng::Vec3 size;
     eng::Color color;
 };
 
-// One row per product id: snacks, drinks, noodles, soap... sized in metres.
+// One row per product id, made as what the game names it (item_names): the
+// bread's bag, the canned drink, the bottled water, the cup of noodles...
+// sized in metres.
 constexpr std::array<ProductLook, Produk::kKinds> kProductLooks{{
-    {Kind::Bag, "Keripik", {0.12f, 0.18f, 0.05f}, {0.95f, 0.75f, 0.10f, 1}},
-    {Kind::Bag, "Kerupuk", {0.12f, 0.18f, 0.05f}, {0.20f, 0.55f, 0.90f, 1}},
-    {Kind::Can, "Soda", {0.07f, 0.12f, 0.07f}, {0.85f, 0.15f, 0.15f, 1}},
-    {Kind::Bottle, "Teh", {0.08f, 0.22f, 0.08f}, {0.15f, 0.65f, 0.30f, 1}},
-    {Kind::Box, "Mie", {0.14f, 0.03f, 0.10f}, {0.95f, 0.55f, 0.10f, 1}},
-    {Kind::Box, "Sereal", {0.14f, 0.20f, 0.06f}, {0.60f, 0.30f, 0.80f, 1}},
-    {Kind::Can, "Susu", {0.07f, 0.12f, 0.07f}, {0.95f, 0.95f, 0.95f, 1}},
-    {Kind::Bottle, "Air", {0.09f, 0.25f, 0.09f}, {0.30f, 0.80f, 0.85f, 1}},
-    {Kind::Box, "Biskuit", {0.14f, 0.03f, 0.10f}, {0.90f, 0.25f, 0.45f, 1}},
-    {Kind::Box, "Cokelat", {0.12f, 0.06f, 0.08f}, {0.55f, 0.35f, 0.20f, 1}},
-    {Kind::Bag, "Roti", {0.16f, 0.22f, 0.08f}, {0.95f, 0.85f, 0.40f, 1}},
-    {Kind::Bottle, "Sirup", {0.10f, 0.28f, 0.10f}, {0.10f, 0.35f, 0.20f, 1}},
-    {Kind::Bottle, "Kecap", {0.10f, 0.28f, 0.10f}, {0.45f, 0.10f, 0.15f, 1}},
-    {Kind::Jar, "Madu", {0.16f, 0.2f, 0.16f}, {0.85f, 0.70f, 0.20f, 1}},
-    {Kind::Jar, "Selai", {0.14f, 0.14f, 0.14f}, {0.25f, 0.25f, 0.30f, 1}},
-    {Kind::Can, "Energi", {0.06f, 0.10f, 0.06f}, {0.90f, 0.40f, 0.30f, 1}},
-    {Kind::Bag, "Kacang", {0.14f, 0.16f, 0.07f}, {0.40f, 0.70f, 0.25f, 1}},
-    {Kind::Bag, "Permen", {0.14f, 0.16f, 0.07f}, {0.70f, 0.20f, 0.70f, 1}},
-    {Kind::Cup, "Yogurt", {0.08f, 0.1f, 0.08f}, {0.95f, 0.60f, 0.70f, 1}},
-    {Kind::Box, "Daging", {0.2f, 0.08f, 0.14f}, {0.15f, 0.20f, 0.60f, 1}},
-    {Kind::Bag, "Jagung", {0.12f, 0.18f, 0.05f}, {0.80f, 0.80f, 0.20f, 1}},
-    {Kind::Box, "Sabun", {0.09f, 0.06f, 0.15f}, {0.35f, 0.60f, 0.95f, 1}},
-    {Kind::Cup, "Pop Mie", {0.1f, 0.11f, 0.1f}, {0.95f, 0.35f, 0.10f, 1}},
-    {Kind::Box, "Wafer", {0.14f, 0.04f, 0.10f}, {0.60f, 0.85f, 0.35f, 1}},
-    {Kind::Can, "Kopi", {0.07f, 0.12f, 0.07f}, {0.45f, 0.3f, 0.2f, 1}},
-    {Kind::Box, "Tisu", {0.13f, 0.09f, 0.13f}, {0.95f, 0.20f, 0.60f, 1}},
+    {Kind::Bag, {0.12f, 0.18f, 0.06f}, {0.95f, 0.75f, 0.10f, 1}},     // Roti
+    {Kind::Box, {0.14f, 0.05f, 0.09f}, {0.20f, 0.55f, 0.90f, 1}},     // Biskuit
+    {Kind::Can, {0.07f, 0.12f, 0.07f}, {0.85f, 0.15f, 0.15f, 1}},     // Minuman Kaleng
+    {Kind::Bottle, {0.08f, 0.22f, 0.08f}, {0.30f, 0.80f, 0.95f, 1}},  // Air Mineral
+    {Kind::Bag, {0.14f, 0.03f, 0.10f}, {0.95f, 0.55f, 0.10f, 1}},     // Mie Instan
+    {Kind::Box, {0.14f, 0.04f, 0.10f}, {0.60f, 0.30f, 0.80f, 1}},     // Wafer
+    {Kind::Can, {0.07f, 0.12f, 0.07f}, {0.95f, 0.95f, 0.95f, 1}},     // Susu Kaleng
+    {Kind::Bottle, {0.09f, 0.25f, 0.09f}, {0.15f, 0.65f, 0.30f, 1}},  // Teh Botol
+    {Kind::Bag, {0.14f, 0.03f, 0.10f}, {0.90f, 0.25f, 0.45f, 1}},     // Mie Goreng
+    {Kind::Box, {0.12f, 0.02f, 0.06f}, {0.55f, 0.35f, 0.20f, 1}},     // Cokelat
+    {Kind::Box, {0.16f, 0.22f, 0.06f}, {0.95f, 0.85f, 0.40f, 1}},     // Sereal
+    {Kind::Bottle, {0.10f, 0.28f, 0.10f}, {0.10f, 0.35f, 0.20f, 1}},  // Sirup
+    {Kind::Bottle, {0.10f, 0.28f, 0.10f}, {0.45f, 0.10f, 0.15f, 1}},  // Kecap
+    {Kind::Bag, {0.20f, 0.30f, 0.12f}, {0.85f, 0.70f, 0.20f, 1}},     // Beras
+    {Kind::Box, {0.18f, 0.07f, 0.12f}, {0.25f, 0.25f, 0.30f, 1}},     // Telur
+    {Kind::Jar, {0.08f, 0.10f, 0.08f}, {0.90f, 0.40f, 0.30f, 1}},     // Permen
+    {Kind::Jar, {0.10f, 0.14f, 0.10f}, {0.40f, 0.70f, 0.25f, 1}},     // Kopi
+    {Kind::Box, {0.14f, 0.08f, 0.07f}, {0.70f, 0.20f, 0.70f, 1}},     // Teh Celup
+    {Kind::Box, {0.09f, 0.05f, 0.14f}, {0.95f, 0.60f, 0.70f, 1}},     // Sabun
+    {Kind::Bottle, {0.12f, 0.30f, 0.12f}, {0.15f, 0.20f, 0.60f, 1}},  // Minyak Goreng
+    {Kind::Bag, {0.12f, 0.18f, 0.05f}, {0.80f, 0.80f, 0.20f, 1}},     // Keripik
+    {Kind::Box, {0.16f, 0.04f, 0.04f}, {0.35f, 0.60f, 0.95f, 1}},     // Pasta Gigi
+    {Kind::Cup, {0.10f, 0.11f, 0.10f}, {0.95f, 0.35f, 0.10f, 1}},     // Mie Kuah
+    {Kind::Bag, {0.14f, 0.04f, 0.15f}, {0.60f, 0.85f, 0.35f, 1}},     // Bihun
+    {Kind::Can, {0.07f, 0.12f, 0.07f}, {0.75f, 0.75f, 0.80f, 1}},     // Minuman Soda
+    {Kind::Bag, {0.13f, 0.19f, 0.06f}, {0.95f, 0.20f, 0.60f, 1}},     // Snack Jagung
 }};
 
 /// The mesh of a kind of product, filling a unit extent above its foot.
@@ -104,12 +107,14 @@ eng::Color accentOf(eng::Color c) {
 }
 
 constexpr std::array<ProductLook, kPackLooks> kPackLooksData{{
-    {Kind::Box, "Kretek", {0.055f, 0.085f, 0.022f}, {0.85f, 0.10f, 0.10f, 1}},
-    {Kind::Box, "Putih", {0.055f, 0.085f, 0.022f}, {0.95f, 0.95f, 0.95f, 1}},
-    {Kind::Box, "Biru", {0.055f, 0.085f, 0.022f}, {0.15f, 0.25f, 0.60f, 1}},
-    {Kind::Box, "Mentol", {0.055f, 0.085f, 0.022f}, {0.20f, 0.55f, 0.25f, 1}},
-    {Kind::Box, "Emas", {0.055f, 0.085f, 0.022f}, {0.90f, 0.75f, 0.20f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.85f, 0.10f, 0.10f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.95f, 0.95f, 0.95f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.15f, 0.25f, 0.60f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.20f, 0.55f, 0.25f, 1}},
+    {Kind::Box, {0.055f, 0.085f, 0.022f}, {0.90f, 0.75f, 0.20f, 1}},
 }};
+/// The brands on the packs' labels.
+constexpr std::array<const char*, kPackLooks> kPackBrands{"Kretek", "Putih", "Biru", "Mentol", "Emas"};
 
 /// One shelf kind: its frame and how many boards (shelf surfaces) it holds.
 struct ShelfLook {
@@ -161,6 +166,11 @@ eng::SceneObject* addBoxLook(eng::Scene& scene, eng::SceneObject& root, const st
     return child;
 }
 
+std::shared_ptr<eng::Material> priceStrip() {
+    static const auto strip = looks::material("StripHarga", {0.98f, 0.85f, 0.25f, 1});
+    return strip;
+}
+
 eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int id) {
     const ShelfLook& look = kShelfLooks[static_cast<size_t>(id)];
     const std::string name = "Rak" + std::to_string(id);
@@ -174,15 +184,32 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
         auto* surface = board->add<eng::BoxCollider>();
         surface->size = {look.size.x, kBoardCollider, look.size.z};
         surface->center = {0, kBoardThickness / 2 - kBoardCollider / 2, 0};
+        // A price strip along the board's front edge.
+        looks::addPart(scene, *board, "StripHarga",
+                       {nullptr, eng::Shape::Box, {0, -0.025f, look.size.z / 2 + 0.006f}, {look.size.x, 0.05f, 0.012f}}, priceStrip());
     }
+    // Uprights at both ends and a back panel hold the boards (looks only).
+    const auto frame = looks::material(name + "Rangka", looks::shade(look.color, -0.35f));
+    for (float side : {-1.0f, 1.0f})
+        looks::addPart(scene, *child, "Tiang",
+                       {nullptr, eng::Shape::Box, {side * (look.size.x / 2 + 0.02f), look.size.y / 2, 0}, {0.04f, look.size.y, look.size.z}},
+                       frame);
+    looks::addPart(scene, *child, "Belakang",
+                   {nullptr, eng::Shape::Box, {0, look.size.y / 2, -look.size.z / 2 + 0.01f}, {look.size.x, look.size.y, 0.02f}}, frame);
+    // Thin boards cast jagged shadows at the map's texel size: shelves take
+    // shadows and cast none.
+    std::vector<eng::MeshRenderer*> parts;
+    child->getAllInChildren(parts);
+    for (auto* part : parts) part->castShadows = false;
     child->setActive(false);
     return child;
 }
 
 /// A hidden product look: its kind's mesh in its size, wearing its label.
-eng::SceneObject* addProductLook(eng::Scene& scene, eng::SceneObject& root, const std::string& name, const ProductLook& look) {
+eng::SceneObject* addProductLook(eng::Scene& scene, eng::SceneObject& root, const std::string& name, const ProductLook& look,
+                                 const std::string& label) {
     eng::SceneObject* child = scene.create(name, &root);
-    auto mat = looks::material(name, {1, 1, 1, 1}, textures::label(look.label, look.color, accentOf(look.color)));
+    auto mat = looks::material(name, {1, 1, 1, 1}, textures::label(label, look.color, accentOf(look.color)));
     // Goods are small beside the shadow map's texels: they take shadows, casting none.
     looks::addMeshTo(*child, {kindMesh(look.kind), eng::Shape::Box, {0, 0, 0}, look.size}, mat)->castShadows = false;
     child->setActive(false);
@@ -190,11 +217,12 @@ eng::SceneObject* addProductLook(eng::Scene& scene, eng::SceneObject& root, cons
 }
 
 /// One hidden look per row of the table, named prefix + id.
-template <size_t N>
+template <size_t N, class Label>
 std::vector<eng::Ref<eng::SceneObject>> addProductLooks(eng::Scene& scene, eng::SceneObject& root, const std::string& prefix,
-                                                        const std::array<ProductLook, N>& table) {
+                                                        const std::array<ProductLook, N>& table, Label labelOf) {
     std::vector<eng::Ref<eng::SceneObject>> looks;
-    for (size_t id = 0; id < N; ++id) looks.emplace_back(addProductLook(scene, root, prefix + std::to_string(id), table[id]));
+    for (size_t id = 0; id < N; ++id)
+        looks.emplace_back(addProductLook(scene, root, prefix + std::to_string(id), table[id], labelOf(id)));
     return looks;
 }
 
@@ -231,7 +259,8 @@ Behaviour* makeRoot(eng::Scene& scene, eng::SceneObject*& root, const char* name
 eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* produk = makeRoot<Produk>(scene, root, "Produk", tags::out);
-    produk->rakOBJ = addProductLooks(scene, *root, "Produk", kProductLooks);
+    produk->rakOBJ = addProductLooks(scene, *root, "Produk", kProductLooks,
+                                     [](size_t id) { return productName(std::to_string(id)); });
     addLooseBody(*root, kProductBody, 0.3f);
     addNameById(*root, LabelById::Kind::Product);
     return root;
@@ -240,7 +269,8 @@ eng::SceneObject* makeProductTemplate(eng::Scene& scene) {
 eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
-    pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData);
+    pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData,
+                                   [](size_t id) { return std::string(kPackBrands[id]); });
     root->add<tipeRokok>();
     addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
     addName(*root, "Rokok", "$30");
@@ -262,6 +292,13 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
     fish->mesh = addMesh(*root, {0.2f, 0.4f, 0.42f}, {0.6f, 0.6f, 0.6f, 1}, "PcKentang");
     fish->produk = spreadMaterials("PcKentang", Fish::kLooks);
     fish->mesh->offset = {0, 0.2f, 0};
+    // A small tower: a dark front with a drive slot and a lit power button.
+    const auto front = looks::material("PcKentangDepan", {0.12f, 0.12f, 0.14f, 1});
+    looks::addPart(scene, *root, "Depan", {nullptr, eng::Shape::Box, {0, 0.2f, 0.212f}, {0.18f, 0.38f, 0.01f}}, front);
+    looks::addPart(scene, *root, "Laci", {nullptr, eng::Shape::Box, {0, 0.33f, 0.218f}, {0.14f, 0.02f, 0.005f}},
+                   looks::material("PcKentangLaci", {0.35f, 0.35f, 0.38f, 1}));
+    looks::addPart(scene, *root, "Tombol", {nullptr, eng::Shape::Cylinder, {0, 0.27f, 0.22f}, {0.025f, 0.01f, 0.025f}, {90, 0, 0}},
+                   looks::material("PcKentangLampu", {0.3f, 1, 0.45f, 1}, nullptr, 0, 1));
     addLooseBody(*root, {0.2f, 0.4f, 0.42f}, 2.0f);
     addNameById(*root, LabelById::Kind::BudgetPc);
     return root;
@@ -270,8 +307,15 @@ eng::SceneObject* makeBudgetPcTemplate(eng::Scene& scene) {
 eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* art = makeRoot<Laptop1>(scene, root, "Laptop1", tags::dekor);
-    addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1");
+    // The picture stands on the origin, as its collider does.
+    addMesh(*root, {0.6f, 0.8f, 0.04f}, {0.9f, 0.88f, 0.8f, 1}, "Laptop1")->offset = {0, 0.4f, 0};
     art->jenis = spreadMaterials("Art", Laptop1::kLooks);
+    // The picture hangs in a wooden frame.
+    const auto wood = looks::material("Bingkai", {0.5f, 0.32f, 0.18f, 1}, textures::wood());
+    for (float side : {-1.0f, 1.0f}) {
+        looks::addPart(scene, *root, "Bingkai", {nullptr, eng::Shape::Box, {side * 0.32f, 0.4f, 0}, {0.05f, 0.86f, 0.06f}}, wood);
+        looks::addPart(scene, *root, "Bingkai", {nullptr, eng::Shape::Box, {0, 0.4f + side * 0.42f, 0}, {0.6f, 0.05f, 0.06f}}, wood);
+    }
     addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
     addName(*root, "Lukisan");
     return root;
@@ -280,13 +324,9 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
 eng::SceneObject* makeDecorTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* foto = makeRoot<Foto>(scene, root, "DekorFoto", tags::dekor);
-    // Flowers in pots and statues: each look a block in its own colour, growing taller with the id.
-    for (int id = 0; id < Foto::kLooks; ++id) {
-        const float h = 0.3f + 0.06f * static_cast<float>(id);
-        const BoxLook look{{0.35f, h, 0.35f}, spreadColor(id, Foto::kLooks)};
-        foto->objectDekor.emplace_back(addBoxLook(scene, *root, "Dekor" + std::to_string(id), look));
-    }
+    foto->objectDekor = addDecorTemplateLooks(scene, *root);
     addLooseBody(*root, {0.35f, 0.4f, 0.35f}, 3.0f);
+    addNameById(*root, LabelById::Kind::Decor);
     return root;
 }
 
@@ -294,7 +334,8 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* pc = makeRoot<PcSultan>(scene, root, "PcSultan", tags::dekor);
     const eng::Color base{0.15f, 0.15f, 0.17f, 1};
-    addMesh(*root, {0.25f, 0.5f, 0.5f}, base, "PcSultan");
+    // The case stands on the origin, as its collider does.
+    addMesh(*root, {0.25f, 0.5f, 0.5f}, base, "PcSultan")->offset = {0, 0.25f, 0};
     // Entry 0 is the template's own finish; entries 1 to 5 are the looks.
     pc->mat = spreadMaterials("PcSultan", PcSultan::kLooks);
     pc->mat.insert(pc->mat.begin(), material("PcSultan0", base));
@@ -306,8 +347,19 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
         eng::SceneObject* part = addBoxLook(scene, *root, "Elemen" + std::to_string(i), parts[i]);
         part->setActive(i == 0);
         if (i == 0) part->localPosition = {0.45f, 0, 0};
+        if (i > 0) part->get<eng::MeshRenderer>()->material->emission = 0.9f;   // the lighting kits glow
         pc->elemen.emplace_back(part);
     }
+    // The monitor's screen and foot; the case's glass side and its fans.
+    eng::SceneObject* monitor = pc->elemen[0].get();
+    looks::addPart(scene, *monitor, "Layar", {nullptr, eng::Shape::Box, {0, 0.19f, -0.027f}, {0.5f, 0.3f, 0.005f}},
+                   looks::material("LayarPc", {0.2f, 0.35f, 0.7f, 1}, nullptr, 0, 0.7f));
+    looks::addPart(scene, *monitor, "Kaki", {nullptr, eng::Shape::Box, {0, -0.05f, 0.05f}, {0.04f, 0.12f, 0.04f}}, looks::material("KakiPc", base));
+    looks::addPart(scene, *root, "Kaca", {nullptr, eng::Shape::Box, {0.128f, 0.25f, 0}, {0.005f, 0.44f, 0.44f}},
+                   looks::material("KacaPc", {0.5f, 0.7f, 0.9f, 0.3f}));
+    const auto fan = looks::material("KipasPc", {0.9f, 0.3f, 0.9f, 1}, nullptr, 0, 1);
+    for (float y : {0.14f, 0.34f})
+        looks::addPart(scene, *root, "Kipas", {nullptr, eng::Shape::Cylinder, {0.1f, y, 0}, {0.01f, 0.14f, 0.14f}, {0, 0, 90}}, fan);
     addLooseBody(*root, {0.25f, 0.5f, 0.5f}, 5.0f);
     addName(*root, "PC Sultan");
     return root;

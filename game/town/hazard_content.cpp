@@ -147,8 +147,7 @@ eng::SceneObject* makeCigaretteBuyerTemplate(eng::Scene& scene) {
 namespace {
 
 void buildCigaretteCounter(eng::Scene& scene, eng::SceneObject& canvas) {
-    addVolume(scene, "LocRokok", tags::locRokok, kCigaretteSpot, {1.5f, 2, 1.5f})->layer =
-        scene.layerByName("Ignore Raycast");
+    addVolume(scene, "LocRokok", tags::locRokok, kCigaretteSpot, {1.5f, 2, 1.5f});
 
     eng::SceneObject* panel = scene.create("PanelPesanRokok", &canvas);
     panel->setActive(false);
@@ -243,6 +242,9 @@ void buildBroom(eng::Scene& scene, const PlayerRig& rig) {
 void buildBin(eng::Scene& scene) {
     const Vec3 size{0.8f, 1.0f, 0.8f};
     eng::SceneObject* bin = addVolume(scene, "TempatSampah", "Untagged", kBinSpot, size);
+    // The hand's ray does stop at the bin: its name shows, and a thing being
+    // placed is set on it, to fall in when put down.
+    bin->layer = scene.layerByName("Default");
     bin->add<eng::NavObstacle>()->size = size;
     looks::addMeshTo(*bin, {nullptr, Shape::Cylinder, {0, 0, 0}, size}, looks::material("TempatSampah", {0.15f, 0.45f, 0.25f, 1}));
     looks::addMeshTo(*bin, {nullptr, Shape::Cylinder, {0, size.y / 2, 0}, {size.x * 0.9f, 0.02f, size.z * 0.9f}},

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/math.hpp"
+
 namespace eng {
 class Scene;
 class SceneObject;
@@ -17,5 +19,10 @@ class namaInfo;
 namaInfo* addName(eng::SceneObject& thing, const std::string& name, std::optional<std::string> price = {});
 /// A sign over `stand`, readable from across the shop: what it sells and for how much.
 eng::SceneObject* addSign(eng::Scene& scene, eng::SceneObject& stand, const std::string& text, float above);
+/// A mark on the ground where deliveries land: a bright pad, a tall post and
+/// a sign on it that shows from far off. It has no collider: what is
+/// delivered falls straight through it to the ground.
+eng::SceneObject* addDeliveryMark(eng::Scene& scene, const std::string& name, eng::Vec3 ground,
+                                  const std::string& text);
 
 } // namespace game

@@ -35,6 +35,11 @@ eng::MeshRenderer* addPart(eng::Scene& scene, eng::SceneObject& parent, const st
     return addMeshTo(*child, here, std::move(material));
 }
 
+std::shared_ptr<const eng::Mesh> disc() {
+    static const auto mesh = eng::share(eng::lathe({{0.5f, 0}, {0.3f, 0}, {0.15f, 0}, {0, 0}}, 24));
+    return mesh;
+}
+
 eng::Color shade(eng::Color c, float amount) {
     auto f = [amount](float v) { return std::clamp(amount >= 0 ? v + (1 - v) * amount : v * (1 + amount), 0.0f, 1.0f); };
     return {f(c.r), f(c.g), f(c.b), c.a};

@@ -35,6 +35,10 @@ eng::MeshRenderer* addPart(eng::Scene& scene, eng::SceneObject& parent, const st
 /// Adds the part's mesh to `object` itself (offset by the part's position; no turn).
 eng::MeshRenderer* addMeshTo(eng::SceneObject& object, const Part& part, std::shared_ptr<eng::Material> material);
 
+/// A flat disc of unit diameter facing up, whose v runs from its middle (0)
+/// to its rim (1): with textures::radialFade() a soft pool of light or shade.
+std::shared_ptr<const eng::Mesh> disc();
+
 /// A colour made lighter (amount > 0) or darker (amount < 0).
 eng::Color shade(eng::Color c, float amount);
 

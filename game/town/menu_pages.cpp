@@ -72,6 +72,7 @@ void settingsRow(eng::Scene& scene, eng::SceneObject& page, float y, const char*
 eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu, grafikHD& hd,
                                 resetData& reset, Blank& blank) {
     eng::SceneObject* p = pages::page(scene, canvas, "PageSettings", false, {240, 70, 800, 590});
+    p->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *p, "JudulPengaturan", "<b>Pengaturan</b>", {270, 85, 400, 40}, 30);
 
     // The slider copies itself into the look speed every frame, so its
@@ -114,6 +115,7 @@ eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, Men
 
 eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
     eng::SceneObject* p = pages::page(scene, canvas, "PageCredits", false, {340, 150, 600, 400});
+    p->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *p, "IsiKredit", kCredits, {370, 170, 540, 300}, 20);
     pages::button(scene, *p, {"TombolTutupKredit", "Tutup", {530, 480, 220, 50}, {{&menu, "klikClose"}}});
     return p;

@@ -59,6 +59,7 @@ eng::SceneObject* buildPaintShop(eng::Scene& scene, eng::SceneObject& canvas, en
     shop->lantaiLapakria = {sales, buildTerrace(scene, sales ? sales->material : shop->TextureLantai[4])};
 
     eng::SceneObject* page = pages::page(scene, canvas, "PagePaintShop", false, {260, 130, 760, 420});
+    page->add<eng::ModalPage>();   // covers and blocks what lies under it
     shop->PagePaintShop = page;
     pages::label(scene, *page, "JudulCat", "<b>Cat Lantai Toko</b>", {290, 145, 500, 40}, 28);
     static constexpr const char* kOps[] = {"T1", "T2", "T3", "T4", "T5"};

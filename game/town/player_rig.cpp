@@ -10,6 +10,7 @@
 #include "game/player/DetectNama.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerRayCast.hpp"
+#include "game/player/TakeHint.hpp"
 
 namespace game {
 
@@ -93,6 +94,8 @@ PlayerRig buildPlayer(eng::Scene& scene, const eng::Vec3& position, float yawDeg
     rig.hand->shorKe2 = hintPanel(scene, *canvas, "ShorKe2", kCarryHint, 640);
     rig.hand->shorKe2->setActive(false);
     rig.hand->shorke1 = hintPanel(scene, *canvas, "Shorke1", kTakeHint, 670);
+    rig.hand->shorke1->add<TakeHint>()->hand = rig.hand;
+    rig.hand->shorke1->get<eng::TextLabel>()->enabled = false;   // nothing to take before the first look
     rig.hand->kekuatanLempar = kThrowForce;
     rig.hand->modePC = !phone;
     return rig;

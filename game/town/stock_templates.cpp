@@ -8,6 +8,7 @@
 #include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
+#include "game/decor/BurstPuff.hpp"
 #include "game/store/KardusProduk.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/SystemBeliBarang.hpp"
@@ -76,6 +77,7 @@ eng::SceneObject* makeBoxTemplate(eng::Scene& scene, const char* name, eng::Scen
     root->add<eng::RigidBody>()->mass = kBoxMass;
     addName(*root, std::string(jenis) == tags::rokok ? "Kardus Rokok" : "Kardus Produk");
     auto* box = root->add<KardusProduk>();
+    root->add<BurstPuff>();
     box->produkDijual = contents;
     box->jenis = jenis;
     return root;

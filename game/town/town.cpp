@@ -22,11 +22,16 @@
 #include "game/town/labels.hpp"
 #include "game/town/player_rig.hpp"
 #include "game/town/stock_templates.hpp"
+#include "game/town/story_town.hpp"
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
+#include "game/town/wish_tree.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
+#include "game/town/pc_desktop.hpp"
+#include "game/town/sky_objects.hpp"
 #include "game/town/town_layout.hpp"
 
 namespace game {
@@ -84,6 +89,9 @@ void buildShop(eng::Scene& scene) {
     const float x0 = L::kShopMinX, x1 = L::kShopMaxX, z0 = L::kShopMinZ, z1 = L::kShopMaxZ;
     const float cx = (x0 + x1) / 2, cz = (z0 + z1) / 2;
     const float h = L::kShopWallHeight, y = L::kGroundTop + h / 2, t = 0.3f;
+    // The budget PC goods table runs from the west end of the shop to past
+    // the end of the delivery row, so every delivered item lands on it.
+    const float kPcTableWest = -456.0f, kPcTableEast = L::kPcGoodsRowEndX + 1.2f;
     // The floor's top sits just above the ground, so goods land on "lantai".
     addStatic(scene, {"LantaiToko", tags::lantai, {cx, L::kGroundTop - 0.09f, cz}, {x1 - x0, 0.2f, z1 - z0},
                       {0.52f, 0.47f, 0.42f, 1}, Nav::Walkable});
@@ -96,7 +104,8 @@ void buildShop(eng::Scene& scene) {
         {"TembokTimur2", tags::tembok, {x1 + t / 2, y, (L::kShopDoorMaxZ + z1) / 2}, {t, h, z1 - L::kShopDoorMaxZ + t}, kWall, Nav::Obstacle},
         {"AtapToko", "Untagged", {cx, L::kGroundTop + h + 0.1f, cz}, {x1 - x0 + 2 * t, 0.2f, z1 - z0 + 2 * t}, {0.6f, 0.25f, 0.2f, 1}, Nav::None},
         // The table under the budget PC goods row, and the shop counter.
-        {"MejaPC", "Untagged", {-447.5f, L::kGroundTop + 0.5f, L::kPcGoodsRowStart.z}, {17, 1, 1.6f}, kWood, Nav::Obstacle},
+        {"MejaPC", "Untagged", {(kPcTableWest + kPcTableEast) / 2, L::kGroundTop + 0.5f, L::kPcGoodsRowStart.z},
+         {kPcTableEast - kPcTableWest, 1, 1.6f}, kWood, Nav::Obstacle},
         {"Kasir", "Untagged", {-425.0f, L::kGroundTop + 0.55f, -468.0f}, {1.2f, 1.1f, 4.0f}, kWood, Nav::Obstacle},
     };
     for (auto& w : walls) addStatic(scene, w);
@@ -200,6 +209,7 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     auto* shopSwitch = scene.create("BukaTutupToko")->add<BukaTutupScript>();
 
     eng::SceneObject* pageMenu = addPage(scene, canvas, "PageMenu", false);
+    pageMenu->add<eng::ModalPage>();
     auto* menuBackdrop = pageMenu->add<eng::Image>();
     menuBackdrop->rect = {250, 90, 250, 375};   // a column on the left: see menu_pages
     menuBackdrop->color = {0.08f, 0.1f, 0.14f, 0.75f};
@@ -208,34 +218,16 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addButton(scene, *pageMenu, "TombolPlay", "Main", {270, 200, 210, 56}, menu, "klikPlay");
     addButton(scene, *pageMenu, "TombolKeluar", "Keluar", {379, 408, 101, 40}, menu, "klikKeluarGame");
 
-    eng::SceneObject* controls = addPage(scene, canvas, "UiControl", false);
-    addButton(scene, *controls, "TombolBukaToko", "Buka Toko", {1090, 380, 170, 44}, shopSwitch, "klikBukaToko");
-    addButton(scene, *controls, "TombolTutupToko", "Tutup Toko", {1090, 430, 170, 44}, shopSwitch, "klikTutupoko");
-    eng::SceneObject* banner = addLabel(scene, *controls, "BannerTokoTutup", "<color=#ff5050><b>TOKO TUTUP</b></color>",
-                                        {1090, 480, 170, 30}, 20);
-    shopSwitch->bannerTokoClosed = banner;
-
-    // The buying page: budget PC goods batches and the shelf shop.
-    eng::SceneObject* buying = addPage(scene, canvas, "PageBeliBarang", false);
-    auto* backdrop = buying->add<eng::Image>();
-    backdrop->rect = {180, 90, 960, 530};
-    backdrop->color = {0.08f, 0.1f, 0.14f, 0.9f};
-    addLabel(scene, *buying, "JudulBeli", "<b>Beli Barang</b>", {200, 100, 400, 40}, 26);
-    makeItemButtons(scene, *buying, makeBudgetPcTemplate(scene));
-    makeShelfButtons(scene, *buying, makeShelfTemplate(scene));
-    auto* open = scene.create("BukaBeliBarang")->add<butonOpenUI>();
-    open->UI = buying;
-    auto* close = scene.create("TutupBeliBarang")->add<butonCloseUI>();
-    close->UI = buying;
-    addButton(scene, *controls, "TombolBeliBarang", "Beli Barang", {1090, 520, 170, 44}, open, "Open");
-    addButton(scene, *buying, "TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, close, "Close");
+    addPage(scene, canvas, "UiControl", false);
+    // The shop's switch and the buying page live on the shop computer's desktop.
+    buildShopComputer(scene, canvas, *shopSwitch);
     makeToolButtons(scene, canvas);
 
     // The key hints themselves are the window's own panel; this is the page Play shows.
     eng::SceneObject* hints = addPage(scene, canvas, "Shortcut", false);
 
     menu->pageMenu = pageMenu;
-    menu->uiConntrol = controls;
+    menu->uiConntrol = scene.findByName("UiControl", true);
     menu->Player = rig.body;
     menu->shorcut = hints;
 }
@@ -281,11 +273,15 @@ void buildTown(eng::Scene& scene) {
     buildShop(scene);
     buildShopShelves(scene);
     buildScenery(scene);
+    buildSky(scene);
     buildStreets(scene);
     addVolume(scene, "TopUp", tags::topup, L::kTopUpSpot, {1.5f, 2, 1.5f});
     buildStands(scene);
     buildSpawners(scene);
     buildMoneySpots(scene);
+    addDeliveryMark(scene, "TitikKirimanRak", {L::kShelfDelivery.x, L::kGroundTop, L::kShelfDelivery.z},
+                    "<b>Kiriman Rak</b>\nRak yang dibeli jatuh di sini");
+    buildDecorations(scene, *core.canvas);
 
     // The player waits hidden until Play.
     PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
@@ -300,9 +296,12 @@ void buildTown(eng::Scene& scene) {
     feet->add<cekLapakria>();
     buildInterface(scene, *core.canvas, rig);
     buildMenuPages(scene);
+    wirePlayerZones(scene, *rig.body);
+    buildStory(scene);
     buildHazards(scene, *core.canvas, rig);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
+    buildWishTreeAndScooter(scene);
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();

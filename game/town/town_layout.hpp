@@ -18,7 +18,8 @@ inline constexpr float kShopWallHeight = 7.5f;   ///< tall enough for a bursting
 inline constexpr float kShopDoorMinZ = -465.0f, kShopDoorMaxZ = -460.0f;   ///< gap in the east wall
 
 // Delivery points.
-inline const eng::Vec3 kPcGoodsRowStart{-455.0f, 11.08f, -458.248f};   ///< budget PC goods row
+inline const eng::Vec3 kPcGoodsRowStart{-437.631f, 11.08f, -458.248f};   ///< budget PC goods row, running +x
+inline constexpr float kPcGoodsRowEndX = -435.0381f;
 inline const eng::Vec3 kShelfDelivery{-347.46f, 18.0f, -454.3075f};
 inline const eng::Vec3 kDecorDelivery1{-392.21f, 9.24f, -491.63f};
 inline const eng::Vec3 kDecorDelivery2{-349.591f, 8.3f, -456.79f};

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.hpp"
 #include "engine/nav/nav_box.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
+#include "game/decor/BurstPuff.hpp"
 #include "game/decor/MenuCamera.hpp"
+#include "game/decor/Spin.hpp"
 #include "game/shell/ShadowSetting.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_layout.hpp"
@@ -28,6 +31,8 @@ constexpr float kStreetZ = -462.9f;
 constexpr float kStreetFromX = L::kShopMaxX + 0.3f, kStreetToX = -262.0f;
 constexpr float kStreetWidth = 8.0f, kPavementWidth = 2.6f;
 constexpr const char* kNightLights = kNightLightsName;
+constexpr const char* kCloudsName = "Awan";
+constexpr float kCloudGlowByDay = 0.65f, kCloudGlowByNight = 0.06f;
 
 /// Gives a fixed object of the town a texture over its colour.
 void dress(eng::Scene& scene, const char* name, const T::TexturePtr& texture, float tiling, bool castShadows = true) {
@@ -56,6 +61,14 @@ void dressFixedGeometry(eng::Scene& scene) {
     dress(scene, "MejaPC", T::wood(), 0.8f);
     dress(scene, "Kasir", T::wood(), 0.8f);
     if (eng::SceneObject* street = scene.findByName("Street", true)) street->setActive(false);   // the new street replaces it
+}
+
+/// A soft shade on the floor under and around what stands on it: the cheap
+/// stand-in for the light a room's corners and feet lose.
+void addFloorShade(eng::Scene& scene, eng::SceneObject& parent, Vec3 foot, float width, float depth, float yaw = 0) {
+    static const auto shade = material("BayanganLantai", {0, 0, 0, 0.45f}, T::softEdges(), 0, 1);   // black: emissive skips the light and shadow work
+    looks::addPart(scene, parent, "BayanganLantai", {nullptr, eng::Shape::Plane, foot, {width, 1, depth}, {0, yaw, 0}}, shade)
+        ->castShadows = false;
 }
 
 eng::SceneObject* root(eng::Scene& scene, const std::string& name, Vec3 position, float yaw = 0) {
@@ -156,6 +169,8 @@ void buildHouse(eng::Scene& scene, const House& h, int index) {
     auto* cut = house->add<eng::NavObstacle>();
     cut->size = h.size;
     cut->center = body->center;
+    // A soft shade round its foot.
+    addFloorShade(scene, *house, {0, 0.02f, 0}, h.size.x + 1.6f, h.size.z + 1.6f);
     // A pitched roof: a prism along x.
     static const auto prism = eng::share(eng::extrude({{-0.5f, 0}, {0.5f, 0}, {0, 1}}, 1));
     const auto roof = material("AtapRumah", h.roof, T::roofTiles(), 0.8f);
@@ -200,26 +215,9 @@ eng::SceneObject* nightLights(eng::Scene& scene) {
 }
 
 void addLightPool(eng::Scene& scene, Vec3 at, float radius) {
-    // A flat disc whose v runs from its middle (0) to its rim (1), and a
-    // texture that fades along v.
-    static const auto disc = eng::share(eng::lathe({{0.5f, 0}, {0.3f, 0}, {0.15f, 0}, {0, 0}}, 24));
-    static const auto fade = [] {
-        auto t = std::make_shared<eng::Texture>();
-        t->name = "Redup";
-        t->width = 4;
-        t->height = 64;
-        t->repeat = false;
-        for (int y = 0; y < t->height; ++y) {
-            const float v = static_cast<float>(y) / static_cast<float>(t->height - 1);
-            const float f = 1 - v;
-            const auto a = static_cast<uint8_t>(255.0f * f * (0.5f + 0.5f * f));
-            for (int x = 0; x < t->width; ++x) t->rgba.insert(t->rgba.end(), {255, 255, 255, a});
-        }
-        return std::shared_ptr<const eng::Texture>(t);
-    }();
-    static const auto glow = material("CahayaLampu", {1, 0.85f, 0.55f, 0.85f}, fade, 0, 1);
+    static const auto glow = material("CahayaLampu", {1, 0.85f, 0.55f, 0.85f}, T::radialFade(), 0, 1);
     eng::MeshRenderer* pool =
-        looks::addPart(scene, *nightLights(scene), "Cahaya", {disc, eng::Shape::Box, at, {2 * radius, 1, 2 * radius}}, glow);
+        looks::addPart(scene, *nightLights(scene), "Cahaya", {looks::disc(), eng::Shape::Box, at, {2 * radius, 1, 2 * radius}}, glow);
     pool->castShadows = false;
 }
 
@@ -268,6 +266,39 @@ void buildShopFittings(eng::Scene& scene) {
                        material("Layar", {0.3f, 0.8f, 0.6f, 1}, nullptr, 0, 0.8f));
     }
     const auto strip = material("StripHarga", {0.98f, 0.85f, 0.25f, 1});
+    // Soft shade under the shop's shelves, the counter and the PC table.
+    eng::SceneObject* shades = root(scene, "BayanganPerabot", {0, L::kGroundTop + 0.015f, 0});
+    for (int r = 0; r < 3; ++r) addFloorShade(scene, *shades, {-452.0f + 6.0f * static_cast<float>(r), 0, -465}, 1.5f, 8.9f);
+    addFloorShade(scene, *shades, {-425, 0, -468}, 2.1f, 4.9f);
+    addFloorShade(scene, *shades, {-447.5f, 0, L::kPcGoodsRowStart.z}, 17.9f, 2.5f);
+    // The shop's shelves take shadows and cast none: their thin boards would
+    // cast jagged ones at the map's texel size.
+    for (int r = 0; r < 3; ++r) {
+        const std::string name = "RakToko" + std::to_string(r);
+        for (const std::string& part : {name, name + "Sisi0", name + "Sisi2", name + "Belakang", name + "Papan0",
+                                        name + "Papan1", name + "Papan2"})
+            if (eng::SceneObject* o = scene.findByName(part, true))
+                if (auto* mesh = o->get<eng::MeshRenderer>()) mesh->castShadows = false;
+    }
+    // Posters on the inner walls.
+    const struct {
+        const char* text;
+        eng::Color board, letters;
+        Vec3 at;
+        float yaw;
+    } posters[] = {
+        {"DISKON!", {0.95f, 0.8f, 0.15f, 1}, {0.75f, 0.1f, 0.1f, 1}, {-440, 3.6f, L::kShopMaxZ - 0.02f}, 0},
+        {"BUKA TIAP HARI", {0.15f, 0.45f, 0.8f, 1}, {1, 1, 1, 1}, {-448, 4.2f, L::kShopMinZ + 0.02f}, 180},
+        {"SELAMAT DATANG", {0.2f, 0.6f, 0.35f, 1}, {1, 0.97f, 0.85f, 1}, {L::kShopMinX + 0.02f, 4.0f, -462.5f}, 270},
+        {"HARGA HEMAT", {0.85f, 0.2f, 0.45f, 1}, {1, 1, 1, 1}, {-428, 3.6f, L::kShopMaxZ - 0.02f}, 0},
+    };
+    int n = 0;
+    for (const auto& p : posters) {
+        eng::SceneObject* poster = root(scene, "Poster" + std::to_string(n++), {p.at.x, L::kGroundTop + p.at.y, p.at.z}, p.yaw);
+        // The poster's face is the box's -z side, turned towards the room.
+        looks::addMeshTo(*poster, {nullptr, eng::Shape::Box, {0, 0, 0}, {3.2f, 0.8f, 0.02f}},
+                         material("Poster", {1, 1, 1, 1}, T::sign(p.text, p.board, p.letters, 512, 128)))->castShadows = false;
+    }
     for (int r = 0; r < 3; ++r)
         for (int b = 0; b < 3; ++b) {
             eng::SceneObject* board = scene.findByName("RakToko" + std::to_string(r) + "Papan" + std::to_string(b), true);
@@ -275,8 +306,49 @@ void buildShopFittings(eng::Scene& scene) {
             auto* mesh = board->get<eng::MeshRenderer>();
             if (!mesh) continue;
             const eng::Vec3 s = mesh->size;
-            looks::addPart(scene, *board, "StripHarga", {nullptr, eng::Shape::Box, {s.x / 2 + 0.01f, -0.02f, 0}, {0.02f, 0.07f, s.z}}, strip);
+            looks::addPart(scene, *board, "StripHarga", {nullptr, eng::Shape::Box, {s.x / 2 + 0.01f, -0.02f, 0}, {0.02f, 0.07f, s.z}}, strip)
+                ->castShadows = false;
         }
+}
+
+/// The money lying about the town: a spinning, glinting coin over each pickup
+/// in place of its flat disc (the pickup's volume and behaviour stay as they are).
+void dressMoney(eng::Scene& scene) {
+    static const auto coin = eng::share(eng::lathe({{0, -0.5f}, {0.46f, -0.5f}, {0.5f, -0.4f}, {0.5f, 0.4f}, {0.46f, 0.5f}, {0, 0.5f}}, 18));
+    const auto gold = material("Koin", {1, 0.8f, 0.25f, 1}, nullptr, 0, 0.35f);
+    const auto face = material("KoinMuka", {0.95f, 0.65f, 0.1f, 1}, nullptr, 0, 0.25f);
+    for (int i = 0;; ++i) {
+        eng::SceneObject* pickup = scene.findByName("UangTergeletak" + std::to_string(i), true);
+        if (!pickup) break;
+        if (auto* flat = pickup->get<eng::MeshRenderer>()) flat->enabled = false;
+        eng::SceneObject* spinner = scene.create("KoinBerputar", pickup);
+        spinner->localPosition = {0, 0.55f, 0};
+        spinner->add<Spin>();
+        looks::addPart(scene, *spinner, "Koin", {coin, eng::Shape::Box, {0, 0, 0}, {0.5f, 0.08f, 0.5f}, {90, 0, 0}}, gold);
+        looks::addPart(scene, *spinner, "KoinMuka", {nullptr, eng::Shape::Cylinder, {0, 0, 0}, {0.34f, 0.1f, 0.34f}, {90, 0, 0}}, face);
+    }
+}
+
+/// A few soft clouds high over the town.
+void buildClouds(eng::Scene& scene) {
+    const auto white = material("Awan", {0.97f, 0.98f, 1.0f, 1}, nullptr, 0, kCloudGlowByDay);
+    eng::SceneObject* sky = root(scene, kCloudsName, {0, 0, 0});
+    const struct {
+        Vec3 at;
+        float size;
+    } clouds[] = {{{-420, 85, -300}, 60}, {{-330, 95, -320}, 45}, {{-250, 80, -420}, 55}, {{-240, 90, -560}, 50},
+                  {{-360, 100, -660}, 65}, {{-480, 85, -650}, 45}, {{-560, 95, -520}, 60}, {{-560, 80, -380}, 50}};
+    int i = 0;
+    for (const auto& c : clouds) {
+        // Each cloud is three flattened puffs.
+        for (int k = 0; k < 3; ++k) {
+            const float dx = (static_cast<float>(k) - 1) * c.size * 0.45f, s = c.size * (k == 1 ? 1.0f : 0.7f);
+            looks::addPart(scene, *sky, "Awan" + std::to_string(i),
+                           {nullptr, eng::Shape::Sphere, c.at + Vec3(dx, (k == 1 ? 4.0f : 0.0f), 0), {s, s * 0.28f, s * 0.6f}}, white)
+                ->castShadows = false;
+        }
+        ++i;
+    }
 }
 
 void buildProps(eng::Scene& scene) {
@@ -300,6 +372,16 @@ void buildProps(eng::Scene& scene) {
 }
 
 } // namespace
+
+void lightScenery(eng::Scene& scene, bool night) {
+    if (eng::SceneObject* lamps = scene.findByName(kNightLights, true)) lamps->setActive(night);
+    if (eng::SceneObject* clouds = scene.findByName(kCloudsName, true)) {
+        std::vector<eng::MeshRenderer*> puffs;
+        clouds->getAllInChildren(puffs);
+        // The puffs share one material.
+        if (!puffs.empty() && puffs.front()->material) puffs.front()->material->emission = night ? kCloudGlowByNight : kCloudGlowByDay;
+    }
+}
 
 void buildScenery(eng::Scene& scene) {
     scene.create("KualitasBayangan")->add<ShadowSetting>();
@@ -327,12 +409,15 @@ void buildScenery(eng::Scene& scene) {
     };
     int i = 0;
     for (const House& h : houses) buildHouse(scene, h, i++);
+    // Trees along both sides of the street, the north side's every other step.
     i = 0;
     for (float x = -414; x < -270; x += 13)
-        for (float side : {-1.0f, 1.0f})
-            if (static_cast<int>(x) % 2 == 0 || side > 0)
-                buildTree(scene, {x + (side > 0 ? 6.0f : 0.0f), y, kStreetZ + side * (kStreetWidth / 2 + kPavementWidth + 0.8f)},
-                          4.2f + static_cast<float>(i % 3) * 0.7f, i), ++i;
+        for (float side : {-1.0f, 1.0f}) {
+            if (static_cast<int>(x) % 2 != 0 && side < 0) continue;
+            const Vec3 at{x + (side > 0 ? 6.0f : 0.0f), y, kStreetZ + side * (kStreetWidth / 2 + kPavementWidth + 0.8f)};
+            buildTree(scene, at, 4.2f + static_cast<float>(i % 3) * 0.7f, i);
+            ++i;
+        }
     for (Vec3 t : {Vec3(-470, y, -445), Vec3(-466, y, -480), Vec3(-440, y, -440), Vec3(-445, y, -486), Vec3(-385, y, -420),
                    Vec3(-330, y, -500), Vec3(-300, y, -430), Vec3(-470, y, -520)})
         buildTree(scene, t, 5.5f, i++);
@@ -345,6 +430,10 @@ void buildScenery(eng::Scene& scene) {
     buildFence(scene, {-411, y, -486}, {-399, y, -486}, 2);
     buildFence(scene, {-371, y, -486.5f}, {-359, y, -486.5f}, 3);
     buildProps(scene);
+    buildClouds(scene);
+    dressMoney(scene);
+    // The dust a bursting box throws up.
+    scene.create(BurstPuff::kEmitterName)->add<eng::ParticleSystem>()->color = {0.78f, 0.66f, 0.5f, 0.9f};
     // The shop's light spills out of its door and windows.
     addLightPool(scene, {L::kShopMaxX + 2.5f, y + 0.09f, (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2}, 3.0f);
 }

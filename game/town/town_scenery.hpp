@@ -14,4 +14,8 @@ void buildScenery(eng::Scene& scene);
 /// The group of lights that only show at night.
 inline constexpr const char* kNightLightsName = "CahayaMalam";
 
+/// Sets the scenery for the time of day: the lamps' pools of light show at
+/// night, the clouds dim.
+void lightScenery(eng::Scene& scene, bool night);
+
 } // namespace game

@@ -145,6 +145,32 @@ TexturePtr cardboard() {
     return t;
 }
 
+TexturePtr radialFade() {
+    static const TexturePtr t = [] {
+        auto fade = std::make_shared<eng::Texture>(*paint("Redup", 4, 64, [](int, int y) {
+            const float f = 1 - static_cast<float>(y) / 63.0f;
+            return eng::Color{1, 1, 1, f * (0.5f + 0.5f * f)};
+        }));
+        fade->repeat = false;   // the rim must not wrap round to the bright middle
+        return TexturePtr(fade);
+    }();
+    return t;
+}
+
+TexturePtr softEdges() {
+    static const TexturePtr t = [] {
+        constexpr int n = 64;
+        auto soft = std::make_shared<eng::Texture>(*paint("Tepi", n, n, [](int x, int y) {
+            auto edge = [](int v) { return std::min(1.0f, std::min(v, n - 1 - v) / (0.35f * n)); };
+            const float f = edge(x) * edge(y);
+            return eng::Color{1, 1, 1, f * f * (3 - 2 * f)};
+        }));
+        soft->repeat = false;
+        return TexturePtr(soft);
+    }();
+    return t;
+}
+
 TexturePtr sign(const std::string& text, eng::Color board, eng::Color letters, int width, int height) {
     auto t = std::make_shared<eng::Texture>(*paint("Papan " + text, width, height, [&](int x, int y) {
         const int rim = height / 14;
@@ -152,8 +178,11 @@ TexturePtr sign(const std::string& text, eng::Color board, eng::Color letters, i
         const float shine = 1.0f - 0.25f * static_cast<float>(y) / static_cast<float>(height);
         return scale(board, shine);
     }));
+    // Letters as tall as the board allows, narrow enough for the whole line
+    // (a bold capital is about 0.75 of its height wide).
+    const float fit = 0.88f * static_cast<float>(width) / (0.75f * static_cast<float>(std::max<size_t>(text.size(), 1)));
     t->texts.push_back({text, {static_cast<float>(width) / 2, static_cast<float>(height) / 2},
-                        static_cast<float>(height) * 0.55f, letters, true});
+                        std::min(static_cast<float>(height) * 0.55f, fit), letters, true});
     return t;
 }
 
@@ -167,7 +196,17 @@ TexturePtr label(const std::string& name, eng::Color base, eng::Color accent) {
     }));
     const float lum = 0.3f * base.r + 0.6f * base.g + 0.1f * base.b;
     const eng::Color ink = lum > 0.6f ? eng::Color{0.08f, 0.08f, 0.12f, 1} : eng::Color{1, 1, 1, 1};
-    t->texts.push_back({name, {w / 2.0f, h * 0.48f}, name.size() > 6 ? 20.0f : 26.0f, ink, true});
+    // Two words of a longer name go on two lines; each line as large as fits.
+    auto fit = [](const std::string& line) { return std::min(26.0f, 0.9f * w / (0.66f * static_cast<float>(line.size()))); };
+    const size_t gap = name.find(' ');
+    if (gap != std::string::npos && name.size() > 8) {
+        const std::string first = name.substr(0, gap), second = name.substr(gap + 1);
+        const float size = std::min(fit(first), fit(second));
+        t->texts.push_back({first, {w / 2.0f, h * 0.4f}, size, ink, true});
+        t->texts.push_back({second, {w / 2.0f, h * 0.4f + size * 1.1f}, size, ink, true});
+    } else {
+        t->texts.push_back({name, {w / 2.0f, h * 0.48f}, fit(name), ink, true});
+    }
     return t;
 }
 

@@ -12,7 +12,8 @@ class SceneObject;
 
 namespace game {
 
-/// A tagged trigger box of `size` whose bottom face rests on `foot`.
+/// A tagged trigger box of `size` whose bottom face rests on `foot`. Volumes
+/// never stop the hand's ray: a thing lying in one can still be taken.
 eng::SceneObject* addVolume(eng::Scene& scene, const std::string& name, const char* tag, eng::Vec3 foot, eng::Vec3 size);
 
 } // namespace game

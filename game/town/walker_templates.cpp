@@ -8,6 +8,7 @@
 #include "engine/scene.hpp"
 #include "game/decor/WalkCycle.hpp"
 #include "game/town/look_kit.hpp"
+#include "game/town/town_textures.hpp"
 #include "game/store/Ai.hpp"
 #include "game/store/Ai1.hpp"
 #include "game/store/AiSpawnSystem.hpp"
@@ -58,6 +59,10 @@ void addFigure(eng::Scene& scene, eng::SceneObject& walker, const char* name, en
     const std::string mark = name;
     const Extra extra = mark == "BocahEpep" ? Extra::Cap : mark == "PejalanKaki" ? Extra::Backpack : Extra::Basket;
     auto* cycle = walker.add<WalkCycle>();
+    // A soft patch of shade at the feet grounds the figure where the sun's shadow does not reach.
+    static const auto shade = looks::material("BayanganKaki", {0, 0, 0, 0.4f}, textures::radialFade(), 0, 1);   // black needs no light
+    looks::addPart(scene, walker, "BayanganKaki", {looks::disc(), eng::Shape::Box, {0, 0.03f, 0}, {0.9f, 1, 0.9f}}, shade)
+        ->castShadows = false;
     eng::SceneObject* body = scene.create("Badan", &walker);
     // Children of the top-up crowd are smaller.
     if (extra == Extra::Cap) body->localScale = eng::Vec3(0.78f);

@@ -2,8 +2,11 @@
 // colliders the ray starts inside.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "tests/support/test_world.hpp"
 
 using namespace eng;
@@ -61,6 +64,37 @@ TEST_F(PhysicsRaycastTest, FirstOfSeveralHitsWithPointNormalAndDistance) {
     EXPECT_NEAR(hit->normal.z, -1, 0.01f);
     EXPECT_EQ(hit->rigidBody, nullptr);
     EXPECT_EQ(hit->bodyObject(), hit->object);
+}
+
+// Turned boxes, alone and as children of a body, are hit on the face the ray
+// enters, at the distance to that face.
+TEST_F(PhysicsRaycastTest, TurnedBoxesAreHitOnTheFaceTheRayEnters) {
+    const float r = std::sqrt(0.5f);
+    SceneObject* diamond = box("Diamond", {0, 0, 0}, {2, 2, 2});
+    diamond->setEulerAngles({0, 45, 0});
+    SceneObject* cart = scene().create("Cart");
+    cart->setPosition({0, 0, 10});
+    cart->add<RigidBody>()->isKinematic = true;
+    SceneObject* side = box("Side", {0, 0, 0}, {2, 2, 2}, "Untagged", cart);
+    side->localPosition = {0, 0, 0};
+    side->setEulerAngles({0, 45, 0});
+    box("Post", {0, 0, 20}, {2, 2, 2});
+    struct Case { Vec3 from; const char* hit; float distance; Vec3 normal; };
+    const Case cases[] = {
+        {{-5, 0, 0.3f}, "Diamond", 5 - (2 * r - 0.3f), {-r, 0, r}},
+        {{-5, 0, -0.3f}, "Diamond", 5 - (2 * r - 0.3f), {-r, 0, -r}},
+        {{-5, 0, 10.3f}, "Side", 5 - (2 * r - 0.3f), {-r, 0, r}},
+        {{-5, 0, 1.5f}, "", 0, {0, 0, 0}},   // passes beside the diamond's corner
+        {{-5, 0, 20.5f}, "Post", 4, {-1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        auto hit = ray(c.from, {1, 0, 0}, 10);
+        ASSERT_EQ(hit ? hit->object->name : "", c.hit) << c.from.z;
+        if (!hit) continue;
+        EXPECT_NEAR(hit->distance, c.distance, 0.01f) << c.from.z;
+        EXPECT_NEAR(glm::length(hit->normal - c.normal), 0, 0.01f) << c.from.z;
+        EXPECT_NEAR(hit->point.x, c.from.x + c.distance, 0.01f) << c.from.z;
+    }
 }
 
 TEST_F(PhysicsRaycastTest, NearestOfTwoBoxesACentimetreApartWinsOnTheLongestRay) {

@@ -47,6 +47,12 @@ struct Waiter : BehaviourOf<Waiter> {
     }
 };
 
+// Starts its sequence from an operation, as a delayed call by name does.
+struct Starter : BehaviourOf<Starter, Waiter> {
+    void begin() { startSequence(run()); }
+};
+const bool starterRegistered = registerBehaviour<Starter>("Starter", {LAPAK_OP(Starter, begin)});
+
 using SceneTest = TestWorld;
 
 TEST_F(SceneTest, FirstFrameRunsOnceOnFirstShowAndCreationWaitsForShow) {
@@ -157,6 +163,20 @@ TEST_F(SceneTest, SequenceWaitsExactlyAndEndsForGoodWhenHidden) {
     EXPECT_EQ(h->marks.size(), 1u) << "hidden once, the sequence does not resume";
 }
 
+TEST_F(SceneTest, SequenceNeverStartsOnAHiddenOwner) {
+    auto* s = spawn<Starter>("s");
+    step();
+    s->invoke("begin", 1.0f);
+    s->object()->setActive(false);
+    runSeconds(2);
+    EXPECT_TRUE(s->marks.empty()) << "the delayed call ran on a hidden owner: no step of the sequence runs";
+    s->object()->setActive(true);
+    runSeconds(6);
+    EXPECT_TRUE(s->marks.empty()) << "showing the owner again starts nothing";
+    s->begin();
+    EXPECT_EQ(s->marks.size(), 1u) << "shown, it starts at once";
+}
+
 TEST_F(SceneTest, TimeScaleZeroFreezesWaitsAndDelayedCalls) {
     auto* w = spawn<Waiter>("w");
     auto* c = spawn<Counter>("c");
@@ -235,3 +255,34 @@ TEST_F(SceneTest, EulerConventionAndReparentingKeepWorldPose) {
 }
 
 } // namespace
+
+// Tag and name searches see every change at once, within the same frame:
+// shown, hidden, created, destroyed, re-parented and re-tagged objects.
+TEST_F(SceneTest, SearchesFollowTheTreeAtOnce) {
+    auto names = [&](const std::string& tag) {
+        std::vector<std::string> out;
+        for (SceneObject* o : scene().findWithTag(tag)) out.push_back(o->name);
+        return out;
+    };
+    SceneObject* a = scene().create("A");
+    SceneObject* b = scene().create("B");
+    SceneObject* c = scene().create("C", a);
+    for (SceneObject* o : {a, b, c}) o->tag = "produk";
+    EXPECT_EQ(names("produk"), (std::vector<std::string>{"A", "C", "B"})) << "depth first, in creation order";
+    a->setActive(false);
+    EXPECT_EQ(names("produk"), std::vector<std::string>{"B"}) << "a hidden branch is passed over";
+    EXPECT_EQ(scene().findByName("C"), nullptr);
+    EXPECT_EQ(scene().findByName("C", true), c);
+    c->setParent(b);
+    EXPECT_EQ(names("produk"), (std::vector<std::string>{"B", "C"}));
+    b->tag = "out";
+    EXPECT_EQ(names("produk"), std::vector<std::string>{"C"}) << "a new tag counts at once";
+    a->setActive(true);
+    SceneObject* d = scene().create("D", a);
+    d->tag = "produk";
+    EXPECT_EQ(names("produk"), (std::vector<std::string>{"A", "D", "C"}));
+    scene().destroy(a);
+    step();
+    EXPECT_EQ(names("produk"), std::vector<std::string>{"C"});
+    EXPECT_EQ(scene().findByName("D"), nullptr);
+}

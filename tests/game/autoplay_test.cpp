@@ -5,6 +5,7 @@
 #include "engine/text.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/core/tags.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/session.hpp"
 #include "game/store/AiSpawnSystem.hpp"
@@ -53,6 +54,8 @@ TEST(AutoplayTest, TheShopKeepsSellingLongAfterTheFirstBoxes) {
     }
     for (size_t i = 1; i < soldBy.size(); ++i)
         EXPECT_GT(soldBy[i], soldBy[i - 1]) << "products sold between minutes " << 5 * i << " and " << 5 * (i + 1);
+    // Nothing piles up: no boxes of packs that nobody here takes.
+    EXPECT_EQ(session.scene().findWithTag(game::tags::rokok).size(), 0u);
 }
 
 TEST(AutoplayTest, GoodsTheHandSeesOnlyBeforeTheBodySettlesDoNotHoldUpTheShop) {

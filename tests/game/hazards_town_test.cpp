@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene.hpp"
 #include "engine/text.hpp"
+#include "engine/ui.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/notifSystem.hpp"
 #include "game/core/pref_keys.hpp"
@@ -77,7 +78,10 @@ protected:
 
 TEST_F(HazardsTownTest, APackGivenToTheBuyerAtTheCounterSellsFor30AndEmptiesTheHand) {
     play();
-    ASSERT_TRUE(console("press TombolBukaToko"));
+    // The shop computer's open button, pressed as a click would.
+    eng::SceneObject* open = scene().findByName("TombolBukaToko", true);
+    ASSERT_NE(open, nullptr);
+    open->get<eng::Button>()->press();
     eng::SceneObject* counter = scene().findFirstWithTag("locRokok");
     ASSERT_NE(counter, nullptr);
     eng::SceneObject* panel = scene().findFirst<game::uiRokok>()->uiRokokOBJ.get();

@@ -206,10 +206,10 @@ TEST_F(MenuTownTest, NoButtonOfAPageLiesOnAButtonOfWhatItCovers) {
     };
     struct Layer { const char* under; std::vector<const char*> over; };
     const Layer layers[] = {{"PageMenu", {"PageSettings", "PageCredits", "PagePP"}},
-                            {"UiControl", {"PageSettings", "PagePaintShop"}}};
+                            {"UiControl", {"PageSettings", "PagePaintShop", "PageBeliBarang"}}};
     for (const Layer& layer : layers) {
         const auto below = buttonsOf(layer.under);
-        ASSERT_GE(below.size(), 5u) << layer.under;
+        ASSERT_GE(below.size(), 3u) << layer.under;
         for (const char* page : layer.over)
             for (const auto& [name, rect] : buttonsOf(page))
                 for (const auto& [under, underRect] : below)

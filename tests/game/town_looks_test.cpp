@@ -7,15 +7,18 @@
 #include <cmath>
 #include <set>
 
+#include "engine/audio.hpp"
 #include "engine/mesh_kit.hpp"
 #include "engine/nav/nav_agent.hpp"
 #include "engine/nav/navigation_world.hpp"
 #include "engine/scene.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
+#include "game/decor/BurstPuff.hpp"
 #include "game/store/KardusProduk.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/beliProduk.hpp"
+#include "game/store/item_names.hpp"
 #include "game/town/town_layout.hpp"
 #include "game/town/town_scenery.hpp"
 #include "tests/support/test_session.hpp"
@@ -79,19 +82,40 @@ TEST_F(TownLooksTest, EveryMeshAndTextureMadeInCodeIsSane) {
 TEST_F(TownLooksTest, EachProductIdHasItsOwnModelWithItsNameOnTheLabel) {
     const auto* produk = productTemplate()->get<game::Produk>();
     ASSERT_EQ(produk->rakOBJ.size(), static_cast<size_t>(game::Produk::kKinds));
-    std::set<std::string> names;
     std::set<const eng::Mesh*> kinds;
-    for (const auto& look : produk->rakOBJ) {
+    std::set<const eng::Texture*> labels;
+    for (size_t id = 0; id < produk->rakOBJ.size(); ++id) {
+        SCOPED_TRACE(id);
+        const auto& look = produk->rakOBJ[id];
         ASSERT_TRUE(look);
         const auto* mesh = look->get<eng::MeshRenderer>();
         ASSERT_NE(mesh, nullptr);
         ASSERT_TRUE(mesh->mesh && mesh->material->texture);
-        ASSERT_EQ(mesh->material->texture->texts.size(), 1u);
-        names.insert(mesh->material->texture->texts[0].text);
+        // The label spells the name the game gives the id, on one line or two.
+        std::string written;
+        for (const auto& stamp : mesh->material->texture->texts) written += (written.empty() ? "" : " ") + stamp.text;
+        EXPECT_EQ(written, game::productName(std::to_string(id)));
+        labels.insert(mesh->material->texture.get());
         kinds.insert(mesh->mesh.get());
     }
-    EXPECT_EQ(names.size(), static_cast<size_t>(game::Produk::kKinds)) << "no two products share a label";
+    EXPECT_EQ(labels.size(), static_cast<size_t>(game::Produk::kKinds)) << "each id wears a label of its own";
     EXPECT_GE(kinds.size(), 5u) << "bags, boxes, cans, bottles, cups and jars";
+}
+
+TEST_F(TownLooksTest, ABoxThatBurstsOnTheShopFloorThrowsUpOnePuffOfDustWhereItLands) {
+    session_->step();
+    auto* dust = scene().findByName(game::BurstPuff::kEmitterName)->get<eng::ParticleSystem>();
+    ASSERT_NE(dust, nullptr);
+    auto* stand = scene().findByName("BeliProduk3", true)->get<game::beliProduk>();
+    const eng::Vec3 drop{-432, L::kGroundTop + 1.5f, -466};   // open floor between the shelves and the counter
+    eng::Ref<eng::SceneObject> box = scene().instantiate(*stand->ProdukPrefab, drop, eng::Quat(1, 0, 0, 0));
+    for (int i = 0; i < 120 && box; ++i) session_->step();
+    ASSERT_FALSE(box) << "the box burst on the floor";
+    EXPECT_EQ(dust->bursts, 1);
+    const eng::Vec3 at = dust->object()->position();
+    EXPECT_LT(std::hypot(at.x - drop.x, at.z - drop.z), 0.5f);
+    for (int i = 0; i < 60; ++i) session_->step();
+    EXPECT_EQ(dust->bursts, 1) << "the goods landing on the floor throw up no more";
 }
 
 TEST_F(TownLooksTest, TheSceneryLeavesTheWalkersWaysOpen) {

@@ -11,6 +11,7 @@
 #include "game/core/MessageCard.hpp"
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
+#include "game/decor/Fish.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Rak.hpp"
 #include "game/store/Ai.hpp"
@@ -22,9 +23,11 @@
 #include "game/store/rakJualBeli.hpp"
 #include "game/store/SystemBeliBarang.hpp"
 #include "game/player/DetectNama.hpp"
+#include "game/player/PlayerRayCast.hpp"
 #include "game/town/town_layout.hpp"
 #include "game/session.hpp"
 #include "tests/support/test_session.hpp"
+#include "tests/support/town_aim.hpp"
 
 namespace {
 
@@ -40,23 +43,9 @@ protected:
         frames(2);
     }
     bool console(const std::string& line) { return session_->console().execute(line).ok; }
-    /// Stands the player `distance` from the middle of `thing`, on the side
-    /// towards `from`, looking at it, and gives the label box two frames.
+    /// Stands the player `distance` from `thing` on the side towards `from`, looking at it.
     void lookAt(const eng::SceneObject& thing, eng::Vec3 from, float distance = 1.5f) {
-        auto* box = thing.get<eng::BoxCollider>();
-        const eng::Vec3 target = box ? thing.transformPoint(box->center) : thing.position();
-        eng::Vec3 away = from - target;
-        away.y = 0;
-        const eng::Vec3 body = target + glm::normalize(away) * distance;
-        const float bodyY = game::layout::kGroundTop + 1.0f;
-        const eng::Vec3 d = target - eng::Vec3(body.x, bodyY + 0.7f, body.z);
-        const float yaw = std::atan2(d.x, d.z) * 57.29578f;
-        const float pitch = -std::asin(d.y / glm::length(d)) * 57.29578f;
-        console("player aim " + eng::plainDecimal(yaw) + " -60");   // the sky between two looks
-        frames(2);
-        console("player pos " + eng::plainDecimal(body.x) + " " + eng::plainDecimal(bodyY) + " " + eng::plainDecimal(body.z));
-        console("player aim " + eng::plainDecimal(yaw) + " " + eng::plainDecimal(pitch));
-        frames(2);
+        testing_support::lookAtInTown(*session_, thing, from, distance);
     }
     std::string label() {
         auto* nama = scene().findFirst<game::DetectNama>();
@@ -141,7 +130,7 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
         const char* object;
         const char* shown;
     };
-    for (const Case& c : {Case{"BeliProduk13", "Kardus Beras $1300"}, Case{"BeliRokok0", "Kardus Rokok $180"},
+    for (const Case& c : {Case{"BeliProduk13", "Kardus Madu $1300"}, Case{"BeliRokok0", "Kardus Rokok $180"},
                           Case{"JualPel", "Pel $75"}, Case{"Kasir", "Kasir "}, Case{"RakToko1Papan1", "Rak Toko "}}) {
         eng::SceneObject* thing = scene().findByName(c.object);
         ASSERT_NE(thing, nullptr) << c.object;
@@ -158,13 +147,13 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
         if (o->get<game::Produk>()) product = o;
     ASSERT_NE(product, nullptr);
     lookAt(*product, product->position() + eng::Vec3(0, 0, 3), 1.2f);
-    EXPECT_EQ(label(), "Beras $220");
+    EXPECT_EQ(label(), "Madu $220");
 
     scene().findFirst<game::rakJualBeli>()->klikBeliRak2();
     frames(3 * 60);
-    eng::SceneObject* shelf = nullptr;   // the bought one, not the shop's starting shelf
-    for (game::Rak* rak : scene().findAll<game::Rak>())
-        if (rak->name == "1") shelf = rak->object();
+    eng::SceneObject* shelf = nullptr;   // the one at the delivery point, not the shop's first
+    for (eng::SceneObject* o : scene().findWithTag("rak"))
+        if (std::fabs(o->position().x - game::layout::kShelfDelivery.x) < 3) shelf = o;
     ASSERT_NE(shelf, nullptr);
     lookAt(*shelf, shelf->position() + eng::Vec3(0, 0, -3), 1.2f);
     EXPECT_EQ(label(), "Rak 2 $110");
@@ -185,6 +174,82 @@ TEST_F(TownPlayTest, EveryStandCarriesASignOfWhatItSellsAndItsPrice) {
         EXPECT_NE(sign->text.find(game::priceText(stand->hargaProduk)), std::string::npos) << sign->text;
         EXPECT_GT(sign->object()->position().y, stand->object()->position().y) << "it stands on top";
     }
+}
+
+TEST_F(TownPlayTest, BudgetPcGoodsLandOnTheirTableAndBoughtShelvesOnAMarkedPoint) {
+    play();
+    scene().findFirst<game::uangSystem>()->uang = 5000;
+    auto items = scene().findAll<game::SystemBeliBarang>(true);
+    ASSERT_FALSE(items.empty());
+    const size_t before = scene().findAll<game::Fish>().size();
+    items.front()->klikBeliProduk();
+    scene().findFirst<game::rakJualBeli>()->klikBeliRak1();
+    frames(4 * 60);
+    const auto goods = scene().findAll<game::Fish>();
+    ASSERT_EQ(goods.size(), before + 10);
+    for (size_t i = before; i < goods.size(); ++i)
+        EXPECT_NEAR(goods[i]->object()->position().y, game::layout::kPcTableTop, 0.05f) << "item " << i - before;
+
+    eng::SceneObject* mark = scene().findByName("TitikKirimanRak");
+    ASSERT_NE(mark, nullptr);
+    const eng::TextLabel* sign = mark->getInChildren<eng::TextLabel>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->worldSpace);
+    EXPECT_GE(sign->worldRange, 60) << "seen from the street before the shop";
+    eng::SceneObject* shelf = nullptr;
+    for (eng::SceneObject* o : scene().findWithTag("rak"))
+        if (glm::length(o->position() - mark->position()) < 2) shelf = o;
+    ASSERT_NE(shelf, nullptr) << "the bought shelf lies on the mark";
+}
+
+TEST_F(TownPlayTest, TheTakeHintShowsOnlyWhileSomethingCanBeTaken) {
+    frames(2);
+    eng::SceneObject* hint = scene().findByName("Shorke1");
+    ASSERT_NE(hint, nullptr);
+    auto shown = [&] { return hint->activeInHierarchy() && hint->get<eng::TextLabel>()->enabled; };
+    EXPECT_FALSE(shown()) << "on the main menu";
+    play();
+    console("player aim 0 -60");   // the sky
+    frames(2);
+    EXPECT_FALSE(shown()) << "nothing to take in view";
+    scene().findFirst<game::uangSystem>()->uang = 5000;
+    for (auto* stand : scene().findAll<game::beliProduk>())
+        if (stand->typeProduk == "3") stand->BuyProduk();
+    frames(3 * 60);
+    // Some of the ten fall where other things hide them: look until the hand sees one.
+    auto* hand = scene().findFirst<game::PlayerRayCast>();
+    for (eng::SceneObject* o : scene().findWithTag("out")) {
+        for (eng::Vec3 side : {eng::Vec3(0, 0, 3), eng::Vec3(3, 0, 0), eng::Vec3(-3, 0, 0), eng::Vec3(0, 0, -3)}) {
+            lookAt(*o, o->position() + side, 1.2f);
+            if (hand->barangYangDidepanKita) break;
+        }
+        if (hand->barangYangDidepanKita) break;
+    }
+    ASSERT_TRUE(hand->barangYangDidepanKita);
+    EXPECT_TRUE(shown()) << "a product in view";
+    scene().input().setHeld(eng::Key::E, true);
+    frames(2);
+    scene().input().setHeld(eng::Key::E, false);
+    frames(1);
+    EXPECT_FALSE(shown()) << "while carrying";
+}
+
+TEST_F(TownPlayTest, PPausesUnderTheSettingsPageUntilItCloses) {
+    play();
+    scene().input().setHeld(eng::Key::P, true);
+    frames(1);
+    scene().input().setHeld(eng::Key::P, false);
+    frames(1);
+    EXPECT_EQ(scene().time().timeScale, 0);
+    eng::SceneObject* page = scene().findByName("PageSettings", true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->activeInHierarchy());
+    EXPECT_FALSE(scene().app().cursorLocked) << "free for the buttons";
+    ASSERT_TRUE(console("press TombolTutupPengaturan"));
+    frames(1);
+    EXPECT_EQ(scene().time().timeScale, 1);
+    EXPECT_FALSE(page->activeSelf());
+    EXPECT_TRUE(scene().app().cursorLocked);
 }
 
 } // namespace

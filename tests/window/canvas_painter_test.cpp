@@ -7,6 +7,7 @@
 #include "app/window/canvas_painter.hpp"
 #include "engine/operations.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/window/headless_interface.hpp"
 
 namespace {
 
@@ -20,36 +21,17 @@ public:
 [[maybe_unused]] const bool registered = eng::registerBehaviour<Till>(
     "WindowTestTill", {LAPAK_OP(Till, klikBayar), LAPAK_OP(Till, geser), LAPAK_OP(Till, ketik)});
 
-/// ImGui without a renderer: frames are built and ended, never drawn.
+/// ImGui without a renderer, at 1.5 times the reference canvas.
 class CanvasPainterTest : public testing_support::TestWorld {
 protected:
     CanvasPainterTest() {
-        ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.IniFilename = nullptr;
-        io.DisplaySize = ImVec2(1920, 1080);   // the reference canvas at 1.5 times
-        fonts.regular = fonts.mono = io.Fonts->AddFontDefault();
-        unsigned char* pixels;
-        int w, h;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
         till = spawn<Till>("Till");
         canvas = scene().create("Canvas");
         canvas->add<eng::Canvas>();
     }
-    ~CanvasPainterTest() override { ImGui::DestroyContext(); }
 
     /// One interface frame with the mouse at a reference-canvas point.
-    void frame(float x, float y, bool down) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.DeltaTime = 1.0f / 60;
-        io.MousePos = ImVec2(x * 1.5f, y * 1.5f);
-        io.MouseDown[0] = down;
-        ImGui::NewFrame();
-        frontend::FrameView view;
-        frontend::collectFrame(scene(), 16.0f / 9, view);
-        painter.draw(view, scene().gui());
-        ImGui::Render();
-    }
+    void frame(float x, float y, bool down) { ui.frame(scene(), x, y, down); }
     void click(float x, float y) {
         frame(x, y, false);
         frame(x, y, true);
@@ -59,8 +41,8 @@ protected:
         for (auto& a : painter.takeActions()) a();
     }
 
-    frontend::Fonts fonts;
-    frontend::CanvasPainter painter{fonts};
+    testing_support::HeadlessInterface ui{1.5f};
+    frontend::CanvasPainter& painter = ui.painter;
     Till* till = nullptr;
     eng::SceneObject* canvas = nullptr;
 };
@@ -113,6 +95,31 @@ TEST_F(CanvasPainterTest, HiddenPagesAndLockedButtonsCannotBeClicked) {
     click(150, 120);
     runActions();
     EXPECT_EQ(till->presses, 0);
+}
+
+TEST_F(CanvasPainterTest, AShownModalPageBlocksTheWidgetsUnderItButNotItsOwn) {
+    auto* under = scene().create("Under", canvas)->add<eng::Button>();
+    under->rect = {100, 100, 200, 50};
+    under->onClick.push_back({till, "klikBayar"});
+    eng::SceneObject* page = scene().create("Modal", canvas);
+    page->add<eng::ModalPage>();
+    page->add<eng::Image>()->rect = {400, 300, 300, 200};
+    auto* own = scene().create("Own", page)->add<eng::Button>();
+    own->rect = {450, 350, 200, 50};
+    own->onClick.push_back({till, "geser"});
+
+    click(150, 120);
+    runActions();
+    EXPECT_EQ(till->presses, 0) << "under a shown modal page";
+    EXPECT_TRUE(painter.mouseOverWidget()) << "the click lands on the veil, not in the game";
+    click(500, 370);
+    runActions();
+    EXPECT_EQ(till->changes, 1);
+
+    page->setActive(false);
+    click(150, 120);
+    runActions();
+    EXPECT_EQ(till->presses, 1) << "reacts again once the page is closed";
 }
 
 TEST_F(CanvasPainterTest, SlidersAndInputFieldsReportTheirChanges) {

@@ -78,7 +78,7 @@ TEST(ScreenshotModeTest, ThePictureViewsAreRealPicturesWithSkyAboveAndADarkerNig
         std::string flags;
         Sky sky;   ///< sky in the top rows, the ground at the bottom
     } cases[] = {
-        {"menu", "--seconds 1", Sky::Day},
+        {"menu", "--seconds 0 --script " + views + "menu.txt", Sky::Day},
         {"shop", "--seed 2 --autoplay --seconds 0 --script " + views + "shop.txt", Sky::None},
         {"street", "--seconds 0 --script " + views + "street.txt", Sky::Day},
         {"night", "--seconds 0 --script " + views + "night.txt", Sky::Night},
