@@ -16,6 +16,7 @@
 #include "game/decor/PcSultan.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Produk1.hpp"
+#include "game/store/tipeRokok.hpp"
 #include "game/store/LabelById.hpp"
 #include "game/store/Rak.hpp"
 #include "game/store/item_names.hpp"
@@ -271,6 +272,7 @@ eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
     pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData,
                                    [](size_t id) { return std::string(kPackBrands[id]); });
+    root->add<tipeRokok>();
     addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
     addName(*root, "Rokok", "$30");
     return root;
