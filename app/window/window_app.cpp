@@ -134,6 +134,9 @@ int runWindowed(const Options& o) {
     config.vsync = o.benchFrames == 0;
     config.needsDisplay = o.screenshot.empty() && o.benchFrames == 0 && !o.smokeTest;
     std::string error;
+    // On the phone's controls the mouse stands in for one finger: its button
+    // and drags arrive as touches too (real touches arrive as they are).
+    if (o.phone) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     auto window = GameWindow::open(config, error);
     if (!window) {
         window.reset();
