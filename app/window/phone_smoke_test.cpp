@@ -11,41 +11,41 @@ namespace {
 enum class Kind { Down, Move, Up, Quit };
 
 struct ScriptedTouch {
-    double at;           // seconds of real time since the start
     Kind kind;
     SDL_FingerID finger = 0;
     float x = 0, y = 0;  // normalised window position, y down
     float dx = 0, dy = 0;
 };
 
+/// One event a frame, so that a slow machine still sees every phase in its own frame.
 constexpr ScriptedTouch kScript[] = {
-    {0.4, Kind::Down, 1, 0.2f, 0.7f},  {0.6, Kind::Move, 1, 0.2f, 0.5f, 0, -0.2f},   // walk forward
-    {1.2, Kind::Down, 2, 0.8f, 0.5f},  {1.3, Kind::Move, 2, 0.85f, 0.5f, 0.05f, 0},  // look right
-    {1.5, Kind::Move, 2, 0.9f, 0.5f, 0.05f, 0},
-    {1.7, Kind::Up, 2, 0.9f, 0.5f},    {1.8, Kind::Up, 1, 0.2f, 0.5f},
-    {2.4, Kind::Quit},
+    {Kind::Down, 1, 0.2f, 0.7f},  {Kind::Move, 1, 0.2f, 0.5f, 0, -0.2f},   // walk forward
+    {Kind::Down, 2, 0.8f, 0.5f},  {Kind::Move, 2, 0.85f, 0.5f, 0.05f, 0},  // look right
+    {Kind::Move, 2, 0.9f, 0.5f, 0.05f, 0},
+    {Kind::Up, 2, 0.9f, 0.5f},    {Kind::Up, 1, 0.2f, 0.5f},
+    {Kind::Quit},
 };
+constexpr int kWarmUpFrames = 10;   ///< the window settles (and the menu is drawn) first
 } // namespace
 
-void PhoneSmokeTest::pushDueEvents(double seconds) {
-    for (; next_ < std::size(kScript) && kScript[next_].at <= seconds; ++next_) {
-        const ScriptedTouch& s = kScript[next_];
-        SDL_Event e{};
-        if (s.kind == Kind::Quit) {
-            e.type = SDL_QUIT;
-        } else {
-            e.type = s.kind == Kind::Down ? SDL_FINGERDOWN : s.kind == Kind::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
-            e.tfinger.windowID = windowId_;
-            e.tfinger.touchId = 1;
-            e.tfinger.fingerId = s.finger;
-            e.tfinger.x = s.x;
-            e.tfinger.y = s.y;
-            e.tfinger.dx = s.dx;
-            e.tfinger.dy = s.dy;
-            e.tfinger.pressure = 1;
-        }
-        SDL_PushEvent(&e);
+void PhoneSmokeTest::pushNextEvent() {
+    if (++frames_ <= kWarmUpFrames || next_ >= std::size(kScript)) return;
+    const ScriptedTouch& s = kScript[next_++];
+    SDL_Event e{};
+    if (s.kind == Kind::Quit) {
+        e.type = SDL_QUIT;
+    } else {
+        e.type = s.kind == Kind::Down ? SDL_FINGERDOWN : s.kind == Kind::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+        e.tfinger.windowID = windowId_;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = s.finger;
+        e.tfinger.x = s.x;
+        e.tfinger.y = s.y;
+        e.tfinger.dx = s.dx;
+        e.tfinger.dy = s.dy;
+        e.tfinger.pressure = 1;
     }
+    SDL_PushEvent(&e);
 }
 
 void PhoneSmokeTest::observe(const eng::Input& input) {

@@ -98,7 +98,7 @@ int play(Frontend& front, GameWindow& window, game::Session& session, const Opti
         const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
         if (smoke) smoke->pushDueEvents(std::chrono::duration<double>(now - start).count());
-        if (phoneSmoke) phoneSmoke->pushDueEvents(std::chrono::duration<double>(now - start).count());
+        if (phoneSmoke) phoneSmoke->pushNextEvent();
 
         // Poll, step the game, draw, show; then what the interface asked for.
         SDL_Event e;

@@ -28,7 +28,6 @@ public:
         EXPECT_TRUE(session_.console().execute("press TombolPlay").ok);
         frames(2);
     }
-    ~PhoneTown() { game::PlayerController::instance = nullptr; }
     eng::Scene& scene() { return session_.scene(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) session_.step();
@@ -83,15 +82,25 @@ TEST(PhoneModeTown, TouchesWalkAndTurnThePlayerAndButtonsReachTheHand) {
 
 TEST(PhoneModeTown, EachRigPutsTheMainCameraWhereItsModeSays) {
     struct Case { game::PhoneRig rig; const char* mainCamera; float physicsStep; };
+    float firstImpulse = -1;
+    // One town after another: each one's controller is the instance, never destroyed as a second one.
     for (Case c : {Case{game::PhoneRig::FirstPerson, "Main Camera", 0.02f}, Case{game::PhoneRig::ThirdPerson, "TPCamera", 0.02f},
                    Case{game::PhoneRig::RigidBody, "Main Camera", 1.0f / 60}}) {
         PhoneTown town(c.rig);
         auto& scene = town.scene();
+        if (c.rig != game::PhoneRig::RigidBody) {
+            ASSERT_NE(scene.findFirst<game::PlayerController>(), nullptr);
+            EXPECT_EQ(game::PlayerController::instance.get(), scene.findFirst<game::PlayerController>());
+        }
         auto* main = scene.findFirstWithTag(game::tags::MainCamera);
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(main->name, c.mainCamera);
         EXPECT_EQ(scene.findWithTag(game::tags::MainCamera).size(), 1u);
         EXPECT_NEAR(scene.time().fixedDeltaTime(), c.physicsStep, 1e-6);
+        // The throw is one push for one step: the same push over the step gives the same flight.
+        const float impulse = scene.findFirst<game::PlayerRayCast>()->kekuatanLempar * scene.time().fixedDeltaTime();
+        if (firstImpulse < 0) firstImpulse = impulse;
+        EXPECT_NEAR(impulse, firstImpulse, 1e-3);
         if (c.rig != game::PhoneRig::RigidBody) continue;
         // The mover: the look axes turn its pivot, the keys walk it over the town's ground.
         auto* mover = scene.findFirst<game::PlayerMovement>();

@@ -25,8 +25,6 @@ eng::Touch touch(int id, eng::Vec2 at, TouchPhase phase, eng::Vec2 delta = {0, 0
 
 class TouchControllerTest : public testing_support::TestWorld {
 protected:
-    void TearDown() override { PlayerController::instance = nullptr; }
-
     /// A body on a floor with eye camera, pole and third-person camera, on a 1280 x 720 screen.
     PlayerController& rig(PlayerControlMode mode, float poleTilt = 0) {
         box("Floor", {0, -0.5f, 0}, {100, 1, 100});
