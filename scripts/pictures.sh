@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the game's fixed set of views to PNG files: the menu, the shop with
-# customers, the street, and the street at night.
+# customers, the street, the street at night, the decoration shop's page and
+# the decoration stalls.
 #   scripts/pictures.sh [DIR]   (default: build/pictures)
 # Needs no display: the pictures are drawn on the offscreen driver.
 set -euo pipefail
@@ -23,3 +24,5 @@ shot menu --script "$views/menu.txt" --seconds 0
 shot shop --seed 2 --autoplay --script "$views/shop.txt" --seconds 0
 shot street --script "$views/street.txt" --seconds 0
 shot night --script "$views/night.txt" --seconds 0
+shot decor_page --script "$views/decor_page.txt" --seconds 0
+shot stalls --script "$views/stalls.txt" --seconds 0

@@ -34,7 +34,9 @@ constexpr eng::Key kRequired[] = {eng::Key::W, eng::Key::E, eng::Key::Q, eng::Ke
 } // namespace
 
 void SmokeTest::pushDueEvents(double seconds) {
-    for (; next_ < std::size(kScript) && kScript[next_].at <= seconds; ++next_) {
+    // One event a frame at most, so a press and its release never fall into the same frame
+    // however slowly a loaded machine draws.
+    if (next_ < std::size(kScript) && kScript[next_].at <= seconds) {
         const ScriptedEvent& s = kScript[next_];
         SDL_Event e{};
         switch (s.kind) {
@@ -65,12 +67,15 @@ void SmokeTest::pushDueEvents(double seconds) {
             case Kind::Quit: e.type = SDL_QUIT; break;
         }
         SDL_PushEvent(&e);
+        ++next_;
     }
 }
 
 void SmokeTest::observe(const eng::Input& input) {
     for (eng::Key k : kWatched)
-        if (input.held(k) && std::find(seen_.begin(), seen_.end(), k) == seen_.end()) seen_.push_back(k);
+        // A press counts even when a slow frame saw the key go down and up again.
+        if ((input.held(k) || input.pressed(k)) && std::find(seen_.begin(), seen_.end(), k) == seen_.end())
+            seen_.push_back(k);
 }
 
 bool SmokeTest::passed() const {

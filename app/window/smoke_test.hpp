@@ -14,7 +14,7 @@ class SmokeTest {
 public:
     explicit SmokeTest(uint32_t windowId) : windowId_(windowId) {}
 
-    /// Pushes the events due by `seconds` of real time since the start.
+    /// Pushes the next event due by `seconds` of real time since the start (one a frame).
     void pushDueEvents(double seconds);
     /// Notes the scripted keys that the game's input holds this frame.
     void observe(const eng::Input& input);

@@ -63,6 +63,7 @@ private:
         Vec3 target{0, 0, 0};          // brought onto reachable ground
         Vec3 written{0, 0, 0};         // where the agent last put its object
         float heldUp = 0;              // seconds spent slow while walking
+        bool parked = false;           // held: the crowd keeps no target for it meanwhile
 
         Walk() = default;
         Walk(const Walk&) {}

@@ -65,8 +65,11 @@ void NavigationWorld::update(float dt) {
     }
     for (NavAgent* a : agents_) {
         if (a->walk_.slot < 0) continue;
+        const bool held = a->isStopped || a->speed <= 0;
+        park(*a, held);
+        if (a->walk_.slot < 0) continue;
         crowd_->reshape(a->walk_.slot, shapeOf(*a));
-        if (a->isStopped || a->speed <= 0) crowd_->halt(a->walk_.slot);
+        if (held) crowd_->halt(a->walk_.slot);
     }
     crowd_->update(dt);
     for (NavAgent* a : agents_)
@@ -102,6 +105,17 @@ void NavigationWorld::follow(NavAgent& a, float dt) {
         (heldUp && (left <= a.arrivalRadius || touchesArrived(a)))) {
         w.arrived = true;
         crowd_->clearTarget(w.slot);
+    }
+}
+
+void NavigationWorld::park(NavAgent& a, bool held) {
+    NavAgent::Walk& w = a.walk_;
+    if (held && !w.parked && w.hasDestination && !w.arrived) {
+        crowd_->clearTarget(w.slot);
+        w.parked = true;
+    } else if (!held && w.parked) {
+        w.parked = false;
+        if (w.hasDestination && !w.arrived) steer(a);
     }
 }
 
@@ -193,7 +207,8 @@ CrowdAgentShape NavigationWorld::shapeOf(const NavAgent& a) const {
     s.maxAcceleration = std::max(0.0f, a.acceleration);
     // A walker alone follows its path; avoidance starts once others come near,
     // and is pointless for one that stands still.
-    const bool standsStill = s.maxSpeed == 0 && a.walk_.slot >= 0 && crowd_->wantsNoSpeed(a.walk_.slot);
+    const bool standsStill =
+        s.maxSpeed == 0 && a.walk_.slot >= 0 && (a.walk_.parked || crowd_->wantsNoSpeed(a.walk_.slot));
     s.avoidOthers = a.walk_.slot >= 0 && crowd_->hasNeighbours(a.walk_.slot) && !standsStill;
     return s;
 }
@@ -206,6 +221,7 @@ bool NavigationWorld::steer(NavAgent& a) {
         // Joining steers towards the destination already set.
         return join(a) && w.hasDestination;
     }
+    w.parked = false;   // a target again; the next step parks it anew if it is still held
     std::optional<Vec3> reached = crowd_->steer(w.slot, w.requested);
     if (!reached) {
         w.hasDestination = false;

@@ -62,6 +62,10 @@ private:
     void rebuildCrowd();
     void place(NavAgent& agent, const Vec3& ground);
     void follow(NavAgent& agent, float dt);
+    /// A held agent (stopped, or speed 0) keeps its destination here but not
+    /// in the crowd, which would otherwise plan its corners and short cuts
+    /// every step for nothing; it asks for its path again when let go.
+    void park(NavAgent& agent, bool held);
     bool touchesArrived(const NavAgent& agent) const;
     CrowdAgentShape shapeOf(const NavAgent& agent) const;
 

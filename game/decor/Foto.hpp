@@ -1,6 +1,7 @@
 #pragma once
 // A decoration piece: shows the look of its id and never hides one. Every
-// piece is saved with the world; the decoration shop and placement come later.
+// piece is saved with the world. Sellers write the id into the template
+// before copying it, so the copy carries it.
 #include <string>
 #include <vector>
 

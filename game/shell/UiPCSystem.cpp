@@ -8,6 +8,8 @@
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
 #include "game/player/Player.hpp"
+#include "game/story/CHAPTER1.hpp"
+#include "game/story/story_kit.hpp"
 
 namespace game {
 
@@ -63,8 +65,7 @@ void UiPCSystem::reportBug() { app().openURL(kReportUrl); }
 
 void UiPCSystem::misiKemalYT() {
     app().openURL(kTraderVideoUrl);
-    // The base mission's characters come with the chapter registry, when it is there.
-    if (eng::SceneObject* next = world().findByName("TdanBdiMarkas13", true)) next->setActive(true);
+    if (auto* chapter = world().findFirst<CHAPTER1>()) story::show(chapter->TdanBdiMarkas13);
     prefs().setFloat(keys::coomingsoon6, 0);
     prefs().setFloat(keys::TB13, 1);
     prefs().setFloat(keys::tarno6, 0);

@@ -154,6 +154,12 @@ void lion(LookBuilder& b, Color c, float glow) {
 void vase(LookBuilder& b) {
     b.mesh(vaseMesh(), {0, 0, 0}, {0.26f, 0.5f, 0.26f}, {0.2f, 0.35f, 0.75f, 1});
     b.part(Shape::Cylinder, {0, 0.2f, 0}, {0.265f, 0.03f, 0.265f}, kWhite);
+    b.part(Shape::Cylinder, {0, 0.1f, 0}, {0.21f, 0.02f, 0.21f}, kWhite);
+    // Two dry stalks with seed heads standing out of its neck.
+    for (float side : {-1.0f, 1.0f}) {
+        b.part(Shape::Cylinder, {side * 0.03f, 0.62f, 0}, {0.012f, 0.3f, 0.012f}, kWood, {0, 0, side * -10});
+        b.part(Shape::Sphere, {side * 0.056f, 0.77f, 0}, {0.05f, 0.07f, 0.05f}, {0.85f, 0.75f, 0.5f, 1});
+    }
 }
 
 void lantern(LookBuilder& b) {

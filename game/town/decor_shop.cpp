@@ -10,7 +10,6 @@
 #include "game/core/tags.hpp"
 #include "game/decor/Foto.hpp"
 #include "game/decor/PembantuSaveDekorasi.hpp"
-#include "game/decor/ZonePage.hpp"
 #include "game/decor/decor_names.hpp"
 #include "game/decor/jualDekor.hpp"
 #include "game/decor/saveloadDekor.hpp"
@@ -41,11 +40,11 @@ struct CounterRow {
     float toko;
     float x, z;
 };
-// Beside each delivery point, a row of stalls facing the street; the pieces
-// fall in front of them.
+// Beside each delivery point, a row of stalls that the player reaches from the
+// street; the pieces fall behind them or beside them, clear of the player.
 constexpr std::array<CounterRow, 9> kCounters{{
-    {"0", 40, 0, -396.2f, -494.0f},  {"7", 80, 0, -394.2f, -494.0f},  {"8", 60, 0, -392.2f, -494.0f},
-    {"9", 120, 0, -390.2f, -494.0f}, {"14", 150, 0, -388.2f, -494.0f},
+    {"0", 40, 0, -396.2f, -489.5f},  {"7", 80, 0, -394.2f, -489.5f},  {"8", 60, 0, -392.2f, -489.5f},
+    {"9", 120, 0, -390.2f, -489.5f}, {"14", 150, 0, -388.2f, -489.5f},
     {"10", 200, 1, -354.0f, -454.2f}, {"11", 90, 1, -352.0f, -454.2f}, {"12", 70, 1, -347.0f, -454.2f},
     {"13", 250, 1, -345.0f, -454.2f},
 }};
@@ -132,9 +131,9 @@ void addKiosk(eng::Scene& scene) {
 }
 
 /// The shop's page: its six pieces, the garden plot's three buttons and a close button.
-eng::SceneObject* addShopPage(eng::Scene& scene, eng::SceneObject& canvas, systemJualanDekorasi& shop,
+void addShopPage(eng::Scene& scene, eng::SceneObject& canvas, systemJualanDekorasi& shop,
                               saveloadDekor& store) {
-    eng::SceneObject* page = pages::page(scene, canvas, "PageDekorasi", false, {240, 120, 800, 460});
+    eng::SceneObject* page = pages::page(scene, canvas, kDecorPageName, false, {240, 120, 800, 460});
     page->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *page, "JudulDekorasi", "<b>Toko Dekorasi</b>", {270, 135, 500, 40}, 28);
     for (size_t i = 0; i < kShopRows.size(); ++i) {
@@ -152,11 +151,12 @@ eng::SceneObject* addShopPage(eng::Scene& scene, eng::SceneObject& canvas, syste
     auto* close = scene.create("TutupDekorasi")->add<butonCloseUI>();
     close->UI = page;
     pages::button(scene, *page, {"TombolTutupDekorasi", "Tutup", {880, 135, 130, 44}, {{close, "Close"}}});
-    return page;
 }
 
-/// The zone in front of the kiosk (tag "jualDekor"): the page is open while the player stands in it.
-void addZone(eng::Scene& scene, eng::SceneObject* page) {
+/// The zone in front of the kiosk (tag "jualDekor"): the player's zone
+/// behaviour frees the cursor and shows the shop's page (named kDecorPageName)
+/// while the player stands in it.
+void addZone(eng::Scene& scene) {
     eng::SceneObject* zone = scene.create("ZonaDekorasi");
     zone->tag = tags::jualDekor;
     zone->layer = scene.layerByName("Ignore Raycast");
@@ -164,7 +164,6 @@ void addZone(eng::Scene& scene, eng::SceneObject* page) {
     auto* volume = zone->add<eng::BoxCollider>();
     volume->isTrigger = true;
     volume->size = kZoneSize;
-    zone->add<ZonePage>()->page = page;
 }
 
 /// The garden lamp the placement store sets out: a post with a glowing globe.
@@ -198,7 +197,8 @@ void buildDecorations(eng::Scene& scene, eng::SceneObject& canvas) {
     plot->localPosition = kGardenPlot;
     auto* store = plot->add<saveloadDekor>();
     store->dekorPrefab = makeGardenLampTemplate(scene);
-    addZone(scene, addShopPage(scene, canvas, *shop, *store));
+    addShopPage(scene, canvas, *shop, *store);
+    addZone(scene);
 }
 
 } // namespace game

@@ -9,6 +9,10 @@ class SceneObject;
 
 namespace game {
 
+/// The decoration shop's page; the player's zone behaviour shows it while the
+/// player stands in the zone tagged "jualDekor" (its `pageDekor`).
+inline constexpr const char* kDecorPageName = "PageDekorasi";
+
 /// Builds every decoration seller and the placement store under `canvas`.
 void buildDecorations(eng::Scene& scene, eng::SceneObject& canvas);
 

@@ -15,6 +15,7 @@
 #include "game/town/goods_templates.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
+#include "game/town/decor_shop.hpp"
 #include "game/town/page_kit.hpp"
 #include "game/town/stock_templates.hpp"
 #include "game/town/town_layout.hpp"
@@ -203,6 +204,7 @@ PlayerZones* wirePlayerZones(eng::Scene& scene, eng::SceneObject& body) {
     auto* zones = body.add<pick_up>();
     zones->uiPC = scene.findByName("PagePC", true);
     zones->uiAnalog = scene.findByName("UiControl", true);
+    zones->pageDekor = scene.findByName(kDecorPageName, true);
     auto pcs = scene.findAll<UiPCSystem>(true);
     auto menus = scene.findAll<MenuSystem>(true);
     if (!pcs.empty() && !menus.empty()) {

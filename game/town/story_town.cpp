@@ -5,8 +5,7 @@
 #include "engine/render.hpp"
 #include "engine/scene.hpp"
 #include "game/core/tags.hpp"
-#include "game/shell/butonCloseUI.hpp"
-#include "game/shell/butonOpenUI.hpp"
+#include "game/shell/UiPCSystem.hpp"
 #include "game/story/CHAPTER1.hpp"
 #include "game/story/TarnoDepanLapakria.hpp"
 #include "game/story/UndanganCakar.hpp"
@@ -89,56 +88,44 @@ eng::SceneObject* buildSeal(eng::Scene& scene) {
     return seal;
 }
 
-struct InvitationPage {
-    eng::SceneObject* page;
-    UndanganCakar* behaviour;
-};
-
-/// The invitation page: the link button, the code entry, the join button
-/// (shown after the link) and the notice line.
-InvitationPage buildInvitationPage(eng::Scene& scene, eng::SceneObject& canvas) {
-    eng::SceneObject* page = pages::page(scene, canvas, "PageUndanganCakar", false, {340, 140, 600, 420});
-    pages::label(scene, *page, "JudulUndangan", "<b>Undangan Geng Cakar</b>", {360, 155, 560, 40}, 26);
-    pages::label(scene, *page, "PetunjukUndangan",
-                 "Tonton videonya untuk mendapatkan kode undangan, lalu masukkan kodenya di bawah.", {360, 200, 560, 50}, 17);
-    auto* closer = scene.create("TutupUndangan")->add<butonCloseUI>();
-    closer->UI = page;
-    auto* invitation = page->add<UndanganCakar>();
-    eng::SceneObject* link = pages::button(scene, *page, {"TombolLinkUndangan", "Buka Video", {360, 260, 200, 44}, {{invitation, "KlikLinkBukaNyutub"}}});
-    eng::SceneObject* entry = scene.create("InputKodeUndangan", page);
+/// The invitation's content, in the shop computer's invitation window: the
+/// link button, the code entry, the join button (shown after the link) and
+/// the notice line.
+UndanganCakar* fillInvitationPage(eng::Scene& scene, eng::SceneObject& page) {
+    const eng::Image* backing = page.get<eng::Image>();
+    const float x = (backing ? backing->rect.x : 300) + 24, y = (backing ? backing->rect.y : 110) + 64;
+    pages::label(scene, page, "PetunjukUndangan",
+                 "<color=#1b2a3a>Kamu diundang bergabung di geng Cakar. Tonton videonya untuk mendapatkan kode "
+                 "undangan, lalu masukkan kodenya di bawah.</color>", {x, y, 620, 60}, 18);
+    auto* invitation = page.add<UndanganCakar>();
+    eng::SceneObject* link = pages::button(scene, page, {"TombolLinkUndangan", "Buka Video", {x, y + 80, 220, 48}, {{invitation, "KlikLinkBukaNyutub"}}});
+    eng::SceneObject* entry = scene.create("InputKodeUndangan", &page);
+    auto* well = entry->add<eng::Image>();   // a dark well, so the light text reads on the light window
+    well->rect = {x, y + 150, 380, 48};
+    well->color = {0.16f, 0.2f, 0.27f, 1};
     auto* field = entry->add<eng::InputField>();
-    field->rect = {360, 320, 340, 44};
+    field->rect = well->rect;
     field->placeholder = "Kode undangan";
-    eng::SceneObject* join = pages::button(scene, *page, {"TombolDaftarGeng", "Gabung", {720, 320, 200, 44}, {{invitation, "KlikButtonDaftar"}}});
+    eng::SceneObject* join = pages::button(scene, page, {"TombolDaftarGeng", "Gabung", {x + 400, y + 150, 200, 48}, {{invitation, "KlikButtonDaftar"}}});
     join->setActive(false);
-    eng::TextLabel* notice = pages::label(scene, *page, "PemberitahuanUndangan", "", {360, 380, 560, 40}, 18);
-    pages::button(scene, *page, {"TombolTutupUndangan", "Tutup", {800, 500, 120, 44}, {{closer, "Close"}}});
     invitation->undanganTXT = field;
-    invitation->Pemberitahuan = notice;
+    invitation->Pemberitahuan = pages::label(scene, page, "PemberitahuanUndangan", "", {x, y + 215, 620, 40}, 20);
     invitation->ytButton = link;
     invitation->undanganButton = join;
-    return {page, invitation};
-}
-
-/// The mission button that leads to the invitation page; it sits with the
-/// play-time controls until the child has talked.
-eng::SceneObject* buildMissionButton(eng::Scene& scene, eng::SceneObject& canvas, eng::SceneObject& invitationPage) {
-    eng::SceneObject* controls = scene.findByName("UiControl", true);
-    auto* opener = scene.create("BukaUndangan")->add<butonOpenUI>();
-    opener->UI = &invitationPage;
-    eng::SceneObject* button = pages::button(scene, controls ? *controls : canvas,
-                                             {"TombolMisiUndangan", "Misi: Undangan", {1090, 620, 170, 44}, {{opener, "Open"}}});
-    button->setActive(false);
-    return button;
+    return invitation;
 }
 
 } // namespace
 
-void buildStory(eng::Scene& scene, eng::SceneObject& canvas) {
+void buildStory(eng::Scene& scene) {
     buildErrand(scene);
     eng::SceneObject* seal = buildSeal(scene);
-    InvitationPage invitation = buildInvitationPage(scene, canvas);
-    eng::SceneObject* missionButton = buildMissionButton(scene, canvas, *invitation.page);
+    // The invitation lives on the shop computer: its desktop button is the
+    // child's mission button, its window the invitation page.
+    const auto computers = scene.findAll<UiPCSystem>(true);
+    UiPCSystem* pc = computers.empty() ? nullptr : computers.front();
+    UndanganCakar* invitation = pc && pc->pageInviteGengCaakar ? fillInvitationPage(scene, *pc->pageInviteGengCaakar) : nullptr;
+    eng::SceneObject* missionButton = scene.findByName("TombolUndangan", true);
 
     // The base boss waits for the gang base's missions; shown by the boss in
     // front of the shop and by the registry.
@@ -149,7 +136,7 @@ void buildStory(eng::Scene& scene, eng::SceneObject& canvas) {
         t.tarnoDiMarkas = baseBoss.root;
         t.tarnoDiLapakria = shopBoss.root;
     });
-    invitation.behaviour->tarno2 = shopBoss.root;
+    if (invitation) invitation->tarno2 = shopBoss.root;
 
     auto child = addFigure(scene, "Bocil", kChild, -90, kChildLook, "Kak!", true);
     child.root->addWired<tarno1>([&](tarno1& t) {

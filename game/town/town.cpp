@@ -308,7 +308,7 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     buildInterface(scene, *core.canvas, rig);
     buildMenuPages(scene);
     wirePlayerZones(scene, *rig.body);
-    buildStory(scene, *core.canvas);
+    buildStory(scene);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
     buildWishTreeAndScooter(scene);

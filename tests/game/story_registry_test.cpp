@@ -10,6 +10,7 @@
 #include "engine/prefs.hpp"
 #include "engine/scene.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/shell/UiPCSystem.hpp"
 #include "game/story/CHAPTER1.hpp"
 #include "game/story/bimoSit.hpp"
 #include "game/story/story_kit.hpp"
@@ -158,6 +159,19 @@ TEST_F(StoryRegistryTest, BeefErrandDoneClearsThePairAtTheBase) {
     game::story::writeFlag(prefs(), keys::coomingsoon6, 0);
     game::story::writeFlag(prefs(), keys::TB13, 1);
     EXPECT_EQ(prefs().getFloat(keys::tarno6), 1);
+}
+
+TEST_F(StoryRegistryTest, ComputersVideoMissionOpensTheFlowerErrandThroughTheRegistry) {
+    prefs().setFloat(keys::coomingsoon6, 1);
+    prefs().setFloat(keys::tarno6, 1);
+    CHAPTER1& r = registry();
+    auto* pc = scene().create("PC")->add<game::UiPCSystem>();
+    step();
+    pc->misiKemalYT();
+    EXPECT_TRUE(r.TdanBdiMarkas13->activeSelf());
+    EXPECT_EQ(prefs().getFloat(keys::coomingsoon6), 0);
+    EXPECT_EQ(prefs().getFloat(keys::TB13), 1);
+    EXPECT_EQ(prefs().getFloat(keys::tarno6), 0);
 }
 
 // The talk pattern, on the deputy: who starts a talk, and how often.

@@ -96,6 +96,7 @@ struct Spot {
 };
 constexpr Spot kChild{-417.0f, -468.5f}, kBoss{-414.5f, -465.5f}, kDeputy{-350.0f, -455.6f}, kErrand{-322.4f, -424.3f};
 constexpr Spot kAway{-426.0f, -462.5f};   // inside the shop, clear of every volume
+constexpr Spot kComputer{-426.9f, -467.0f};   // the shop computer's zone, behind the counter
 
 class StoryTownTest : public ::testing::Test {
 protected:
@@ -127,6 +128,17 @@ protected:
         eng::SceneObject* o = scene().findByName(name, true);
         return o && o->activeInHierarchy();
     }
+    /// Shown by itself (the desktop's buttons hide with the desktop).
+    bool up(const std::string& name) {
+        eng::SceneObject* o = scene().findByName(name, true);
+        return o && o->activeSelf();
+    }
+    void openInvitation() {
+        goTo(kComputer);
+        frames(2);
+        run("press TombolUndangan");
+        frames(1);
+    }
     bool exists(const std::string& name) { return scene().findByName(name, true) != nullptr; }
     std::string text(const std::string& name) { return run("text " + name); }
     float flag(const char* key) { return scene().prefs().getFloat(key); }
@@ -134,7 +146,9 @@ protected:
 
     /// Walks into `who`'s volume and records every text its label shows, with
     /// the seconds since the player's entry, until `seconds` have passed.
-    std::vector<std::pair<std::string, double>> listen(const std::string& who, Spot at, double seconds) {
+    /// With `leaveAfter`, the player walks out of the volume that many seconds in.
+    std::vector<std::pair<std::string, double>> listen(const std::string& who, Spot at, double seconds,
+                                                       double leaveAfter = 0) {
         std::vector<std::pair<std::string, double>> heard;
         std::string last = text(who);
         goTo(at);
@@ -142,6 +156,7 @@ protected:
         const int n = static_cast<int>(seconds / session_->frameSeconds());
         for (int i = 0; i < n; ++i) {
             frames(1);
+            if (leaveAfter > 0 && i == static_cast<int>(leaveAfter / session_->frameSeconds())) goTo(kAway);
             if (!exists(who)) {   // a character that leaves for good takes its label along
                 heard.emplace_back(kGone, scene().time().time() - t0);
                 break;
@@ -208,9 +223,9 @@ TEST_F(StoryTownTest, TalksAreTheScriptsTables) {
 
 TEST_F(StoryTownTest, FreshStoreShowsOnlyTheFirstCharacters) {
     EXPECT_EQ(run("story"), "flags:\nshown: Misi1 Bocil");
-    for (const char* hidden : {"SegelGeng", "TombolMisiUndangan", "TarnoDepanLapakria", "TarnoDiMarkas", "BimoSit",
-                               "PageUndanganCakar"})
-        EXPECT_FALSE(shown(hidden)) << hidden;
+    for (const char* hidden : {"SegelGeng", "TombolUndangan", "TarnoDepanLapakria", "TarnoDiMarkas", "BimoSit",
+                               "PageUndanganCaakar"})
+        EXPECT_FALSE(up(hidden)) << hidden;
     for (const char* volume : {"Misi1", "Bocil", "TarnoDepanLapakria", "BimoSit"})
         EXPECT_EQ(scene().findByName(volume, true)->layer, scene().layerByName("Ignore Raycast")) << volume;
 }
@@ -243,16 +258,15 @@ TEST_F(StoryTownTest, ErrandPaysFiveThousandOnceForTheItemPutDownInItsVolume) {
 TEST_F(StoryTownTest, InvitationCodeMustMatchExactly) {
     scene().prefs().setFloat(keys::tarno1, 1);
     start();
-    ASSERT_TRUE(shown("TombolMisiUndangan"));
-    run("press TombolMisiUndangan");
-    frames(1);
-    EXPECT_TRUE(shown("PageUndanganCakar"));
+    ASSERT_TRUE(up("TombolUndangan"));
+    openInvitation();
+    EXPECT_TRUE(shown("PageUndanganCaakar"));
     EXPECT_FALSE(shown("TombolDaftarGeng")) << "the join button waits for the link";
     run("press TombolLinkUndangan");
     EXPECT_TRUE(shown("TombolDaftarGeng"));
-    EXPECT_EQ(scene().app().openedURLs().size(), 1u);
     auto* page = scene().findFirst<game::UndanganCakar>();
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(scene().app().openedURLs().back(), page->videoURL);
     for (const char* wrong : {"komet2041", " KOMET2041", "KOMET2041 ", "", "KOMET204", "KOMET20411"}) {
         enterCode(wrong);
         EXPECT_EQ(text("PemberitahuanUndangan"), "Kamu salah memasukkan kode undangan!") << '"' << wrong << '"';
@@ -283,10 +297,11 @@ TEST_F(StoryTownTest, WholeOpeningPlayedAndRestoredAtEveryFlag) {
     start();
     EXPECT_EQ(run("story"), "flags: misi1\nshown: Misi1 Bocil");
 
-    // 2. The child's warning: ten lines on time, then the seal and the button.
-    expectHeard(listen("Bocil", kChild, 30), kChildTalk);
+    // 2. The child's warning: ten lines on time, then the seal and the button;
+    //    walking away during the talk does not stop it.
+    expectHeard(listen("Bocil", kChild, 30, 3), kChildTalk);
     EXPECT_TRUE(shown("SegelGeng"));
-    EXPECT_TRUE(shown("TombolMisiUndangan"));
+    EXPECT_TRUE(up("TombolUndangan"));
     EXPECT_EQ(flag(keys::tarno1), 1);
     EXPECT_EQ(flag(keys::segel), 1);
     EXPECT_EQ(flag(keys::bocil), 1);
@@ -294,18 +309,17 @@ TEST_F(StoryTownTest, WholeOpeningPlayedAndRestoredAtEveryFlag) {
     start();
     EXPECT_EQ(text("Bocil"), "(Completed)");
     EXPECT_TRUE(shown("SegelGeng"));
-    EXPECT_TRUE(shown("TombolMisiUndangan"));
+    EXPECT_TRUE(up("TombolUndangan"));
     EXPECT_TRUE(listen("Bocil", kChild, 5).empty()) << "the child never talks again";
     goTo(kAway);
 
     // 3. The invitation.
-    run("press TombolMisiUndangan");
-    frames(1);
+    openInvitation();
     run("press TombolLinkUndangan");
     enterCode("KOMET2041");
     start();
     EXPECT_TRUE(shown("TarnoDepanLapakria")) << "the child shows the boss while he waits";
-    EXPECT_FALSE(shown("TombolMisiUndangan"));
+    EXPECT_FALSE(up("TombolUndangan"));
     EXPECT_TRUE(shown("SegelGeng"));
 
     // 4. The boss in front of the shop: the flash after 35 s of lines, the move 2 s later.

@@ -27,6 +27,7 @@
 #include "game/town/town_layout.hpp"
 #include "game/session.hpp"
 #include "tests/support/test_session.hpp"
+#include "tests/support/town_aim.hpp"
 
 namespace {
 
@@ -42,23 +43,9 @@ protected:
         frames(2);
     }
     bool console(const std::string& line) { return session_->console().execute(line).ok; }
-    /// Stands the player `distance` from the middle of `thing`, on the side
-    /// towards `from`, looking at it, and gives the label box two frames.
+    /// Stands the player `distance` from `thing` on the side towards `from`, looking at it.
     void lookAt(const eng::SceneObject& thing, eng::Vec3 from, float distance = 1.5f) {
-        auto* box = thing.get<eng::BoxCollider>();
-        const eng::Vec3 target = box ? thing.transformPoint(box->center) : thing.position();
-        eng::Vec3 away = from - target;
-        away.y = 0;
-        const eng::Vec3 body = target + glm::normalize(away) * distance;
-        const float bodyY = game::layout::kGroundTop + 1.0f;
-        const eng::Vec3 d = target - eng::Vec3(body.x, bodyY + 0.7f, body.z);
-        const float yaw = std::atan2(d.x, d.z) * 57.29578f;
-        const float pitch = -std::asin(d.y / glm::length(d)) * 57.29578f;
-        console("player aim " + eng::plainDecimal(yaw) + " -60");   // the sky between two looks
-        frames(2);
-        console("player pos " + eng::plainDecimal(body.x) + " " + eng::plainDecimal(bodyY) + " " + eng::plainDecimal(body.z));
-        console("player aim " + eng::plainDecimal(yaw) + " " + eng::plainDecimal(pitch));
-        frames(2);
+        testing_support::lookAtInTown(*session_, thing, from, distance);
     }
     std::string label() {
         auto* nama = scene().findFirst<game::DetectNama>();
