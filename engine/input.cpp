@@ -104,7 +104,28 @@ void Input::setScreenSize(Vec2 s) {
 
 void Input::setMousePosition(Vec2 p) { mousePos_ = bounded(p, kMaxPixels); }
 
+std::array<Key, Input::kKeys> Input::identityMap() {
+    std::array<Key, kKeys> map{};
+    for (size_t i = 0; i < kKeys; ++i) map[i] = static_cast<Key>(i);
+    return map;
+}
+
+void Input::feedKey(Key physical, bool down) {
+    if (physical == Key::None || physical == Key::Count) return;
+    if (down && physicalLatch_ == Key::None && !next_[idx(keyMap_[idx(physical)])]) physicalLatch_ = physical;
+    const Key logical = keyMap_[idx(physical)];
+    if (logical != Key::None) setHeld(logical, down);
+}
+
+void Input::setKeyMap(const std::array<Key, kKeys>& map) {
+    if (map == keyMap_) return;
+    keyMap_ = map;
+    releaseAll();
+}
+
 void Input::beginFrame() {
+    physicalPress_ = physicalLatch_;
+    physicalLatch_ = Key::None;
     prev_ = held_;
     held_ = next_;
     pressed_ = pressLatch_;

@@ -63,6 +63,15 @@ public:
         if (down && !next_[idx(k)]) pressLatch_[idx(k)] = true;
         next_[idx(k)] = down;
     }
+    /// A key as the player's device gives it: through the key map (see
+    /// KeyBindings) to the key the game reads. A key mapped to none is ignored.
+    void feedKey(Key physical, bool down);
+    /// Which physical key each key the game reads comes from (identity until
+    /// set). Changing it lets go of every key, so none is left held.
+    void setKeyMap(const std::array<Key, static_cast<size_t>(Key::Count)>& map);
+    /// The physical key pressed first since the previous frame, before the key
+    /// map (for a page that waits for a key to bind), or Key::None.
+    Key physicalPress() const { return physicalPress_; }
     void addMouseMotion(float dx, float dy);
     /// Overrides an axis until cleared (an on-screen joystick, a test); the
     /// value is held within the axis's limit. Unknown axes are ignored.
@@ -80,6 +89,9 @@ private:
     static size_t idx(Key k) { return static_cast<size_t>(k); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     std::array<bool, kKeys> held_{}, prev_{}, next_{}, pressed_{}, pressLatch_{};
+    std::array<Key, kKeys> keyMap_ = identityMap();
+    Key physicalPress_ = Key::None, physicalLatch_ = Key::None;
+    static std::array<Key, kKeys> identityMap();
     Vec2 mouseAccum_{0, 0}, mouseDelta_{0, 0};
     Vec2 screen_{1280, 720}, mousePos_{640, 360};
     std::map<std::string, float> overrides_;

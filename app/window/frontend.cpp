@@ -7,6 +7,7 @@
 #include "app/window/resident_libraries.hpp"
 #include "app/window/ui_theme.hpp"
 #include "game/shell/ComfortSettings.hpp"
+#include "game/shell/KeyBindingSettings.hpp"
 
 namespace frontend {
 
@@ -81,7 +82,12 @@ void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, st
     if (!hintsPage_) hintsPage_ = scene.findByName("Shortcut", true);
     // A modal page has the screen to itself.
     if (hintsPage_ && hintsPage_->activeInHierarchy() && !painter_->modalShown())
-        drawKeyHints(ui_.fonts(), scale, hintsUnfolded_);
+        drawKeyHints(ui_.fonts(), scale, hintsUnfolded_, [&scene](const std::string& action) {
+            const auto found = scene.findAll<game::KeyBindingSettings>(true);
+            if (found.empty()) return std::string();
+            const eng::Key key = found.front()->bindings().keyOf(action);
+            return key == eng::Key::None ? std::string() : game::KeyBindingSettings::keyLabel(key);
+        });
     console_.draw(ui_.fonts(), scale);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);

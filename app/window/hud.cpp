@@ -8,31 +8,49 @@ namespace {
 struct KeyHint {
     const char* keys;
     const char* action;
+    std::vector<const char*> ids;   ///< the rebindable actions it shows, in order
 };
 // Every key the game reads during play, in the game's own language.
-constexpr KeyHint kHints[] = {
-    {"W A S D / panah", "jalan"},
-    {"Left Shift", "lari"},
-    {"Space", "lompat"},
-    {"Mouse", "lihat sekeliling"},
-    {"Klik kiri", "ambil ke tangan, tekan konter"},
-    {"E", "ambil untuk dipasang, tekan konter"},
-    {"Q", "taruh"},
-    {"Klik kanan", "lempar"},
-    {"R", "putar saat memasang"},
-    {"Left Ctrl", "luruskan barang; tangan kosong: sapu"},
-    {"X", "balik barang"},
-    {"Escape", "lepas atau kunci kursor"},
-    {"P", "pengaturan (jeda)"},
-    {"` atau F1", "konsol perintah"},
-    {"F3", "sembunyikan petunjuk ini"},
+const KeyHint kHints[] = {
+    {"W A S D / panah", "jalan", {"maju", "kiri", "mundur", "kanan"}},
+    {"Left Shift", "lari", {"lari"}},
+    {"Space", "lompat", {"lompat"}},
+    {"Mouse", "lihat sekeliling", {}},
+    {"Klik kiri", "ambil ke tangan, tekan konter", {"tangan"}},
+    {"E", "ambil untuk dipasang, tekan konter", {"ambil"}},
+    {"Q", "taruh", {"taruh"}},
+    {"Klik kanan", "lempar", {"lempar"}},
+    {"R", "putar saat memasang", {"putar"}},
+    {"Left Ctrl", "luruskan barang; tangan kosong: sapu", {"luruskan"}},
+    {"X", "balik barang", {"balik"}},
+    {"Escape", "lepas atau kunci kursor", {"kursor"}},
+    {"P", "pengaturan (jeda)", {"pengaturan"}},
+    {"` atau F1", "konsol perintah", {}},
+    {"F3", "sembunyikan petunjuk ini", {}},
 };
 constexpr float kHintFontSize = 12;
+
+/// The row's keys: as shipped while its actions keep their default keys,
+/// else the player's keys one after another.
+std::string keysOf(const KeyHint& h, const ReboundKey& rebound) {
+    if (!rebound || h.ids.empty()) return h.keys;
+    std::string joined;
+    for (const char* id : h.ids) {
+        const std::string key = rebound(id);
+        if (key.empty()) return h.keys;   // an action the game does not know
+        if (!joined.empty()) joined += ' ';
+        joined += key;
+    }
+    // The shipped text starts with the default keys ("W A S D / panah").
+    const std::string shipped = h.keys;
+    return shipped.rfind(joined, 0) == 0 ? shipped : joined;
+}
+
 } // namespace
 
-std::vector<std::pair<std::string, std::string>> keyHints() {
+std::vector<std::pair<std::string, std::string>> keyHints(const ReboundKey& rebound) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& h : kHints) out.emplace_back(h.keys, h.action);
+    for (const auto& h : kHints) out.emplace_back(keysOf(h, rebound), h.action);
     return out;
 }
 
@@ -44,7 +62,7 @@ void drawCrosshair(float scale) {
     list->AddCircleFilled(c, r, IM_COL32(255, 255, 255, 230));
 }
 
-void drawKeyHints(const Fonts& fonts, float scale, bool unfolded) {
+void drawKeyHints(const Fonts& fonts, float scale, bool unfolded, const ReboundKey& rebound) {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(10 * scale, screen.y - 10 * scale), ImGuiCond_Always, ImVec2(0, 1));
     ImGui::SetNextWindowBgAlpha(0.35f);
@@ -55,11 +73,11 @@ void drawKeyHints(const Fonts& fonts, float scale, bool unfolded) {
     if (!unfolded) {
         ImGui::TextUnformatted("F3: petunjuk tombol");
     } else if (ImGui::BeginTable("hints", 2)) {
-        for (const auto& h : kHints) {
+        for (const auto& [keys, action] : keyHints(rebound)) {
             ImGui::TableNextColumn();
-            ImGui::TextColored(ImVec4(1, 0.85f, 0.4f, 1), "%s", h.keys);
+            ImGui::TextColored(ImVec4(1, 0.85f, 0.4f, 1), "%s", keys.c_str());
             ImGui::TableNextColumn();
-            ImGui::TextUnformatted(h.action);
+            ImGui::TextUnformatted(action.c_str());
         }
         ImGui::EndTable();
     }

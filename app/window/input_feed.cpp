@@ -63,14 +63,14 @@ void InputFeed::handle(const SDL_Event& e, Capture capture, bool mouseLook) {
             const eng::Key k = keyForScancode(e.key.keysym.scancode);
             const bool down = e.type == SDL_KEYDOWN;
             // A release always passes, so that no key stays stuck behind the interface.
-            if (k != eng::Key::None && !e.key.repeat && (!down || !capture.keyboard)) input_.setHeld(k, down);
+            if (k != eng::Key::None && !e.key.repeat && (!down || !capture.keyboard)) input_.feedKey(k, down);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const eng::Key k = keyForMouseButton(e.button.button);
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (k != eng::Key::None && (!down || !capture.mouse)) input_.setHeld(k, down);
+            if (k != eng::Key::None && (!down || !capture.mouse)) input_.feedKey(k, down);
             break;
         }
         case SDL_MOUSEMOTION:

@@ -46,6 +46,7 @@ inline constexpr const char* volumeUtama = "volumeUtama";   ///< master volume 0
 inline constexpr const char* volumeEfek = "volumeEfek";     ///< sound effects volume 0..1; missing: 1 (float)
 inline constexpr const char* volumeMusik = "volumeMusik";   ///< music volume 0..1; missing: 0.5 (float)
 inline constexpr const char* sudutPandang = "sudutPandang"; ///< field of view in degrees 50..100; missing: 60 (float)
+inline constexpr const char* tombolKunci = "tombolKunci";   ///< rebound keys, "action=key;..." of those off their default (string)
 inline constexpr const char* balikLihat = "balikLihat";     ///< 1 inverts the mouse's up and down look (float)
 } // namespace keys
 

@@ -8,6 +8,7 @@
 #include "game/shell/ComfortSettings.hpp"
 #include "game/shell/MenuSystem.hpp"
 #include "game/shell/UpdateLog.hpp"
+#include "game/shell/KeyBindingSettings.hpp"
 #include "game/shell/grafikHD.hpp"
 #include "game/shell/resetData.hpp"
 #include "game/town/page_kit.hpp"
@@ -78,6 +79,32 @@ eng::Slider* comfortSlider(eng::Scene& scene, eng::SceneObject& page, float y, c
     return slider;
 }
 
+/// The key page over the settings: a button per desktop action in two
+/// columns, the refusal line under them, a reset and the way back.
+KeyBindingSettings* buildKeyPage(eng::Scene& scene, eng::SceneObject& settings) {
+    eng::SceneObject* p = pages::page(scene, settings, "PageTombol", false, {240, 70, 800, 590});
+    p->add<eng::ModalPage>();
+    auto* keys = scene.create("KeyBindingSettings")->add<KeyBindingSettings>();
+    keys->page = p;
+    pages::label(scene, *p, "JudulTombol", "<b>Atur Tombol</b>", {270, 85, 400, 40}, 28);
+    const auto actions = KeyBindingSettings::desktopActions();
+    const size_t perColumn = (actions.size() + 1) / 2;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        // Right of the main menu's column, like the settings' own rows.
+        const float x = i < perColumn ? 500.0f : 775.0f;
+        const float y = 140.0f + 46.0f * static_cast<float>(i % perColumn);
+        const std::string name = "TombolKunci_" + actions[i].id;
+        eng::SceneObject* row = pages::button(scene, *p, {name.c_str(), actions[i].label, {x, y, 265, 40}, {}});
+        auto* bindButton = row->add<KeyBindButton>();
+        bindButton->action = actions[i].id;
+        bindButton->settings = keys;
+        row->get<eng::Button>()->onClick = {{bindButton, "dengar"}};
+    }
+    keys->status = pages::label(scene, *p, "StatusTombol", "", {270, 515, 740, 30}, 18);
+    pages::button(scene, *p, {"TombolResetKunci", "Kembalikan Awal", {270, 590, 250, 50}, {{keys, "resetTombol"}}});
+    return keys;
+}
+
 /// The player's comforts: volumes, field of view and inverted look, over the
 /// settings page and shut with it.
 void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
@@ -96,6 +123,10 @@ void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
         {"TombolBalikMati", "Mati", {690, 405, 120, 44}, {{comfort, "balikMati"}}},
         {"TombolTutupKenyamanan", "Kembali", {530, 525, 220, 50}, {{comfort, "tutup"}}},
     });
+    KeyBindingSettings* keys = buildKeyPage(scene, settings);
+    pages::label(scene, *p, "LabelAturTombol", "Tombol", {320, 464, 230, 30}, 20);
+    pages::button(scene, *p, {"TombolAturKunci", "Atur Tombol", {560, 460, 250, 44}, {{keys, "buka"}, {comfort, "tutup"}}});
+    pages::button(scene, *keys->page, {"TombolTutupKunci", "Kembali", {790, 590, 220, 50}, {{keys, "tutup"}, {comfort, "buka"}}});
     // The settings' own button that opens it.
     pages::button(scene, settings, {"TombolKenyamanan", "Suara & Kontrol", {505, 590, 270, 50}, {{comfort, "buka"}}});
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "app/window/hud.hpp"
 
@@ -19,6 +20,25 @@ TEST(KeyHintsTest, EveryKeyOfPlayIsListedInTheGamesLanguage) {
     for (const auto& [key, action] : hints)
         for (const char* english : {"walk", "run", "jump", "look", "take", "put down", "throw", "turn", "cursor", "hide"})
             EXPECT_EQ(action.find(english), std::string::npos) << key << ": " << action;
+}
+
+TEST(KeyHintsTest, ThePanelNamesTheKeysThePlayerBound) {
+    const auto row = [](const std::vector<std::pair<std::string, std::string>>& hints, const std::string& action) {
+        for (const auto& [keys, what] : hints)
+            if (what.rfind(action, 0) == 0) return keys;
+        return std::string("missing");
+    };
+    std::map<std::string, std::string> bound = {{"maju", "W"}, {"kiri", "A"}, {"mundur", "S"}, {"kanan", "D"},
+                                                {"ambil", "E"}, {"taruh", "Q"}};
+    const frontend::ReboundKey rebound = [&](const std::string& id) { return bound.count(id) ? bound[id] : ""; };
+    EXPECT_EQ(row(frontend::keyHints(rebound), "jalan"), "W A S D / panah") << "defaults read as shipped";
+    EXPECT_EQ(row(frontend::keyHints(rebound), "ambil untuk"), "E");
+    bound["ambil"] = "F";
+    bound["maju"] = "Up";
+    EXPECT_EQ(row(frontend::keyHints(rebound), "ambil untuk"), "F");
+    EXPECT_EQ(row(frontend::keyHints(rebound), "jalan"), "Up A S D");
+    EXPECT_EQ(row(frontend::keyHints(rebound), "taruh"), "Q");
+    EXPECT_EQ(row(frontend::keyHints(), "ambil untuk"), "E") << "no bindings: the shipped keys";
 }
 
 } // namespace
