@@ -11,6 +11,7 @@
 #include "game/core/tags.hpp"
 #include "game/decor/Fish.hpp"
 #include "game/decor/Foto.hpp"
+#include "game/decor/JenisDekorART.hpp"
 #include "game/decor/Laptop1.hpp"
 #include "game/decor/PcSultan.hpp"
 #include "game/store/Produk.hpp"
@@ -325,6 +326,7 @@ eng::SceneObject* makeDecorTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* foto = makeRoot<Foto>(scene, root, "DekorFoto", tags::dekor);
     foto->objectDekor = addDecorTemplateLooks(scene, *root);
+    root->add<JenisDekorART>();
     addLooseBody(*root, {0.35f, 0.4f, 0.35f}, 3.0f);
     addNameById(*root, LabelById::Kind::Decor);
     return root;

@@ -266,7 +266,7 @@ void buildLight(eng::Scene& scene) {
 
 } // namespace
 
-void buildTown(eng::Scene& scene) {
+void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     CoreObjects core = buildCoreObjects(scene);
     buildLight(scene);
     buildGround(scene);
@@ -284,7 +284,7 @@ void buildTown(eng::Scene& scene) {
     buildDecorations(scene, *core.canvas);
 
     // The player waits hidden until Play.
-    PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
+    PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90, phoneRig);
     rig.body->setActive(false);
     // A small volume at the player's feet tells whether the player stands in the shop.
     eng::SceneObject* feet = scene.create("CekLapakria", rig.body);
