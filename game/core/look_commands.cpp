@@ -45,13 +45,10 @@ void addLookCommands(eng::Console& console, eng::Scene& scene) {
     });
     console.add("sky", "day|night", [&scene](const eng::Console::Args& a) {
         if (a.size() != 1 || (a[0] != "day" && a[0] != "night")) throw eng::ConsoleError("sky is day or night");
-        const bool night = a[0] == "night";
-        // With the town's clock, the clock is set (midnight, or late morning)
-        // and takes the light there over its next frames; without one the
-        // light is set at once.
-        if (auto* clock = scene.findFirst<DayAndNightControl>()) clock->currentTime = night ? 0.0f : 0.42f;
-        else light(scene, night ? kNight : kDay);
-        lightScenery(scene, night);
+        light(scene, a[0] == "day" ? kDay : kNight);
+        // The town's clock would ease the light back to its own hour: move the clock too.
+        for (auto* clock : scene.findAll<DayAndNightControl>(true)) clock->currentTime = a[0] == "day" ? 0.5f : 0.9f;
+        lightScenery(scene, a[0] == "night");
         return "sky=" + a[0];
     });
 }
