@@ -97,8 +97,9 @@ DayAndNightControl* buildSky(eng::Scene& scene) {
     clock->moon = skyBall(scene, *pivot, "Bulan", kSkyRadius, 11, {0.9f, 0.92f, 1, 1});
     clock->StarDome = starDome(scene);
 
-    if (eng::SceneObject* lights = scene.findByName(kNightLightsName, true))
-        scene.create("LampuMalam")->add<LampuMalam>()->lampu = lights;
+    auto* lamps = scene.create("LampuMalam")->add<LampuMalam>();
+    lamps->lampu = scene.findByName(kNightLightsName, true);
+    lamps->nyalakan = [&scene](bool night) { lightScenery(scene, night); };
     return clock;
 }
 

@@ -207,10 +207,15 @@ TEST_F(ShopPcTownTest, TheTownsClockRunsFromMorningAndLightsTheLampsAtNight) {
     eng::SceneObject* lamps = scene().findByName("CahayaMalam", true);
     ASSERT_NE(lamps, nullptr);
     EXPECT_FALSE(lamps->activeSelf());
+    std::vector<eng::MeshRenderer*> clouds;
+    scene().findByName("Awan", true)->getAllInChildren(clouds);
+    ASSERT_FALSE(clouds.empty());
+    const float dayGlow = clouds.front()->material->emission;
     clock->currentTime = 0.85f;
     frames(5 * 50);
     EXPECT_EQ(clock->dayState, "Malam");
     EXPECT_TRUE(lamps->activeSelf());
+    EXPECT_LT(clouds.front()->material->emission, dayGlow) << "the clouds stop glowing at night";
     EXPECT_EQ(clock->directionalLight->intensity, 0);
     const eng::RenderSettings& r = scene().renderSettings();
     const eng::Color day = clock->dayColors.skyColor;
