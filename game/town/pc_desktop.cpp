@@ -10,6 +10,7 @@
 #include "game/player/pick_up.hpp"
 #include "game/shell/BukaTutupScript.hpp"
 #include "game/shell/MenuSystem.hpp"
+#include "game/shell/Stats.hpp"
 #include "game/shell/UiPCSystem.hpp"
 #include "game/shell/butonCloseUI.hpp"
 #include "game/town/goods_templates.hpp"
@@ -176,7 +177,11 @@ void buildDesktopButtons(eng::Scene& scene, eng::SceneObject& desktop, UiPCSyste
     shop.tombolTutup = pages::button(scene, desktop, {"TombolTutupToko", "Tutup Toko", switchRect, {{&shop, "klikTutupoko"}}});
     shop.tombolTutup->setActive(false);
 
-    pages::label(scene, desktop, "NamaOS", "<b>Lapakria OS</b>", {kTaskbar.x + 14, kTaskbar.y + 10, 200, 30}, 18);
+    pages::label(scene, desktop, "NamaOS", "<b>Lapakria OS</b>", {kTaskbar.x + 14, kTaskbar.y + 4, 200, 24}, 16);
+    // The day and weather when the computer was first switched on: the copies are not refreshed.
+    auto* stats = scene.create("StatsPC", &desktop)->add<Stats>();
+    stats->dayTXT = pages::label(scene, desktop, "HariPC", "", {kTaskbar.x + 14, kTaskbar.y + 26, 110, 20}, 13);
+    stats->cycleTXT = pages::label(scene, desktop, "CuacaPC", "", {kTaskbar.x + 130, kTaskbar.y + 26, 200, 20}, 13);
     pages::buttons(scene, desktop,
                    {{"TombolChannel", "Channel", {kTaskbar.x + 360, kTaskbar.y + 6, 130, 36}, {{&pc, "klikYT"}}},
                     {"TombolPlaylist", "#Lapakria", {kTaskbar.x + 500, kTaskbar.y + 6, 130, 36}, {{&pc, "klikPlaylist"}}},

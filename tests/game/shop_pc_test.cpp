@@ -145,6 +145,8 @@ TEST_F(ShopPcTownTest, StandingAtTheComputerOpensTheDesktopAndWalkingAwayClosesI
     EXPECT_FALSE(shown("TombolTutupToko"));
     EXPECT_FALSE(shown("UiControl"));
     EXPECT_FALSE(scene().app().cursorLocked);
+    EXPECT_EQ(scene().findByName("HariPC")->get<eng::TextLabel>()->text, "Hari : 0");
+    EXPECT_EQ(scene().findByName("CuacaPC")->get<eng::TextLabel>()->text, "Cuaca : Pagi");
 
     ASSERT_TRUE(console("press TombolBukaToko"));
     frames(1);
@@ -222,6 +224,10 @@ TEST_F(ShopPcTownTest, TheTownsClockRunsFromMorningAndLightsTheLampsAtNight) {
     EXPECT_LT(r.ambientSky.r + r.ambientSky.g + r.ambientSky.b, 0.4f * (day.r + day.g + day.b)) << "night is dark";
     EXPECT_GT(clock->starMaterial()->color.a, 0.9f);
     EXPECT_GT(noon, 0);
+    EXPECT_FALSE(shown("BatuMistis")) << "the stone is there by day only";
+    clock->currentTime = 0.3f;
+    frames(3);
+    EXPECT_TRUE(shown("BatuMistis"));
     // Every zone, spot and walker volume lets the hand's ray through.
     const int ignore = scene().layerByName("Ignore Raycast");
     for (const char* tag : {"pc", "pointLuar", "cube", "topup"})
