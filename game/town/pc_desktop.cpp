@@ -11,6 +11,7 @@
 #include "game/shell/BukaTutupScript.hpp"
 #include "game/shell/MenuSystem.hpp"
 #include "game/shell/Stats.hpp"
+#include "game/shell/sewaPenjaga.hpp"
 #include "game/shell/UiPCSystem.hpp"
 #include "game/shell/butonCloseUI.hpp"
 #include "game/town/goods_templates.hpp"
@@ -102,10 +103,12 @@ void text(eng::Scene& scene, eng::SceneObject& page, const char* name, const std
 void buildOwnPages(eng::Scene& scene, eng::SceneObject& canvas, eng::SceneObject& desktop, UiPCSystem& pc) {
     const float body = kWindow.y + 70;
     pc.KaryawanPage = window(scene, desktop, "PageKaryawan", "Karyawan");
-    text(scene, *pc.KaryawanPage, "IsiKaryawan",
-         "Satpam toko menjaga barang dari pencuri.\n\n<b>Belum tersedia:</b> belum ada satpam yang bisa disewa.", body);
-    pages::button(scene, *pc.KaryawanPage, {"TombolSewaSatpam", "Segera", {kWindow.x + 24, body + 150, 200, 48}, {}})
-        ->get<eng::Button>()->interactable = false;
+    text(scene, *pc.KaryawanPage, "IsiKaryawan", "Satpam toko menjaga barang dari pencuri.", body);
+    auto* hiring = scene.create("SewaPenjaga", pc.KaryawanPage.get())->add<sewaPenjaga>();
+    hiring->statusTXT = pages::label(scene, *pc.KaryawanPage, "StatusSatpam", "", {kWindow.x + 24, body + 50, kWindow.w - 48, 60}, 18);
+    hiring->statusTXT->color = {0.1f, 0.16f, 0.23f, 1};
+    hiring->tombolSewa = pages::button(scene, *pc.KaryawanPage, {"TombolSewaSatpam", "Sewa Satpam", {kWindow.x + 24, body + 150, 200, 48},
+                                                                  {{hiring, "klikSewa"}}})->get<eng::Button>();
 
     pc.RatingPage = window(scene, desktop, "PageRating", "Rating Toko");
     text(scene, *pc.RatingPage, "IsiRating",

@@ -165,8 +165,18 @@ TEST_F(ShopPcTownTest, StandingAtTheComputerOpensTheDesktopAndWalkingAwayClosesI
     ASSERT_TRUE(console("press TombolKaryawan"));
     frames(1);
     EXPECT_TRUE(shown("PageKaryawan"));
-    EXPECT_FALSE(scene().findByName("TombolSewaSatpam", true)->get<eng::Button>()->interactable)
-        << "no guard can be hired yet";
+    // The guard is hired here for its fee, once.
+    auto* money = scene().findFirst<game::uangSystem>();
+    money->uang = 500;
+    ASSERT_TRUE(console("press TombolSewaSatpam"));
+    EXPECT_EQ(scene().prefs().getFloat(game::keys::penjaga), 0) << "too little money";
+    money->uang = 1500;
+    ASSERT_TRUE(console("press TombolSewaSatpam"));
+    frames(1);
+    EXPECT_EQ(scene().prefs().getFloat(game::keys::penjaga), 1);
+    EXPECT_EQ(money->uang, 500);
+    EXPECT_FALSE(scene().findByName("TombolSewaSatpam", true)->get<eng::Button>()->interactable);
+    EXPECT_NE(scene().findByName("StatusSatpam", true)->get<eng::TextLabel>()->text.find("sudah bekerja"), std::string::npos);
 
     standAt({-440, 6.2f, -462});
     EXPECT_FALSE(shown("PagePC"));
