@@ -21,6 +21,7 @@
 #include "game/minigames/gachaSystem.hpp"
 #include "game/minigames/lemparNasibType.hpp"
 #include "game/minigames/prizeDropSpawn.hpp"
+#include "game/player/PlayerRayCast.hpp"
 #include "game/store/KardusProduk.hpp"
 #include "game/store/SaveSystem.hpp"
 #include "game/town/town_layout.hpp"
@@ -34,12 +35,6 @@ using game::bolaLempar;
 class MinigamesTown : public testing_support::TownInPlay {
 protected:
     MinigamesTown() : TownInPlay(5) {}
-    void hold(eng::Key k, int n) {
-        scene().input().setHeld(k, true);
-        frames(n);
-        scene().input().setHeld(k, false);
-        frames(1);
-    }
     float& money() { return scene().findFirst<game::uangSystem>()->uang; }
     template <class T>
     int alive() {
@@ -202,6 +197,31 @@ TEST_F(MinigamesTown, ABallThatBouncesOnToASecondTargetScoresOnlyTheFirst) {
     ball->setPosition(second->position());
     frames(10);
     EXPECT_EQ(money(), before + stall().bola->get<bolaLempar>()->h3);
+}
+
+TEST_F(MinigamesTown, ABallInTheHandNeverScoresAndScoresOnceThrown) {
+    bolaLempar& counter = stall();
+    testing_support::lookAtInTown(*session_, *counter.object(), counter.object()->position() + eng::Vec3(3, 0, 0));
+    money() = 200;
+    hold(eng::Key::E, 2);
+    frames(60);   // the balls settle on the ground
+    eng::SceneObject* ball = balls().front()->object();
+    testing_support::lookAtInTown(*session_, *ball, ball->position() + eng::Vec3(0, 0, 3), 2.5f);
+    hold(eng::Key::Mouse0, 1);
+    auto* hand = scene().findFirst<game::PlayerRayCast>();
+    ASSERT_EQ(hand->barangYangSedangDiPegang.get(), ball);
+
+    // Carried into a target's volume: nothing.
+    eng::SceneObject* target = scene().findByName("TargetLempar2");
+    eng::SceneObject& body = *scene().findFirstWithTag(game::tags::Player);
+    const eng::Vec3 shift = target->position() - ball->position();
+    place({body.position().x + shift.x, body.position().y, body.position().z + shift.z});
+    frames(10);
+    EXPECT_EQ(money(), 0);
+    EXPECT_FALSE(ball->get<bolaLempar>()->ready);
+    hold(eng::Key::Mouse1, 1);   // thrown from there: it meets the target
+    frames(5);
+    EXPECT_EQ(money(), stall().bola->get<bolaLempar>()->h2);
 }
 
 TEST_F(MinigamesTown, ACrateFallsTouchedItBurstsIntoFourPrizesAndTheCapHoldsUntouchedOnes) {

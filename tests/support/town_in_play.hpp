@@ -31,6 +31,13 @@ protected:
     void place(eng::Vec3 p) {
         console("player pos " + eng::plainDecimal(p.x) + " " + eng::plainDecimal(p.y) + " " + eng::plainDecimal(p.z));
     }
+    /// Holds a key for `n` frames, then one frame let go.
+    void hold(eng::Key k, int n) {
+        scene().input().setHeld(k, true);
+        frames(n);
+        scene().input().setHeld(k, false);
+        frames(1);
+    }
 
     TestSession session_;
 };
