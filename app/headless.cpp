@@ -80,6 +80,8 @@ game::SessionOptions sessionOptions(const Options& options) {
     game::SessionOptions so;
     so.seed = options.seed;
     so.autoplay = options.autoplay;
+    so.phone = options.phone;
+    game::phoneRigFromName(options.phoneRig.c_str(), so.phoneRig);
     so.dataDir = options.dataDir.empty() ? eng::defaultDataFolder("lapakria") : std::filesystem::path(options.dataDir);
     return so;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/parse_number.hpp"
 #include "engine/safe_text.hpp"
+#include "game/town/touch_rigs.hpp"
 
 const char* kUsage =
     "usage: lapakria [flags]\n"
@@ -11,6 +12,8 @@ const char* kUsage =
     "  --data-dir DIR      persistent data folder (default: $LAPAKRIA_DATA_DIR or ~/.local/share/lapakria)\n"
     "  --script FILE       run console commands from FILE ('-' for standard input)\n"
     "  --autoplay          a scripted player plays the shop (600 s unless --seconds or --script)\n"
+    "  --phone             phone controls: touch look and walk, on-screen buttons (the mouse is one finger)\n"
+    "  --phone-rig R       the phone's rig: first (default), third (camera behind the body), body (rigid body)\n"
     "  --fatal-errors      stop at the first failing script command (exit 3)\n"
     "  --screenshot FILE   window: after --seconds S, save one 1280x720 picture as a PNG\n"
     "  --bench-frames N    window: draw N frames as fast as possible and print frames per second\n"
@@ -37,6 +40,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--fatal-errors") o.fatalErrors = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--smoke-test") o.smokeTest = true;
+        else if (a == "--phone") o.phone = true;
+        else if (a == "--phone-rig") {
+            const char* v = value("first, third or body");
+            if (!v) return std::nullopt;
+            game::PhoneRig rig;
+            if (!game::phoneRigFromName(v, rig)) { error = "--phone-rig: not first, third or body: " + eng::printable(v); return std::nullopt; }
+            o.phoneRig = v;
+            o.phone = true;
+        }
         else if (a == "--seconds") {
             const char* v = value("a number of seconds");
             double d;

@@ -14,6 +14,8 @@ struct Options {
     std::string script;          ///< console commands; "-" is standard input
     bool fatalErrors = false;    ///< the first failed script command ends the run
     bool autoplay = false;
+    bool phone = false;          ///< the phone's controls (touch rig, on-screen buttons)
+    std::string phoneRig = "first";   ///< which touch rig: "first", "third" or "body"
     std::string screenshot;      ///< window: one 1280x720 picture to this PNG after --seconds
     int benchFrames = 0;         ///< window: this many frames, then the frames per second
     bool smokeTest = false;      ///< window: scripted key events, then close (a hidden test flag)

@@ -28,7 +28,8 @@ constexpr KeyName kNames[] = {
 /// Axes by name with their limits: movement axes as the keys give them,
 /// mouse motion up to a flick of ten thousand pixels in one frame.
 struct AxisLimit { const char* name; float limit; };
-constexpr AxisLimit kAxes[] = {{"Horizontal", 1}, {"Vertical", 1}, {"Mouse X", 1000}, {"Mouse Y", 1000}};
+constexpr AxisLimit kAxes[] = {{"Horizontal", 1}, {"Vertical", 1}, {"Mouse X", 1000}, {"Mouse Y", 1000},
+                               {"X", 1000}, {"Y", 1000}};   // the touch layer's look axes
 constexpr float kMaxPixels = 1e6f;   ///< positions and sizes on any screen
 
 float bounded(float v, float limit) { return std::isfinite(v) ? std::clamp(v, -limit, limit) : 0.f; }

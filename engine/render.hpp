@@ -77,6 +77,18 @@ public:
     Color color{1, 0.96f, 0.9f, 1};
 };
 
+/// A box of light: surfaces inside it take its colour as extra light, fading
+/// to none over `fade` beyond its sides. The box is centred on its object,
+/// axis-aligned in the world (the object's turn is ignored), `size` before
+/// the object's scale. Cheap stand-in for a room's lamps.
+class LightVolume : public ComponentOf<LightVolume> {
+public:
+    Vec3 size{1, 1, 1};
+    Color color{1, 0.95f, 0.85f, 1};
+    float intensity = 0.5f;
+    float fade = 0.25f;
+};
+
 /// A post-processing volume: while one is shown, the renderer grades the image.
 class PostProcessVolume : public ComponentOf<PostProcessVolume> {};
 

@@ -29,7 +29,8 @@ Session::Session(const SessionOptions& options) : options_(options) {
     addLookCommands(*console_, *scene_);
     addStoryCommands(*console_, *scene_);
     ShopStats::reset();
-    buildTown(*scene_);
+    if (options.phone) scene_->app().platform = "Phone";
+    buildTown(*scene_, options.phoneRig);
     if (options.autoplay) addAutoplay();
 }
 

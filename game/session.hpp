@@ -5,6 +5,7 @@
 
 #include "engine/console.hpp"
 #include "engine/scene.hpp"
+#include "game/town/touch_rigs.hpp"
 
 namespace game {
 
@@ -14,6 +15,8 @@ struct SessionOptions {
     double frameSeconds = 1.0 / 60.0;
     bool quietLog = false;
     bool autoplay = false;   ///< a scripted player plays the typical sale
+    bool phone = false;      ///< the phone's controls: touch rig, on-screen buttons
+    PhoneRig phoneRig = PhoneRig::FirstPerson;
 };
 
 class Session {

@@ -74,6 +74,13 @@ private:
                 out_.sun.intensity = l.intensity;
                 sunFound_ = true;
             }
+        } else if (t == typeid(eng::LightVolume)) {
+            const auto& l = static_cast<const eng::LightVolume&>(c);
+            if (out_.lightBoxes.size() < kMaxLightBoxes) {
+                const glm::vec3 half = glm::abs(l.size * pose.scale) * 0.5f;
+                out_.lightBoxes.push_back({pose.position - half, pose.position + half,
+                                           glm::vec3(l.color.r, l.color.g, l.color.b) * l.intensity, std::max(l.fade, 1e-3f)});
+            }
         } else if (t == typeid(eng::PostProcessVolume)) {
             out_.postProcess = true;
         } else if (t == typeid(eng::ParticleSystem)) {
@@ -222,6 +229,7 @@ void collectFrame(eng::Scene& scene, float aspect, FrameView& out) {
     out.opaque.clear();
     out.transparent.clear();
     out.sun = {};
+    out.lightBoxes.clear();
     out.postProcess = false;
     out.emitters.clear();
     out.speech.clear();

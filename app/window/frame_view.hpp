@@ -99,6 +99,13 @@ struct SunLight {
     float intensity = 0;             ///< 0 without a light
 };
 
+/// A box of light in the world (see eng::LightVolume), in linear light.
+struct LightBox {
+    glm::vec3 min{0}, max{0};
+    glm::vec3 color{0};   ///< colour times intensity, as seen on screen
+    float fade = 0.25f;
+};
+
 struct Emitter {
     const eng::ParticleSystem* system;
     glm::vec3 position;
@@ -113,11 +120,14 @@ struct FrameView {
     Batches opaque, transparent;
     CameraView camera;
     SunLight sun;
+    std::vector<LightBox> lightBoxes;   ///< at most kMaxLightBoxes, in walk order
     bool postProcess = false;
     std::vector<Emitter> emitters;
     std::vector<SpeechLabel> speech;
     std::vector<const eng::SceneObject*> canvases;   ///< sorted by Canvas::order
 };
+
+inline constexpr size_t kMaxLightBoxes = 4;
 
 /// Gathers the view of the scene for a picture of the given aspect ratio.
 /// `out` is reused from frame to frame to keep its storage.

@@ -50,8 +50,9 @@ void Frontend::handleEvent(const SDL_Event& e) {
 }
 
 void Frontend::beforeFrame() {
+    auto& app = session_.scene().app();
+    if (app.platform == "Phone") touchLook_.feed(input_.touches(), session_.scene().input());
     input_.finishFrame();
-    const auto& app = session_.scene().app();
     cursor_.apply(app.cursorLocked, app.cursorVisible, console_.isOpen());
 }
 

@@ -15,6 +15,7 @@
 #include "app/window/frame_view.hpp"
 #include "app/window/game_window.hpp"
 #include "app/window/input_feed.hpp"
+#include "app/window/touch_look.hpp"
 #include "app/window/particles.hpp"
 #include "app/window/scene_renderer.hpp"
 #include "app/window/sound_output.hpp"
@@ -48,6 +49,7 @@ private:
 
     game::Session& session_;
     InputFeed input_;
+    TouchLook touchLook_;
     CursorFollower cursor_;
     UiContext ui_;
     SceneRenderer renderer_;

@@ -20,7 +20,7 @@ constexpr KeyHint kHints[] = {
     {"Q", "taruh"},
     {"Klik kanan", "lempar"},
     {"R", "putar saat memasang"},
-    {"Left Ctrl", "luruskan barang"},
+    {"Left Ctrl", "luruskan barang; tangan kosong: sapu"},
     {"X", "balik barang"},
     {"Escape", "lepas atau kunci kursor"},
     {"P", "pengaturan (jeda)"},

@@ -38,6 +38,12 @@ public:
     /// Hands the frame's touches to the engine; call once after the events of a frame.
     void finishFrame();
     void setScreenSize(int width, int height);
+    /// The fingers as the next finishFrame hands them over.
+    std::vector<eng::Touch> touches() const {
+        std::vector<eng::Touch> out;
+        for (const auto& f : fingers_) out.push_back(f.touch);
+        return out;
+    }
 
 private:
     void touch(const SDL_TouchFingerEvent& e, eng::TouchPhase phase);

@@ -28,6 +28,9 @@ uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
+uniform int uBoxCount;              // boxes of light (rooms lit by their lamps)
+uniform vec3 uBoxMin[4], uBoxMax[4], uBoxColor[4];
+uniform float uBoxFade[4];
 out vec4 vColor;    // ambient and emitted light, in linear light
 out vec3 vSun;      // the sun's share, which shadows take away
 out vec2 vUv;
@@ -42,6 +45,12 @@ void main() {
     vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-8))));
     vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
     float diffuse = max(dot(n, -uSunDirection), 0.0);
+    // Per vertex, like the rest: exact for what lies wholly inside or outside a box.
+    for (int i = 0; i < uBoxCount; ++i) {
+        vec3 q = max(uBoxMin[i] - world.xyz, world.xyz - uBoxMax[i]);
+        float outside = max(max(q.x, q.y), q.z);
+        ambient += uBoxColor[i] * clamp(1.0 - outside / uBoxFade[i], 0.0, 1.0);
+    }
     vec3 albedo = iColor.rgb * iColor.rgb;
     vColor = vec4(albedo * mix(ambient, vec3(1.0), iParams.x), iColor.a);
     vSun = albedo * uSunColor * diffuse * (1.0 - iParams.x);
@@ -318,6 +327,16 @@ void SceneRenderer::setLighting(const ShaderProgram& p, const FrameView& view, c
     set(p.uniform("uAmbientGround"), linear(rgb(settings.ambientGround)));
     set(p.uniform("uCameraPosition"), view.camera.position);
     set(p.uniform("uCameraForward"), glm::transpose(glm::mat3(view.camera.view))[2]);
+    const auto boxes = static_cast<GLint>(std::min(view.lightBoxes.size(), kMaxLightBoxes));
+    glUniform1i(p.uniform("uBoxCount"), boxes);
+    for (GLint i = 0; i < boxes; ++i) {
+        const LightBox& b = view.lightBoxes[static_cast<size_t>(i)];
+        const std::string at = "[" + std::to_string(i) + "]";
+        set(p.uniform(("uBoxMin" + at).c_str()), b.min);
+        set(p.uniform(("uBoxMax" + at).c_str()), b.max);
+        set(p.uniform(("uBoxColor" + at).c_str()), linear(b.color));
+        glUniform1f(p.uniform(("uBoxFade" + at).c_str()), b.fade);
+    }
     setGrading(p);
     glUniform1i(p.uniform("uTexture"), 1);
     if (shadow_.resolution > 0) {

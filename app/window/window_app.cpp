@@ -9,6 +9,7 @@
 #include "app/headless.hpp"
 #include "app/window/frontend.hpp"
 #include "app/window/screenshot.hpp"
+#include "app/window/phone_smoke_test.hpp"
 #include "app/window/smoke_test.hpp"
 #include "engine/text.hpp"
 
@@ -87,7 +88,9 @@ int benchmark(Frontend& front, GameWindow& window, game::Session& session, const
 int play(Frontend& front, GameWindow& window, game::Session& session, const Options& o) {
     eng::Scene& scene = session.scene();
     std::optional<SmokeTest> smoke;
-    if (o.smokeTest) smoke.emplace(SDL_GetWindowID(window.sdl()));
+    std::optional<PhoneSmokeTest> phoneSmoke;   // the same check with fingers on the phone's controls
+    if (o.smokeTest && o.phone) phoneSmoke.emplace(SDL_GetWindowID(window.sdl()));
+    else if (o.smokeTest) smoke.emplace(SDL_GetWindowID(window.sdl()));
     const auto start = std::chrono::steady_clock::now();
     auto last = start;
     for (bool closing = false; !closing;) {
@@ -95,6 +98,7 @@ int play(Frontend& front, GameWindow& window, game::Session& session, const Opti
         const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
         if (smoke) smoke->pushDueEvents(std::chrono::duration<double>(now - start).count());
+        if (phoneSmoke) phoneSmoke->pushNextEvent();
 
         // Poll, step the game, draw, show; then what the interface asked for.
         SDL_Event e;
@@ -108,6 +112,7 @@ int play(Frontend& front, GameWindow& window, game::Session& session, const Opti
         front.beforeFrame();
         session.stepReal(seconds);
         if (smoke) smoke->observe(scene.input());
+        if (phoneSmoke) phoneSmoke->observe(scene.input());
         front.playSounds();
         front.drawPicture(0, window.drawableSize(), static_cast<float>(seconds));
         window.swap();
@@ -117,6 +122,11 @@ int play(Frontend& front, GameWindow& window, game::Session& session, const Opti
         if (o.secondsGiven && scene.time().realTime() >= o.seconds) closing = true;
         const double spent = secondsSince(now);
         if (spent < kShortestFrame) SDL_Delay(static_cast<Uint32>((kShortestFrame - spent) * 1000));
+    }
+    if (phoneSmoke) {
+        std::printf("%s\n", phoneSmoke->report().c_str());
+        std::fflush(stdout);
+        return phoneSmoke->passed() ? 0 : kSmokeTestFailed;
     }
     if (!smoke) return 0;
     std::printf("%s\n", smoke->report().c_str());
@@ -134,6 +144,9 @@ int runWindowed(const Options& o) {
     config.vsync = o.benchFrames == 0;
     config.needsDisplay = o.screenshot.empty() && o.benchFrames == 0 && !o.smokeTest;
     std::string error;
+    // On the phone's controls the mouse stands in for one finger: its button
+    // and drags arrive as touches too (real touches arrive as they are).
+    if (o.phone) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
     auto window = GameWindow::open(config, error);
     if (!window) {
         window.reset();

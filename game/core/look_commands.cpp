@@ -3,6 +3,7 @@
 #include "engine/console.hpp"
 #include "engine/render.hpp"
 #include "engine/scene.hpp"
+#include "game/shell/DayAndNightControl.hpp"
 #include "game/shell/ShadowSetting.hpp"
 #include "game/town/town_scenery.hpp"
 
@@ -45,6 +46,8 @@ void addLookCommands(eng::Console& console, eng::Scene& scene) {
     console.add("sky", "day|night", [&scene](const eng::Console::Args& a) {
         if (a.size() != 1 || (a[0] != "day" && a[0] != "night")) throw eng::ConsoleError("sky is day or night");
         light(scene, a[0] == "day" ? kDay : kNight);
+        // The town's clock would ease the light back to its own hour: move the clock too.
+        for (auto* clock : scene.findAll<DayAndNightControl>(true)) clock->currentTime = a[0] == "day" ? 0.5f : 0.9f;
         lightScenery(scene, a[0] == "night");
         return "sky=" + a[0];
     });

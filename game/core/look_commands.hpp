@@ -9,7 +9,8 @@ class Scene;
 namespace game {
 
 /// `shadows [off|low|high]` shows or sets the shadow quality (kept in the
-/// preference store); `sky day|night` lights the town by day or by night.
+/// preference store); `sky day|night` sets the town's clock to late morning
+/// or midnight (the light follows over the next frames).
 void addLookCommands(eng::Console& console, eng::Scene& scene);
 
 } // namespace game

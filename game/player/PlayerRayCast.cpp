@@ -154,6 +154,9 @@ void PlayerRayCast::readDesktopKeys() {
     // repeats every frame.
     const eng::Input& keys = input();
     using eng::Key;
+    // One owner per press: a press that began with empty hands is the broom's,
+    // even if the hand takes something while the key is still down.
+    if (keys.pressed(Key::LeftControl)) leftControlIsHands_ = apakahBawaBarang;
     if (keys.held(Key::Mouse0)) AmbilBarangTaruhDiTanggan();
     else if (keys.held(Key::Q)) TaruhBarang();
     else if (keys.held(Key::E)) AmbilBarang();
@@ -163,7 +166,7 @@ void PlayerRayCast::readDesktopKeys() {
         if (keys.pressed(Key::Escape)) toggleCursor();
     }
     else if (keys.held(Key::R)) turnWhileHeld();
-    else if (keys.held(Key::LeftControl)) zeroOrientation();
+    else if (keys.held(Key::LeftControl) && leftControlIsHands_) zeroOrientation();
     else if (keys.held(Key::X)) alternateOrientation();
 }
 

@@ -49,6 +49,10 @@ public:
     void AmbilBarang();
     /// Throw (right mouse button).
     void Lempar();
+    /// Whether the current press of Left Control is the hand's: one that began
+    /// while the hand carried something. Other presses belong to the broom.
+    bool leftControlIsHands() const { return leftControlIsHands_; }
+
     /// Turns the carried thing by 30 degrees about its tag's axis.
     void rotasiObj();
     /// In placement mode, turns the carried thing by 20 degrees about its own z axis.
@@ -78,6 +82,7 @@ private:
 
     eng::Ref<eng::SceneObject> mainCamera_;
     eng::CollidersSwitchedOff carriedColliders_;   ///< the carried thing's colliders, as they were
+    bool leftControlIsHands_ = false;              ///< decided when the press begins
 };
 
 } // namespace game

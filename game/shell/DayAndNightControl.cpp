@@ -94,22 +94,20 @@ void DayAndNightControl::UpdateSun() {
         if (t <= 0.23f || t >= 0.75f) starMat->color = {1, 1, 1, 1 - ease};
         else if (t <= 0.25f) starMat->color = {1, 1, 1, ease};
     }
-    if (t <= 0.2f) easeAmbient(nightColors, ease);
-    else if (t < 0.4f) easeAmbient(dawnColors, ease);
-    else if (t > 0.4f && t < 0.75f) easeAmbient(dayColors, ease);
-    else if (t > 0.75f) easeAmbient(nightColors, ease);
+    if (t <= 0.2f) easeAmbient(nightColors, nightSky, ease);
+    else if (t < 0.4f) easeAmbient(dawnColors, dawnSky, ease);
+    else if (t > 0.4f && t < 0.75f) easeAmbient(dayColors, daySky, ease);
+    else if (t > 0.75f) easeAmbient(nightColors, nightSky, ease);
     if (directionalLight) directionalLight->intensity = sunFactor(t) * lightIntensity;
 }
 
-void DayAndNightControl::easeAmbient(const DayColors& target, float fraction) {
+void DayAndNightControl::easeAmbient(const DayColors& target, const SkyTint& sky, float fraction) {
     eng::RenderSettings& r = world().renderSettings();
     r.ambientSky = lerp(r.ambientSky, target.skyColor, fraction);
     r.ambientEquator = lerp(r.ambientEquator, target.equatorColor, fraction);
     r.ambientGround = lerp(r.ambientGround, target.horizonColor, fraction);
-    // The window's sky and fog follow the same ease: the sky from the sky
-    // colour, the haze at the horizon from the equator colour.
-    r.skyColor = lerp(r.skyColor, target.skyColor, fraction);
-    r.fogColor = lerp(r.fogColor, target.equatorColor, fraction);
+    r.skyColor = lerp(r.skyColor, sky.top, fraction);
+    r.fogColor = lerp(r.fogColor, sky.haze, fraction);
 }
 
 void DayAndNightControl::onInterface() {

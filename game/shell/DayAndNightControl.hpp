@@ -21,6 +21,13 @@ struct DayColors {
     eng::Color horizonColor;
 };
 
+/// What the window's sky shows at one time of day: the colour overhead and
+/// the haze at the horizon (the fog's colour).
+struct SkyTint {
+    eng::Color top;
+    eng::Color haze;
+};
+
 namespace phases {
 inline constexpr const char* TengahMalam = "Tengah Malam";
 inline constexpr const char* Pagi = "Pagi";
@@ -49,6 +56,10 @@ public:
     float timeMultiplier = 1;
     bool showUI = false;                       ///< draw the three-line read-out
     std::string dayState;                      ///< the current phase name
+    // The sky and haze ease with the ambient light, to their own colours.
+    SkyTint dawnSky{{0.5f, 0.6f, 0.85f, 1}, {0.85f, 0.72f, 0.62f, 1}};
+    SkyTint daySky{{0.45f, 0.65f, 0.9f, 1}, {0.7f, 0.78f, 0.85f, 1}};
+    SkyTint nightSky{{0.03f, 0.04f, 0.12f, 1}, {0.08f, 0.1f, 0.18f, 1}};
 
     void onFirstFrame() override;
     void onFrame() override;
@@ -65,7 +76,7 @@ public:
 
 private:
     void UpdateSun();
-    void easeAmbient(const DayColors& target, float fraction);
+    void easeAmbient(const DayColors& target, const SkyTint& sky, float fraction);
 
     float lightIntensity = 1;
     std::shared_ptr<eng::Material> starMat;

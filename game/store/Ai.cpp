@@ -1,11 +1,19 @@
 #include "game/store/Ai.hpp"
 
+#include <cmath>
+
 #include "engine/operations.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/SfxManager.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
+#include "game/core/testfungsinotif.hpp"
+#include "game/core/uangSystem.hpp"
+#include "game/player/PlayerRayCast.hpp"
+#include "game/store/aiBeliRokok.hpp"
+#include "game/store/uiRokok.hpp"
 
 namespace game {
 
@@ -24,6 +32,10 @@ void Ai::onFirstFrame() {
 
 void Ai::onFrame() {
     buka = prefs().getFloat(keys::toko);
+    if (beliRokok) {
+        walkToCounter();
+        takeCarriedPack();
+    }
     // The ordering time runs only while ordering, so every customer orders
     // for its whole drawn time.
     if (!isorder || object()->pendingDestroy()) return;
@@ -44,7 +56,51 @@ void Ai::onTriggerEnter(eng::SceneObject& other) {
             headForWaypoint(*this, jalan, robot.get());
     } else if (tag == tags::cube && !beliRokok) {
         headForWaypoint(*this, jalan, robot.get());
+    } else if (tag == tags::locRokok && beliRokok) {
+        stopWalking(anim.get(), robot.get());
+        if (auto* panel = world().findFirst<uiRokok>(); panel && panel->uiRokokOBJ) panel->uiRokokOBJ->setActive(true);
+    } else if (tag == tags::rokok && beliRokok) {
+        buyPack(other);
     }
+}
+
+void Ai::onDestroy() {
+    if (!beliRokok) return;
+    if (auto* panel = world().findFirst<uiRokok>(); panel && panel->uiRokokOBJ) panel->uiRokokOBJ->setActive(false);
+    if (auto* sender = world().findFirst<aiBeliRokok>()) sender->spawnPembeliRokok();
+}
+
+void Ai::walkToCounter() {
+    if (!shopOpen()) return;
+    kasirRokok = world().findFirstWithTag(tags::locRokok);
+    // Every frame, so no route the customer steps choose wins while the shop
+    // is open; asked again only when the spot has moved, as a path costs.
+    if (kasirRokok && robot && robot->destination() != kasirRokok->position()) headFor(robot.get(), kasirRokok->position());
+}
+
+void Ai::takeCarriedPack() {
+    auto* hand = world().findFirst<PlayerRayCast>();
+    if (!hand || !hand->apakahBawaBarang) return;
+    eng::SceneObject* pack = hand->barangYangSedangDiPegang.get();
+    if (pack && pack->tag == tags::rokok && inVolume(pack->position())) buyPack(*pack);
+}
+
+void Ai::buyPack(eng::SceneObject& pack) {
+    // Two packs in one step would otherwise be paid twice for one buyer.
+    if (object()->pendingDestroy() || pack.pendingDestroy()) return;
+    world().destroy(&pack);
+    addMoney(world(), kPackPrice);
+    playSfx(world(), &SfxManager::sfxUang);
+    if (auto* n = notifier(world())) n->rokokTerjualNotif();
+    world().destroy(object());
+}
+
+bool Ai::inVolume(const eng::Vec3& worldPoint) const {
+    const auto* volume = object()->get<eng::BoxCollider>();
+    if (!volume) return false;
+    const eng::Vec3 local = glm::inverse(object()->rotation()) * (worldPoint - object()->position()) - volume->center;
+    const eng::Vec3 half = volume->size * 0.5f;
+    return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
 }
 
 eng::Sequence Ai::stayLimit() {

@@ -3,7 +3,9 @@
 // now and then while the shop is open, stops where its volume touches goods
 // or a shelf, orders for its drawn time and then takes one or two products
 // for sale from anywhere and leaves. Nobody stays longer than 500 seconds.
-// The cigarette buyer is a customer whose template sets beliRokok.
+// The cigarette buyer is a customer whose template sets beliRokok: while the
+// shop is open it walks to the cigarette counter, shows the order panel there
+// and buys the pack it is handed.
 #include "engine/animator.hpp"
 #include "engine/behaviour.hpp"
 #include "engine/ref.hpp"
@@ -34,8 +36,21 @@ public:
     void onFirstFrame() override;
     void onFrame() override;
     void onTriggerEnter(eng::SceneObject& other) override;
+    /// A cigarette buyer that goes, however it goes, hides the order panel and
+    /// has the next buyer sent.
+    void onDestroy() override;
+
+    static constexpr float kPackPrice = 30;
 
 private:
+    /// While the shop is open the cigarette buyer heads for the counter spot.
+    void walkToCounter();
+    /// A pack the hand carries into the buyer's volume is handed over: the
+    /// hand's colliders are off, so the volume alone would never see it.
+    void takeCarriedPack();
+    /// The pack is paid with a fixed 30 whatever its kind; a buyer buys once.
+    void buyPack(eng::SceneObject& pack);
+    bool inVolume(const eng::Vec3& worldPoint) const;
     /// Destroys the customer when its longest stay is over.
     eng::Sequence stayLimit();
     /// Three seconds after a waypoint: the goods with chance 1/2 while open.

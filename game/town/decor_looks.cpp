@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
 #include "game/decor/DekorTembok.hpp"
+#include "game/decor/Foto.hpp"
 #include "game/town/look_kit.hpp"
 
 namespace game {
@@ -250,6 +251,7 @@ const LookFn kLooks[] = {
     luckyCat,
 };
 constexpr int kLookCount = static_cast<int>(sizeof kLooks / sizeof kLooks[0]);
+static_assert(kLookCount == Foto::kLooks, "one model per decoration id");
 
 } // namespace
 

@@ -62,7 +62,9 @@ constexpr std::array<ShopRow, 6> kShopRows{{
 }};
 
 const Vec3 kStallSize{1.6f, 0.9f, 0.8f};
-const Vec3 kShopCentre{-352.0f, L::kGroundTop, -397.5f};   ///< the kiosk's foot, its front to -z
+/// The kiosk's foot, its front to -z. It stands a little west of the shop's
+/// delivery point, so the pieces land beside its zone, off the player's way.
+const Vec3 kShopCentre{-357.0f, L::kGroundTop, -397.5f};
 const Vec3 kShopSize{7.0f, 3.4f, 4.0f};
 const Vec3 kZoneSize{7.0f, 2.4f, 3.0f};
 const Vec3 kGardenPlot{-334.0f, L::kGroundTop + 0.1f, -400.0f};   ///< the placement store's place
@@ -124,7 +126,8 @@ void addKiosk(eng::Scene& scene) {
     for (int id = 1; id <= 6; ++id) {
         eng::SceneObject* shown = addDecorLook(scene, *kiosk, id, "EtalaseDekor" + std::to_string(id));
         shown->localPosition = {-2.25f + 0.9f * static_cast<float>(id - 1), 0.89f, front - 0.25f};
-        shown->setLocalEulerAngles({0, 180, 0});
+        // Facing the street; the lions turned to show their profile.
+        shown->setLocalEulerAngles({0, id >= 5 ? 130.0f : 180.0f, 0});
     }
     eng::SceneObject* sign = addSign(scene, *kiosk, "<b>TOKO DEKORASI</b>\nBunga & Patung", s.y + 0.6f);
     sign->localPosition.z = front;

@@ -11,10 +11,12 @@
 #include "game/core/tags.hpp"
 #include "game/decor/Fish.hpp"
 #include "game/decor/Foto.hpp"
+#include "game/decor/JenisDekorART.hpp"
 #include "game/decor/Laptop1.hpp"
 #include "game/decor/PcSultan.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Produk1.hpp"
+#include "game/store/tipeRokok.hpp"
 #include "game/store/LabelById.hpp"
 #include "game/store/Rak.hpp"
 #include "game/store/item_names.hpp"
@@ -270,6 +272,7 @@ eng::SceneObject* makePackTemplate(eng::Scene& scene) {
     auto* pack = makeRoot<Produk1>(scene, root, "Rokok", tags::rokok);
     pack->produk = addProductLooks(scene, *root, "Rokok", kPackLooksData,
                                    [](size_t id) { return std::string(kPackBrands[id]); });
+    root->add<tipeRokok>();
     addLooseBody(*root, {0.06f, 0.09f, 0.03f}, 0.05f);
     addName(*root, "Rokok", "$30");
     return root;
@@ -323,6 +326,7 @@ eng::SceneObject* makeDecorTemplate(eng::Scene& scene) {
     eng::SceneObject* root = nullptr;
     auto* foto = makeRoot<Foto>(scene, root, "DekorFoto", tags::dekor);
     foto->objectDekor = addDecorTemplateLooks(scene, *root);
+    root->add<JenisDekorART>();
     addLooseBody(*root, {0.35f, 0.4f, 0.35f}, 3.0f);
     addNameById(*root, LabelById::Kind::Decor);
     return root;

@@ -16,7 +16,7 @@
 #include "game/minigames/gachaSystem.hpp"
 #include "game/minigames/lemparNasibType.hpp"
 #include "game/minigames/prizeDropSpawn.hpp"
-#include "game/player/pick_up.hpp"
+#include "game/player/player_zones.hpp"
 #include "game/store/SaveSystem.hpp"
 #include "game/town/goods_templates.hpp"
 #include "game/town/labels.hpp"
@@ -146,7 +146,7 @@ void buildPrizeDrops(eng::Scene& scene, SaveSystem* store) {
         }
     });
 
-    const Vec3 points[] = {{-385, 30, -432}, {-335, 30, -478}, {-440, 30, -405}};
+    const Vec3 points[] = {{-385, 30, -432}, {-340, 30, -470}, {-440, 30, -405}};
     std::vector<eng::Ref<eng::SceneObject>> spawn;
     int i = 0;
     for (Vec3 p : points) {
@@ -228,7 +228,7 @@ void buildDevRoom(eng::Scene& scene, eng::SceneObject& playerBody) {
 
 void buildMinigamesAndEvents(eng::Scene& scene, eng::SceneObject& canvas, eng::SceneObject& playerBody) {
     SaveSystem* store = scene.findFirst<SaveSystem>();
-    buildGacha(scene, canvas, playerBody.get<pick_up>(), store);
+    buildGacha(scene, canvas, playerBody.get<PlayerZones>(), store);
     buildBallThrow(scene);
     buildPrizeDrops(scene, store);
     buildPortals(scene);

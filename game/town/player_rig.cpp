@@ -6,10 +6,10 @@
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/core/tags.hpp"
-#include "game/player/CharacterControl.hpp"
 #include "game/player/DetectNama.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/PlayerRayCast.hpp"
+#include "game/town/touch_rigs.hpp"
 #include "game/player/TakeHint.hpp"
 
 namespace game {
@@ -52,7 +52,7 @@ void addLabel(eng::Scene& scene, eng::SceneObject& camera, eng::SceneObject& can
 }
 } // namespace
 
-PlayerRig buildPlayer(eng::Scene& scene, const eng::Vec3& position, float yawDegrees) {
+PlayerRig buildPlayer(eng::Scene& scene, const eng::Vec3& position, float yawDegrees, PhoneRig phoneRig) {
     PlayerRig rig;
     const bool phone = scene.app().platform == "Phone";
 
@@ -78,10 +78,7 @@ PlayerRig buildPlayer(eng::Scene& scene, const eng::Vec3& position, float yawDeg
     canvas->add<eng::Canvas>();
     addLabel(scene, *rig.camera, *canvas, rig);
 
-    if (phone) {
-        rig.phone = rig.body->add<CharacterControl>();
-        rig.phone->playerCamera = lens;
-    } else {
+    if (!phone) {
         rig.desktop = rig.body->add<Player>();
         rig.desktop->runningSpeed = kRunningSpeed;
         rig.desktop->playerCamera = lens;
@@ -98,6 +95,7 @@ PlayerRig buildPlayer(eng::Scene& scene, const eng::Vec3& position, float yawDeg
     rig.hand->shorke1->get<eng::TextLabel>()->enabled = false;   // nothing to take before the first look
     rig.hand->kekuatanLempar = kThrowForce;
     rig.hand->modePC = !phone;
+    if (phone) addPhoneRig(scene, rig, phoneRig);
     return rig;
 }
 

@@ -24,7 +24,8 @@ using eng::Vec3;
 constexpr float kSkyRadius = 240;
 constexpr int kStars = 260;
 
-const DayColors kNight{{0.10f, 0.12f, 0.24f, 1}, {0.07f, 0.08f, 0.15f, 1}, {0.03f, 0.03f, 0.05f, 1}};
+// Night: dark, but the moon still shows the street's shapes.
+const DayColors kNight{{0.2f, 0.22f, 0.34f, 1}, {0.12f, 0.13f, 0.2f, 1}, {0.04f, 0.04f, 0.06f, 1}};
 // Dawn: a pale sky over a warm haze at the horizon.
 const DayColors kDawn{{0.58f, 0.63f, 0.8f, 1}, {0.7f, 0.6f, 0.52f, 1}, {0.28f, 0.22f, 0.2f, 1}};
 const DayColors kDay{{0.55f, 0.67f, 0.86f, 1}, {0.58f, 0.64f, 0.7f, 1}, {0.25f, 0.22f, 0.2f, 1}};

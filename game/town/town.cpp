@@ -17,6 +17,8 @@
 #include "game/shell/butonCloseUI.hpp"
 #include "game/shell/butonOpenUI.hpp"
 #include "game/town/goods_templates.hpp"
+#include "game/town/hazard_content.hpp"
+#include "game/town/trigger_volume.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/player_rig.hpp"
 #include "game/town/stock_templates.hpp"
@@ -62,19 +64,6 @@ eng::SceneObject* addStatic(eng::Scene& scene, const StaticBox& b, eng::SceneObj
     obj->add<eng::BoxCollider>()->size = b.size;
     if (b.nav == Nav::Walkable) obj->add<eng::NavWalkable>()->size = b.size;
     if (b.nav == Nav::Obstacle) obj->add<eng::NavObstacle>()->size = b.size;
-    return obj;
-}
-
-/// A trigger volume standing on the ground (waypoints, turn-back volumes, spots).
-/// Volumes never stop the hand's ray: a thing lying in one can still be taken.
-eng::SceneObject* addVolume(eng::Scene& scene, const std::string& name, const char* tag, Vec3 foot, Vec3 size) {
-    eng::SceneObject* obj = scene.create(name);
-    obj->tag = tag;
-    obj->layer = scene.layerByName("Ignore Raycast");
-    obj->setPosition({foot.x, foot.y + size.y / 2, foot.z});
-    auto* box = obj->add<eng::BoxCollider>();
-    box->size = size;
-    box->isTrigger = true;
     return obj;
 }
 
@@ -278,7 +267,7 @@ void buildLight(eng::Scene& scene) {
 
 } // namespace
 
-void buildTown(eng::Scene& scene) {
+void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     CoreObjects core = buildCoreObjects(scene);
     buildLight(scene);
     buildGround(scene);
@@ -296,7 +285,7 @@ void buildTown(eng::Scene& scene) {
     buildDecorations(scene, *core.canvas);
 
     // The player waits hidden until Play.
-    PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90);
+    PlayerRig rig = buildPlayer(scene, L::kPlayerStart, -90, phoneRig);
     rig.body->setActive(false);
     // A small volume at the player's feet tells whether the player stands in the shop.
     eng::SceneObject* feet = scene.create("CekLapakria", rig.body);
@@ -310,6 +299,7 @@ void buildTown(eng::Scene& scene) {
     buildMenuPages(scene);
     wirePlayerZones(scene, *rig.body);
     buildStory(scene);
+    buildHazards(scene, *core.canvas, rig);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
     buildWishTreeAndScooter(scene);

@@ -10,6 +10,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
 #include "game/decor/BurstPuff.hpp"
+#include "game/decor/CloudGlow.hpp"
 #include "game/decor/MenuCamera.hpp"
 #include "game/decor/Spin.hpp"
 #include "game/shell/ShadowSetting.hpp"
@@ -149,6 +150,15 @@ void buildShopFront(eng::Scene& scene) {
     std::vector<eng::MeshRenderer*> meshes;
     lamps->getAllInChildren(meshes);
     for (auto* mesh : meshes) mesh->castShadows = false;
+    // What the lamps light: the room inside the walls, from the floor to the ceiling.
+    auto* room = lamps->add<eng::LightVolume>();
+    lamps->localPosition = {(L::kShopMinX + L::kShopMaxX) / 2, L::kGroundTop + L::kShopWallHeight / 2 - 0.1f,
+                            (L::kShopMinZ + L::kShopMaxZ) / 2};
+    for (const auto& lamp : lamps->children()) lamp->localPosition -= lamps->localPosition;
+    room->size = {L::kShopMaxX - L::kShopMinX, L::kShopWallHeight + 0.2f, L::kShopMaxZ - L::kShopMinZ};
+    room->color = {1, 0.93f, 0.8f, 1};
+    room->intensity = 0.42f;
+    room->fade = 0.2f;
 }
 
 struct House {
@@ -333,6 +343,14 @@ void dressMoney(eng::Scene& scene) {
 void buildClouds(eng::Scene& scene) {
     const auto white = material("Awan", {0.97f, 0.98f, 1.0f, 1}, nullptr, 0, kCloudGlowByDay);
     eng::SceneObject* sky = root(scene, kCloudsName, {0, 0, 0});
+    auto* glow = sky->add<CloudGlow>();
+    glow->material = white;
+    glow->dayGlow = kCloudGlowByDay;
+    glow->nightGlow = kCloudGlowByNight;
+    if (eng::SceneObject* sun = scene.findByName("Matahari", true)) {
+        glow->sun = sun->get<eng::DirectionalLight>();
+        if (glow->sun) glow->fullSun = glow->sun->intensity;
+    }
     const struct {
         Vec3 at;
         float size;
@@ -375,12 +393,10 @@ void buildProps(eng::Scene& scene) {
 
 void lightScenery(eng::Scene& scene, bool night) {
     if (eng::SceneObject* lamps = scene.findByName(kNightLights, true)) lamps->setActive(night);
-    if (eng::SceneObject* clouds = scene.findByName(kCloudsName, true)) {
-        std::vector<eng::MeshRenderer*> puffs;
-        clouds->getAllInChildren(puffs);
-        // The puffs share one material.
-        if (!puffs.empty() && puffs.front()->material) puffs.front()->material->emission = night ? kCloudGlowByNight : kCloudGlowByDay;
-    }
+    // The clouds follow the sun by themselves (CloudGlow); at once here, for a picture's first frame.
+    if (eng::SceneObject* clouds = scene.findByName(kCloudsName, true))
+        if (auto* glow = clouds->get<CloudGlow>(); glow && glow->material)
+            glow->material->emission = night ? glow->nightGlow : glow->dayGlow;
 }
 
 void buildScenery(eng::Scene& scene) {

@@ -14,8 +14,8 @@ void buildScenery(eng::Scene& scene);
 /// The group of lights that only show at night.
 inline constexpr const char* kNightLightsName = "CahayaMalam";
 
-/// Sets the scenery for the time of day: the lamps' pools of light show at
-/// night, the clouds dim.
+/// Sets the scenery for the time of day at once: the lamps' pools of light
+/// show at night, the clouds dim (the clock and the clouds' glow keep them so).
 void lightScenery(eng::Scene& scene, bool night);
 
 } // namespace game

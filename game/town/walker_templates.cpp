@@ -104,7 +104,8 @@ void addFigure(eng::Scene& scene, eng::SceneObject& walker, const char* name, en
     }
 }
 
-/// The body every walker shares: look, volume, agent and animator.
+} // namespace
+
 eng::SceneObject* makeWalkerBody(eng::Scene& scene, const char* name, eng::Color colour) {
     eng::SceneObject* walker = scene.createTemplate(name);
     // The hand's rays look through walkers.
@@ -129,8 +130,6 @@ eng::SceneObject* makeWalkerBody(eng::Scene& scene, const char* name, eng::Color
     animator->states = {{"Walk", "walk", 0, ""}, {"Idle", "idle", 0, ""}};
     return walker;
 }
-
-} // namespace
 
 eng::SceneObject* makeCustomerTemplate(eng::Scene& scene) {
     eng::SceneObject* walker = makeWalkerBody(scene, "Pembeli", kCustomerColour);

@@ -16,6 +16,10 @@ namespace game {
 
 class AiSpawnSystem;
 
+/// The body every walker shares: a person of parts carrying the role's mark
+/// in `colour`, a trigger volume on a kinematic body, an agent and an animator.
+eng::SceneObject* makeWalkerBody(eng::Scene& scene, const char* name, eng::Color colour);
+
 /// A customer (`Ai`).
 eng::SceneObject* makeCustomerTemplate(eng::Scene& scene);
 

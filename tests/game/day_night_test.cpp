@@ -131,7 +131,8 @@ TEST_F(DayNightTest, TheAmbientLightEasesTowardsTheTimeOfDay) {
     const eng::RenderSettings& r = scene().renderSettings();
     EXPECT_NEAR(r.ambientSky.b, 0.2f, 0.01f);
     EXPECT_NEAR(r.ambientGround.r, 0, 0.01f);
-    EXPECT_NEAR(r.skyColor.b, 0.2f, 0.01f) << "the sky follows";
+    EXPECT_NEAR(r.skyColor.b, clock->nightSky.top.b, 0.01f) << "the sky follows";
+    EXPECT_NEAR(r.fogColor.g, clock->nightSky.haze.g, 0.01f);
     clock->currentTime = 0.5f;
     step();
     EXPECT_GT(r.ambientSky.r, 0) << "eased a frame's share towards the day";

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/scene.hpp"
 #include "engine/text.hpp"
 #include "game/core/tags.hpp"
@@ -139,6 +140,36 @@ TEST_F(DecorTownTest, CountersAndTheShopSellPiecesThatAreCarriedAndKeptByTheWorl
     EXPECT_EQ(scene().findAll<game::Foto>().size(), startingPieces + counters.size() + 1);
     EXPECT_EQ(pieces("6").size(), 1u);
     EXPECT_EQ(pieces("13").size(), 1u);
+}
+
+TEST_F(DecorTownTest, AWallClockAndAPhotoHoldFastOnTheKiosksWallAndACactusFalls) {
+    start();
+    money() = 1000;
+    eng::SceneObject* kiosk = scene().findByName("TokoDekorasi");
+    ASSERT_NE(kiosk, nullptr);
+    EXPECT_EQ(kiosk->tag, game::tags::tembok);
+    const eng::BoxCollider* wall = kiosk->get<eng::BoxCollider>();
+    // Just off the kiosk's east face, well above the ground.
+    const eng::Vec3 side = kiosk->transformPoint(wall->center) + eng::Vec3(wall->size.x / 2 + 0.2f, 0.5f, 0);
+    struct Case { const char* id; bool holds; };
+    for (const Case& c : {Case{"11", true}, Case{"12", true}, Case{"0", false}}) {
+        for (game::jualDekor* counter : scene().findAll<game::jualDekor>())
+            if (counter->typeDekor == c.id) counter->beliDekor();
+        frames(2);
+        auto bought = pieces(c.id);
+        ASSERT_EQ(bought.size(), 1u) << c.id;
+        eng::SceneObject* piece = bought[0]->object();
+        piece->setPosition(side);
+        frames(60);
+        EXPECT_EQ(piece->get<eng::RigidBody>()->isKinematic, c.holds) << c.id;
+        if (c.holds) {
+            EXPECT_NEAR(piece->position().y, side.y, 0.1f) << c.id;
+        } else {
+            EXPECT_LT(piece->position().y, side.y - 1) << c.id;
+        }
+        scene().destroy(piece);
+        frames(1);
+    }
 }
 
 TEST_F(DecorTownTest, TheGardenLampsPlacedFromTheShopPageComeBackAtTheNextStart) {

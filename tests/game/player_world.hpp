@@ -58,7 +58,6 @@ protected:
     }
     void aim(float yaw, float pitch) {
         if (rig.desktop) game::FirstPersonMotion::aim(*rig.desktop, yaw, pitch);
-        if (rig.phone) game::FirstPersonMotion::aim(*rig.phone, yaw, pitch);
     }
     /// Up into the open sky: no ray hits anything.
     void lookAtSky() { aim(0, -45); }

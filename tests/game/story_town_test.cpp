@@ -146,7 +146,9 @@ protected:
 
     /// Walks into `who`'s volume and records every text its label shows, with
     /// the seconds since the player's entry, until `seconds` have passed.
-    std::vector<std::pair<std::string, double>> listen(const std::string& who, Spot at, double seconds) {
+    /// With `leaveAfter`, the player walks out of the volume that many seconds in.
+    std::vector<std::pair<std::string, double>> listen(const std::string& who, Spot at, double seconds,
+                                                       double leaveAfter = 0) {
         std::vector<std::pair<std::string, double>> heard;
         std::string last = text(who);
         goTo(at);
@@ -154,6 +156,7 @@ protected:
         const int n = static_cast<int>(seconds / session_->frameSeconds());
         for (int i = 0; i < n; ++i) {
             frames(1);
+            if (leaveAfter > 0 && i == static_cast<int>(leaveAfter / session_->frameSeconds())) goTo(kAway);
             if (!exists(who)) {   // a character that leaves for good takes its label along
                 heard.emplace_back(kGone, scene().time().time() - t0);
                 break;
@@ -294,8 +297,9 @@ TEST_F(StoryTownTest, WholeOpeningPlayedAndRestoredAtEveryFlag) {
     start();
     EXPECT_EQ(run("story"), "flags: misi1\nshown: Misi1 Bocil");
 
-    // 2. The child's warning: ten lines on time, then the seal and the button.
-    expectHeard(listen("Bocil", kChild, 30), kChildTalk);
+    // 2. The child's warning: ten lines on time, then the seal and the button;
+    //    walking away during the talk does not stop it.
+    expectHeard(listen("Bocil", kChild, 30, 3), kChildTalk);
     EXPECT_TRUE(shown("SegelGeng"));
     EXPECT_TRUE(up("TombolUndangan"));
     EXPECT_EQ(flag(keys::tarno1), 1);

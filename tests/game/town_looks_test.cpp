@@ -157,16 +157,25 @@ TEST_F(TownLooksTest, TheShadowQualityIsAPreferenceOfItsOwnAndTheSkyHasANight) {
     session_->step();
     EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::High);
 
+    // The sky command sets the town's clock; the light follows over its next frames.
     auto* sun = scene().findByName("Matahari", true)->get<eng::DirectionalLight>();
     auto* lamps = scene().findByName(game::kNightLightsName, true);
+    auto settle = [&] { for (int i = 0; i < 60; ++i) session_->step(); };
+    EXPECT_EQ(run("sky day"), "sky=day");
+    settle();
     const float day = sun->intensity;
+    EXPECT_GT(day, 0.5f);
     EXPECT_FALSE(lamps->activeSelf());
     EXPECT_EQ(run("sky night"), "sky=night");
+    settle();
     EXPECT_LT(sun->intensity, day / 4);
     EXPECT_TRUE(lamps->activeSelf()) << "the lamps' light shows at night";
+    const eng::Color nightSky = scene().renderSettings().skyColor;
     EXPECT_EQ(run("sky day"), "sky=day");
+    settle();
     EXPECT_EQ(sun->intensity, day);
     EXPECT_FALSE(lamps->activeSelf());
+    EXPECT_GT(scene().renderSettings().skyColor.b, nightSky.b) << "the sky brightens again";
     EXPECT_EQ(run("sky dusk").rfind("error:", 0), 0u);
 }
 

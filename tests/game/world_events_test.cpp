@@ -91,7 +91,10 @@ TEST_F(WorldEventsTown, PortalsMoveLooseShelvedAndDecorThingsAFrameLaterAndNothi
 
 TEST_F(WorldEventsTown, TheHellGroundSendsAnythingBackAndThePlayerToo) {
     std::vector<std::string> log;
-    scene().app().logSink = [&](const std::string& line) { log.push_back(line); };
+    // Only the hell ground's lines: other parts of the town log too.
+    scene().app().logSink = [&](const std::string& line) {
+        if (line.rfind("Nama Barang : ", 0) == 0) log.push_back(line);
+    };
     eng::SceneObject* hell = scene().findFirst<game::TanahNeraka>()->object();
     const eng::Vec3 below{-400, hell->position().y, -460};
     eng::SceneObject* thing = product(game::tags::barang, below);
@@ -107,14 +110,14 @@ TEST_F(WorldEventsTown, TheHellGroundSendsAnythingBackAndThePlayerToo) {
     place(below);
     frames(2);
     EXPECT_LT(glm::distance(body().position(), kHell), 0.5f);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.size(), 1u) << ::testing::PrintToString(log);
     frames(60);
     EXPECT_EQ(text("notifs"), "1 shown\n  Dunia Lain Mengembalikan Barang mu ke portal dimensi!");
     // It lands on firm ground, clear of the hell ground and the portals.
     frames(4 * 60);
     EXPECT_LT(std::abs(body().position().y - (game::layout::kGroundTop + 1.0f)), 0.6f);
     EXPECT_EQ(text("notifs"), "0 shown");
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.size(), 1u) << ::testing::PrintToString(log);
 }
 
 TEST_F(WorldEventsTown, DevRoomDoorsFlashAndMoveThePlayerTwoSecondsLaterOncePerPress) {

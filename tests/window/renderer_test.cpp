@@ -187,4 +187,25 @@ TEST_F(RendererTest, TexturesAreTintedAndEmissiveMaterialsShineWithoutLight) {
     EXPECT_GT(centre().sum(), unlit + 200) << "an emissive face shines by itself";
 }
 
+TEST_F(RendererTest, ALightVolumeLightsWhatLiesInsideItOnly) {
+    auto& settings = scene().renderSettings();
+    settings.ambientSky = settings.ambientEquator = settings.ambientGround = {0.1f, 0.1f, 0.1f, 1};
+    box({-1, 0, 5}, {0.8f, 0.8f, 0.8f, 1})->size = {0.8f, 0.8f, 0.8f};   // left of the middle
+    box({1, 0, 5}, {0.8f, 0.8f, 0.8f, 1})->size = {0.8f, 0.8f, 0.8f};    // right of it
+    const auto screenAt = [&](float x) {
+        const auto p = frontend::cameraAt({0, 0, 0}, eng::Quat(1, 0, 0, 0), *camera, 16.0f / 9.0f).toScreen({x, 0, 4.6f}, {kSize.x, kSize.y});
+        return at(static_cast<int>(p->x), static_cast<int>(p->y)).sum();
+    };
+    draw();
+    const int leftBefore = screenAt(-1), rightBefore = screenAt(1);
+    auto* room = scene().create("Room");
+    room->localPosition = {1, 0, 5};
+    auto* light = room->add<eng::LightVolume>();
+    light->size = {1.5f, 1.5f, 1.5f};
+    light->intensity = 1;
+    draw();
+    EXPECT_GT(screenAt(1), rightBefore + 150) << "the box inside the volume is lit";
+    EXPECT_NEAR(screenAt(-1), leftBefore, 6) << "the one outside it is not";
+}
+
 } // namespace

@@ -1,0 +1,23 @@
+#include "game/player/PembantuNaruhBarang.hpp"
+
+#include "engine/operations.hpp"
+#include "engine/scene_object.hpp"
+#include "game/core/tags.hpp"
+
+namespace game {
+
+static const bool registered = eng::registerBehaviour<PembantuNaruhBarang>("PembantuNaruhBarang");
+
+bool PembantuNaruhBarang::inTheWay(const eng::SceneObject& other) {
+    return other.tag == tags::produk || other.tag == tags::dekor || other.tag == tags::out;
+}
+
+void PembantuNaruhBarang::onTriggerStay(eng::SceneObject& other) {
+    if (inTheWay(other)) bisaTaruh = false;
+}
+
+void PembantuNaruhBarang::onTriggerLeave(eng::SceneObject& other) {
+    if (inTheWay(other)) bisaTaruh = true;
+}
+
+} // namespace game

@@ -1,0 +1,122 @@
+// The town on the phone's controls: touch events walk and turn the player,
+// the on-screen buttons reach the hand, and each rig puts the main camera
+// where its mode says.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render.hpp"
+#include "engine/scene.hpp"
+#include "engine/ui.hpp"
+#include "game/core/tags.hpp"
+#include "game/player/PlayerController.hpp"
+#include "game/player/PlayerMovement.hpp"
+#include "game/player/PlayerRayCast.hpp"
+#include "game/session.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+using eng::TouchPhase;
+
+class PhoneTown {
+public:
+    explicit PhoneTown(game::PhoneRig rig) : session_(options(rig)) {
+        frames(2);
+        EXPECT_TRUE(session_.console().execute("press TombolPlay").ok);
+        frames(2);
+    }
+    eng::Scene& scene() { return session_.scene(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) session_.step();
+    }
+    eng::Console::Result console(const std::string& line) { return session_.console().execute(line); }
+    eng::SceneObject& body() { return *scene().findByName("Player"); }
+    void touch(int id, eng::Vec2 at, TouchPhase phase, eng::Vec2 delta = {0, 0}) {
+        scene().input().setTouches({eng::Touch{id, at, delta, phase}});
+        frames(1);
+    }
+
+private:
+    game::SessionOptions options(game::PhoneRig rig) {
+        game::SessionOptions o;
+        o.dataDir = data_.path();
+        o.quietLog = true;
+        o.phone = true;
+        o.phoneRig = rig;
+        return o;
+    }
+    testing_support::TempFolder data_;
+    game::Session session_;
+};
+
+TEST(PhoneModeTown, TouchesWalkAndTurnThePlayerAndButtonsReachTheHand) {
+    PhoneTown town(game::PhoneRig::FirstPerson);
+    auto& scene = town.scene();
+    EXPECT_EQ(scene.app().platform, "Phone");
+    EXPECT_FALSE(scene.findFirst<game::PlayerRayCast>()->modePC);
+    EXPECT_TRUE(scene.app().cursorVisible) << "the phone keeps the cursor free";
+
+    // A right-half drag turns the body.
+    const float yaw = town.body().eulerAngles().y;
+    town.touch(0, {1000, 360}, TouchPhase::Began);
+    town.touch(0, {1100, 360}, TouchPhase::Moved, {100, 0});
+    town.touch(0, {1100, 360}, TouchPhase::Ended);
+    EXPECT_GT(std::abs(town.body().eulerAngles().y - yaw), 1);
+
+    // A left-half drag upwards walks forward.
+    const eng::Vec3 start = town.body().position();
+    const eng::Vec3 ahead = town.body().forward();
+    town.touch(1, {200, 200}, TouchPhase::Began);
+    town.touch(1, {200, 320}, TouchPhase::Moved, {0, 120});
+    town.frames(30);
+    town.touch(1, {200, 320}, TouchPhase::Ended);
+    EXPECT_GT(glm::dot(town.body().position() - start, ahead), 2);
+
+    // The hand's buttons: a press is the hand's own operation.
+    for (const char* name : {"TombolAmbil", "TombolPasang", "TombolTaruh", "TombolLempar", "TombolPutar"})
+        EXPECT_TRUE(town.console("press " + std::string(name)).ok) << name;
+}
+
+TEST(PhoneModeTown, EachRigPutsTheMainCameraWhereItsModeSays) {
+    struct Case { game::PhoneRig rig; const char* mainCamera; float physicsStep; };
+    float firstImpulse = -1;
+    // One town after another: each one's controller is the instance, never destroyed as a second one.
+    for (Case c : {Case{game::PhoneRig::FirstPerson, "Main Camera", 0.02f}, Case{game::PhoneRig::ThirdPerson, "TPCamera", 0.02f},
+                   Case{game::PhoneRig::RigidBody, "Main Camera", 1.0f / 60}}) {
+        PhoneTown town(c.rig);
+        auto& scene = town.scene();
+        if (c.rig != game::PhoneRig::RigidBody) {
+            ASSERT_NE(scene.findFirst<game::PlayerController>(), nullptr);
+            EXPECT_EQ(game::PlayerController::instance.get(), scene.findFirst<game::PlayerController>());
+        }
+        auto* main = scene.findFirstWithTag(game::tags::MainCamera);
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->name, c.mainCamera);
+        EXPECT_EQ(scene.findWithTag(game::tags::MainCamera).size(), 1u);
+        EXPECT_NEAR(scene.time().fixedDeltaTime(), c.physicsStep, 1e-6);
+        // The throw is one push for one step: the same push over the step gives the same flight.
+        const float impulse = scene.findFirst<game::PlayerRayCast>()->kekuatanLempar * scene.time().fixedDeltaTime();
+        if (firstImpulse < 0) firstImpulse = impulse;
+        EXPECT_NEAR(impulse, firstImpulse, 1e-3);
+        if (c.rig != game::PhoneRig::RigidBody) continue;
+        // The mover: the look axes turn its pivot, the keys walk it over the town's ground.
+        auto* mover = scene.findFirst<game::PlayerMovement>();
+        ASSERT_NE(mover, nullptr);
+        EXPECT_EQ(mover->_rigidbody->constraints & eng::RigidBody::FreezeRotation, eng::RigidBody::FreezeRotation);
+        scene.input().setAxisOverride("X", 10);
+        town.frames(1);
+        scene.input().setAxisOverride("X", 0);
+        EXPECT_FLOAT_EQ(mover->_mouseLookX, 40);
+        const eng::Vec3 start = town.body().position();
+        scene.input().setAxisOverride("Vertical", 1);
+        town.frames(60);
+        scene.input().setAxisOverride("Vertical", {});
+        EXPECT_GT(glm::distance(town.body().position(), start), 2);
+        EXPECT_NEAR(town.body().position().y, start.y, 0.5) << "it stays on the ground";
+    }
+}
+
+} // namespace
