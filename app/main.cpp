@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lapakria: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
+    if (options->version) {
+        std::printf("lapakria %s\n", kVersion);
+        return 0;
+    }
     if (options->help) {
         std::fputs(kUsage, stdout);
         return 0;

@@ -17,7 +17,10 @@ const char* kUsage =
     "  --fatal-errors      stop at the first failing script command (exit 3)\n"
     "  --screenshot FILE   window: after --seconds S, save one 1280x720 picture as a PNG\n"
     "  --bench-frames N    window: draw N frames as fast as possible and print frames per second\n"
+    "  --version           the game's version\n"
     "  --help              this text\n";
+
+const char* kVersion = LAPAK_VERSION;
 
 namespace {
 bool number(const char* s, double& out) {
@@ -37,6 +40,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         };
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--fatal-errors") o.fatalErrors = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--smoke-test") o.smokeTest = true;

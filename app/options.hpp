@@ -7,6 +7,7 @@
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;        ///< print the game's version and stop
     double seconds = 0;          ///< simulated seconds (0: until quit or end of script)
     bool secondsGiven = false;
     uint64_t seed = 1;
@@ -24,3 +25,5 @@ struct Options {
 /// Parses argv; on a bad flag returns nothing and fills `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 extern const char* kUsage;
+/// The game's version, as `--version` prints it.
+extern const char* kVersion;

@@ -6,6 +6,7 @@
 #include "app/window/hud.hpp"
 #include "app/window/resident_libraries.hpp"
 #include "app/window/ui_theme.hpp"
+#include "game/shell/ComfortSettings.hpp"
 
 namespace frontend {
 
@@ -56,7 +57,11 @@ void Frontend::beforeFrame() {
     cursor_.apply(app.cursorLocked, app.cursorVisible, console_.isOpen());
 }
 
-void Frontend::playSounds() { sound_->play(session_.scene().drainSounds()); }
+void Frontend::playSounds() {
+    const game::ComfortValues v = game::ComfortSettings::stored(session_.scene().prefs());
+    sound_->setVolumes({v.master, v.effects, v.music});
+    sound_->play(session_.scene().drainSounds());
+}
 
 void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, std::optional<glm::ivec2> interfaceSize) {
     eng::Scene& scene = session_.scene();

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include "app/window/music_synth.hpp"
 #include "engine/application.hpp"
 
 namespace frontend {
 
 namespace {
 constexpr float kCueGain = 0.6f;
+constexpr float kMusicGain = 0.7f;
 }
 
 SoundOutput::SoundOutput(eng::Application& app) {
@@ -29,7 +31,16 @@ SoundOutput::SoundOutput(eng::Application& app) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    mixer_.startLoop(std::make_shared<const Samples>(synthesiseMusicLoop()), kMusicGain);
     SDL_PauseAudioDevice(device_, 0);
+}
+
+void SoundOutput::setVolumes(const Volumes& v) {
+    if (device_ == 0 || v == volumes_) return;
+    volumes_ = v;
+    SDL_LockAudioDevice(device_);
+    mixer_.setVolumes(v);
+    SDL_UnlockAudioDevice(device_);
 }
 
 SoundOutput::~SoundOutput() {

@@ -2,6 +2,7 @@
 // Sound on an SDL audio device: voices the scene's plays (Scene::drainSounds)
 // with the synthesised cues. Without a device the game is muted, said once in
 // the log. The device's callback only mixes; it never drives the game's time.
+// The shop's music loops under the cues from the start.
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
     bool muted() const { return device_ == 0; }
     /// Starts a sound for each play.
     void play(const std::vector<eng::SoundEvent>& plays);
+    /// The player's volumes, applied to what is playing too.
+    void setVolumes(const Volumes& v);
 
 private:
     static void callback(void* self, unsigned char* stream, int bytes);
@@ -31,6 +34,7 @@ private:
 
     unsigned device_ = 0;
     Mixer mixer_;
+    Volumes volumes_;
     std::map<std::string, std::shared_ptr<const Samples>> cache_;
 };
 

@@ -41,6 +41,12 @@ inline constexpr const char* SM = "SM";                     ///< weapons are sho
 // Keys of the game's own additions, outside the table below.
 inline constexpr const char* autoSave = "autoSave";         ///< 0 switches the 5-minute world autosave off; missing is on
 inline constexpr const char* kualitasBayangan = "kualitasBayangan"; ///< sun shadows: 0 off, 1 low, 2 high; missing: low (integer)
+// The player's comforts, each under its own key; missing reads the default.
+inline constexpr const char* volumeUtama = "volumeUtama";   ///< master volume 0..1; missing: 1 (float)
+inline constexpr const char* volumeEfek = "volumeEfek";     ///< sound effects volume 0..1; missing: 1 (float)
+inline constexpr const char* volumeMusik = "volumeMusik";   ///< music volume 0..1; missing: 0.5 (float)
+inline constexpr const char* sudutPandang = "sudutPandang"; ///< field of view in degrees 50..100; missing: 60 (float)
+inline constexpr const char* balikLihat = "balikLihat";     ///< 1 inverts the mouse's up and down look (float)
 } // namespace keys
 
 /// What a key holds, and so which getter and setter of the store it uses.

@@ -20,7 +20,7 @@ void Player::onFrame() {
     in.forward = keys.axis("Vertical");
     in.sideways = keys.axis("Horizontal");
     in.lookX = keys.axis("Mouse X");
-    in.lookY = keys.axis("Mouse Y");
+    in.lookY = invertLook ? -keys.axis("Mouse Y") : keys.axis("Mouse Y");
     readHeldButtons(keys, in);
     FirstPersonMotion::step(*this, in);
 }

@@ -26,6 +26,7 @@ private:
     float rotationX = 0;                 ///< current camera tilt, degrees
 public:
     bool canMove = true;                 ///< movement and look input are accepted
+    bool invertLook = false;             ///< the mouse's up and down look is turned over (a player's comfort)
 
     void onFirstFrame() override;
     void onFrame() override;

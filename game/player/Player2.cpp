@@ -21,7 +21,7 @@ void Player2::onFrame() {
         in.sideways = joystick->horizontal;
     }
     in.lookX = keys.axis("Mouse X");
-    in.lookY = keys.axis("Mouse Y");
+    in.lookY = invertLook ? -keys.axis("Mouse Y") : keys.axis("Mouse Y");
     readHeldButtons(keys, in);
     FirstPersonMotion::step(*this, in);
 }

@@ -27,6 +27,7 @@ private:
     float rotationX = 0;
 public:
     bool canMove = true;
+    bool invertLook = false;   ///< the mouse's up and down look is turned over (a player's comfort)
 
     void onFirstFrame() override;
     void onFrame() override;

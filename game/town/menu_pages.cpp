@@ -5,6 +5,7 @@
 #include "engine/scene.hpp"
 #include "game/player/sensivitasSystem.hpp"
 #include "game/shell/Blank.hpp"
+#include "game/shell/ComfortSettings.hpp"
 #include "game/shell/MenuSystem.hpp"
 #include "game/shell/UpdateLog.hpp"
 #include "game/shell/grafikHD.hpp"
@@ -69,6 +70,36 @@ void settingsRow(eng::Scene& scene, eng::SceneObject& page, float y, const char*
     }
 }
 
+/// A labelled slider row of the comfort page.
+eng::Slider* comfortSlider(eng::Scene& scene, eng::SceneObject& page, float y, const char* name, const char* title) {
+    pages::label(scene, page, ("Label" + std::string(name)).c_str(), title, {320, y + 4, 230, 30}, 20);
+    auto* slider = scene.create((std::string("Slider") + name).c_str(), &page)->add<eng::Slider>();
+    slider->rect = {560, y, 380, 34};
+    return slider;
+}
+
+/// The player's comforts: volumes, field of view and inverted look, over the
+/// settings page and shut with it.
+void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
+    eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 110, 700, 480});
+    p->add<eng::ModalPage>();
+    auto* comfort = scene.create("ComfortSettings")->add<ComfortSettings>();
+    comfort->page = p;
+    pages::label(scene, *p, "JudulKenyamanan", "<b>Suara & Kontrol</b>", {320, 125, 400, 40}, 28);
+    comfort->master = comfortSlider(scene, *p, 185, "VolumeUtama", "Volume Utama");
+    comfort->effects = comfortSlider(scene, *p, 240, "VolumeEfek", "Volume Efek");
+    comfort->music = comfortSlider(scene, *p, 295, "VolumeMusik", "Volume Musik");
+    comfort->fieldOfView = comfortSlider(scene, *p, 350, "SudutPandang", "Sudut Pandang");
+    pages::label(scene, *p, "LabelBalikLihat", "Balik Arah Lihat", {320, 409, 230, 30}, 20);
+    pages::buttons(scene, *p, {
+        {"TombolBalikNyala", "Nyala", {560, 405, 120, 44}, {{comfort, "balikNyala"}}},
+        {"TombolBalikMati", "Mati", {690, 405, 120, 44}, {{comfort, "balikMati"}}},
+        {"TombolTutupKenyamanan", "Kembali", {530, 525, 220, 50}, {{comfort, "tutup"}}},
+    });
+    // The settings' own button that opens it.
+    pages::button(scene, settings, {"TombolKenyamanan", "Suara & Kontrol", {505, 590, 270, 50}, {{comfort, "buka"}}});
+}
+
 eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu, grafikHD& hd,
                                 resetData& reset, Blank& blank) {
     eng::SceneObject* p = pages::page(scene, canvas, "PageSettings", false, {240, 70, 800, 590});
@@ -110,6 +141,7 @@ eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, Men
         {"TombolKeluarGame", "Simpan & Keluar", {270, 590, 220, 50}, {{&menu, "klikKeluarGame"}}},
         {"TombolTutupPengaturan", "Tutup", {790, 590, 220, 50}, {{&menu, "klikClose"}}},
     });
+    buildComfortPage(scene, *p);
     return p;
 }
 

@@ -2,6 +2,10 @@
 // A whole running game for tests: the town in a session over a temporary
 // data folder, quiet, with a chosen seed and optionally the autoplay.
 #include <cstdint>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/session.hpp"
 #include "tests/support/test_world.hpp"
@@ -25,6 +29,38 @@ private:
     }
     TempFolder data_;   // declared first: it must exist before the session and outlive it
     game::Session session_;
+};
+
+/// A game started anew over one data folder as often as a test likes, to
+/// see what lasts from one start to the next.
+class RestartingSession {
+public:
+    RestartingSession() { start(); }
+    /// A new start of the game over the same data folder (two frames in).
+    void start() {
+        session_.reset();
+        game::SessionOptions o;
+        o.dataDir = data_.path();
+        o.quietLog = true;
+        session_ = std::make_unique<game::Session>(o);
+        frames(2);
+    }
+    game::Session& session() { return *session_; }
+    eng::Scene& scene() { return session_->scene(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) session_->step();
+    }
+    /// Runs a console line that must succeed, then one frame.
+    std::string run(const std::string& line) {
+        const auto result = session_->console().execute(line);
+        EXPECT_TRUE(result.ok) << line << ": " << result.text;
+        frames(1);
+        return result.text;
+    }
+
+private:
+    TempFolder data_;   // first: it outlives every session
+    std::unique_ptr<game::Session> session_;
 };
 
 } // namespace testing_support

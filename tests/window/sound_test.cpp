@@ -6,6 +6,7 @@
 
 #include "app/window/cue_synth.hpp"
 #include "app/window/mixer.hpp"
+#include "app/window/music_synth.hpp"
 
 namespace {
 
@@ -87,6 +88,68 @@ TEST(MixerTest, ACrowdOfSoundsStaysWithinRangeAndTheOldestMakeWay) {
     float out[100];
     mixer.mix(out, 100);
     for (float v : out) EXPECT_LE(std::abs(v), 1.0f);
+}
+
+TEST(MixerTest, VolumesScaleEachBusAndApplyToSoundsAlreadyPlaying) {
+    struct Case { frontend::Volumes v; float effect, music; };
+    const Case cases[] = {
+        {{1, 1, 1}, 0.2f, 0.1f},
+        {{0.5f, 1, 1}, 0.1f, 0.05f},
+        {{1, 0, 1}, 0, 0.1f},
+        {{1, 1, 0.25f}, 0.2f, 0.025f},
+        {{0, 1, 1}, 0, 0},
+        {{2, -1, NAN}, 0, 0},   // out of range: kept within 0..1
+    };
+    for (const Case& c : cases) {
+        frontend::Mixer mixer;
+        mixer.start(std::make_shared<const Samples>(Samples(8, 0.2f)), 1.0f, frontend::Bus::Effects);
+        float out[2];
+        mixer.mix(out, 1);
+        mixer.setVolumes(c.v);
+        mixer.mix(out, 2);
+        EXPECT_FLOAT_EQ(out[0], c.effect) << c.v.master << " " << c.v.effects;
+        frontend::Mixer music;
+        music.setVolumes(c.v);
+        music.startLoop(std::make_shared<const Samples>(Samples(8, 0.1f)), 1.0f);
+        music.mix(out, 2);
+        EXPECT_FLOAT_EQ(out[0], c.music) << c.v.master << " " << c.v.music;
+    }
+}
+
+TEST(MixerTest, ALoopWrapsUntilStoppedAndOutlastsACrowdOfCues) {
+    frontend::Mixer mixer;
+    mixer.startLoop(std::make_shared<const Samples>(Samples{0.1f, 0.2f, 0.3f}), 1.0f);
+    float out[7];
+    mixer.mix(out, 7);
+    const float expected[7] = {0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f};
+    for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(out[i], expected[i]) << i;
+    auto cue = std::make_shared<const Samples>(Samples(4, 0.0f));
+    for (size_t i = 0; i < frontend::Mixer::kMaxVoices * 2; ++i) mixer.start(cue, 1.0f);
+    mixer.mix(out, 1);
+    EXPECT_FLOAT_EQ(out[0], 0.2f) << "the loop went on where it was";
+    mixer.stopLoops();
+    EXPECT_EQ(mixer.playing(), frontend::Mixer::kMaxVoices - 1);
+}
+
+TEST(MixerTest, TheLimiterIsSmoothMonotonicAndNeverPassesOne) {
+    float last = frontend::Mixer::limit(-20);
+    for (float x = -20; x <= 20; x += 0.001f) {
+        const float y = frontend::Mixer::limit(x);
+        EXPECT_LE(std::abs(y), 1.0f) << x;
+        EXPECT_GE(y, last) << x;
+        EXPECT_LT(y - last, 0.0011f) << "no jump at " << x;
+        last = y;
+    }
+    EXPECT_FLOAT_EQ(frontend::Mixer::limit(0.5f), 0.5f) << "quiet sound passes untouched";
+    EXPECT_FLOAT_EQ(frontend::Mixer::limit(-0.8f), -0.8f);
+}
+
+TEST(MusicTest, TheShopLoopIsQuietAndJoinsItsEndToItsStart) {
+    const Samples loop = frontend::synthesiseMusicLoop();
+    EXPECT_GT(loop.size(), static_cast<size_t>(kSampleRate * 4));
+    EXPECT_GT(energy(loop), 0);
+    EXPECT_LT(peak(loop), 0.5f);
+    EXPECT_LT(std::abs(loop.back() - loop.front()), 0.01f) << "no click where it wraps";
 }
 
 } // namespace
