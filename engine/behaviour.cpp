@@ -1,13 +1,13 @@
 #include "engine/behaviour.hpp"
 
-#include "engine/behaviour_pool.hpp"
+#include "engine/component_pool.hpp"
 #include "engine/operations.hpp"
 #include "engine/scene.hpp"
 
 namespace eng {
 
-void* Behaviour::operator new(std::size_t size) { return behaviour_pool::allocate(size); }
-void Behaviour::operator delete(void* p, std::size_t size) noexcept { behaviour_pool::release(p, size); }
+void* Component::operator new(std::size_t size) { return component_pool::allocate(size); }
+void Component::operator delete(void* p, std::size_t size) noexcept { component_pool::release(p, size); }
 
 Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
 

@@ -2,9 +2,7 @@
 // Behaviours: the game's logic attached to scene objects. The scene calls
 // each step at its fixed moment of the frame (see docs/ARCHITECTURE.md).
 #include <cstdint>
-#include <cstddef>
 #include <functional>
-#include <new>
 #include <string>
 #include <type_traits>
 
@@ -82,13 +80,6 @@ public:
     std::string typeName() const;
 
     uint32_t hooks() const { return hooks_; }
-
-    // Behaviours of one size share blocks of memory, so that the frame loop
-    // walks them in order (engine/behaviour_pool.hpp).
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-    static void operator delete(void* p, std::size_t size) noexcept;
-    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
 protected:
     uint32_t hooks_ = kHookEvents;

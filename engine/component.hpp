@@ -1,7 +1,9 @@
 #pragma once
 // Components: the parts a scene object is made of. Every component can be
 // copied with its object when a template is copied.
+#include <cstddef>
 #include <memory>
+#include <new>
 
 #include "engine/ref.hpp"
 
@@ -26,6 +28,13 @@ public:
     virtual void onEnterScene(Scene&) {}
     /// The component leaves the live scene for good (end-of-frame destruction).
     virtual void onLeaveScene(Scene&) {}
+
+    // Components of one size share blocks of memory, so that the loops over
+    // them walk memory in order (engine/component_pool.hpp).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 
 private:
     friend class SceneObject;

@@ -21,7 +21,7 @@ const KeyHint kHints[] = {
     {"Q", "taruh", {"taruh"}},
     {"Klik kanan", "lempar", {"lempar"}},
     {"R", "putar saat memasang", {"putar"}},
-    {"Left Ctrl", "luruskan barang; tangan kosong: sapu", {"luruskan"}},
+    {"Left Ctrl", "luruskan barang / sapu", {"luruskan"}},
     {"X", "balik barang", {"balik"}},
     {"Escape", "lepas atau kunci kursor", {"kursor"}},
     {"P", "pengaturan (jeda)", {"pengaturan"}},

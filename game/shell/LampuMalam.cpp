@@ -10,9 +10,12 @@ static const bool registered = eng::registerBehaviour<LampuMalam>("LampuMalam");
 
 void LampuMalam::onFrame() {
     auto* clock = world().findFirst<DayAndNightControl>();
-    if (!lampu || !clock) return;
+    if (!clock) return;
     const float t = clock->currentTime;
-    lampu->setActive(t >= kOnFrom || t <= kOffAt);
+    const bool night = t >= kOnFrom || t <= kOffAt;
+    if (lampu) lampu->setActive(night);
+    if (nyalakan && lit_ != static_cast<int>(night)) nyalakan(night);
+    lit_ = night;
 }
 
 } // namespace game

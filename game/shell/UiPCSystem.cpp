@@ -9,6 +9,7 @@
 #include "game/core/tags.hpp"
 #include "game/player/Player.hpp"
 #include "game/story/CHAPTER1.hpp"
+#include "game/story/CHAPTER1.hpp"
 #include "game/story/story_kit.hpp"
 
 namespace game {

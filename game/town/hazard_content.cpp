@@ -226,13 +226,14 @@ void buildBroom(eng::Scene& scene, const PlayerRig& rig) {
     sweep->loop = true;
     auto* tool = holder->add<sapuScript>();
     tool->sapu = broom;
-    // The broom button (shown once the broom is bought) takes it out and puts it away.
-    if (eng::SceneObject* button = scene.findByName("PelBTN")) {
+    // The broom button (shown once the broom is bought) takes it out and puts
+    // it away; its own face is the icon, green while the broom is out.
+    if (eng::SceneObject* button = scene.findByName("PelBTN", true)) {
         if (auto* b = button->get<eng::Button>()) {
             b->onClick.push_back({tool, "SapuOn"});
-            eng::SceneObject* icon = scene.create("IkonSapu", button);
-            auto* img = icon->add<eng::Image>();
-            img->rect = {b->rect.x - 34, b->rect.y + (b->rect.h - 26) / 2, 26, 26};
+            auto* img = button->get<eng::Image>();
+            if (!img) img = button->add<eng::Image>();
+            img->rect = b->rect;
             img->color = sapuScript::kAwayColour;
             tool->img = img;
         }

@@ -10,6 +10,8 @@
 #include "game/player/pick_up.hpp"
 #include "game/shell/BukaTutupScript.hpp"
 #include "game/shell/MenuSystem.hpp"
+#include "game/shell/Stats.hpp"
+#include "game/shell/sewaPenjaga.hpp"
 #include "game/shell/UiPCSystem.hpp"
 #include "game/shell/butonCloseUI.hpp"
 #include "game/town/goods_templates.hpp"
@@ -101,10 +103,12 @@ void text(eng::Scene& scene, eng::SceneObject& page, const char* name, const std
 void buildOwnPages(eng::Scene& scene, eng::SceneObject& canvas, eng::SceneObject& desktop, UiPCSystem& pc) {
     const float body = kWindow.y + 70;
     pc.KaryawanPage = window(scene, desktop, "PageKaryawan", "Karyawan");
-    text(scene, *pc.KaryawanPage, "IsiKaryawan",
-         "Satpam toko menjaga barang dari pencuri.\n\n<b>Belum tersedia:</b> belum ada satpam yang bisa disewa.", body);
-    pages::button(scene, *pc.KaryawanPage, {"TombolSewaSatpam", "Segera", {kWindow.x + 24, body + 150, 200, 48}, {}})
-        ->get<eng::Button>()->interactable = false;
+    text(scene, *pc.KaryawanPage, "IsiKaryawan", "Satpam toko menjaga barang dari pencuri.", body);
+    auto* hiring = scene.create("SewaPenjaga", pc.KaryawanPage.get())->add<sewaPenjaga>();
+    hiring->statusTXT = pages::label(scene, *pc.KaryawanPage, "StatusSatpam", "", {kWindow.x + 24, body + 50, kWindow.w - 48, 60}, 18);
+    hiring->statusTXT->color = {0.1f, 0.16f, 0.23f, 1};
+    hiring->tombolSewa = pages::button(scene, *pc.KaryawanPage, {"TombolSewaSatpam", "Sewa Satpam", {kWindow.x + 24, body + 150, 200, 48},
+                                                                  {{hiring, "klikSewa"}}})->get<eng::Button>();
 
     pc.RatingPage = window(scene, desktop, "PageRating", "Rating Toko");
     text(scene, *pc.RatingPage, "IsiRating",
@@ -176,7 +180,11 @@ void buildDesktopButtons(eng::Scene& scene, eng::SceneObject& desktop, UiPCSyste
     shop.tombolTutup = pages::button(scene, desktop, {"TombolTutupToko", "Tutup Toko", switchRect, {{&shop, "klikTutupoko"}}});
     shop.tombolTutup->setActive(false);
 
-    pages::label(scene, desktop, "NamaOS", "<b>Lapakria OS</b>", {kTaskbar.x + 14, kTaskbar.y + 10, 200, 30}, 18);
+    pages::label(scene, desktop, "NamaOS", "<b>Lapakria OS</b>", {kTaskbar.x + 14, kTaskbar.y + 4, 200, 24}, 16);
+    // The day and weather when the computer was first switched on: the copies are not refreshed.
+    auto* stats = scene.create("StatsPC", &desktop)->add<Stats>();
+    stats->dayTXT = pages::label(scene, desktop, "HariPC", "", {kTaskbar.x + 14, kTaskbar.y + 26, 110, 20}, 13);
+    stats->cycleTXT = pages::label(scene, desktop, "CuacaPC", "", {kTaskbar.x + 130, kTaskbar.y + 26, 200, 20}, 13);
     pages::buttons(scene, desktop,
                    {{"TombolChannel", "Channel", {kTaskbar.x + 360, kTaskbar.y + 6, 130, 36}, {{&pc, "klikYT"}}},
                     {"TombolPlaylist", "#Lapakria", {kTaskbar.x + 500, kTaskbar.y + 6, 130, 36}, {{&pc, "klikPlaylist"}}},

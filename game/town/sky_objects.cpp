@@ -4,10 +4,13 @@
 #include <cstdint>
 
 #include "engine/mesh_kit.hpp"
+#include "engine/physics/box_collider.hpp"
 #include "engine/render.hpp"
 #include "engine/scene.hpp"
 #include "game/shell/DayAndNightControl.hpp"
 #include "game/shell/LampuMalam.hpp"
+#include "game/shell/batuMistis.hpp"
+#include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/town_layout.hpp"
 #include "game/town/town_scenery.hpp"
@@ -25,7 +28,7 @@ constexpr float kSkyRadius = 240;
 constexpr int kStars = 260;
 
 // Night: dark, but the moon still shows the street's shapes.
-const DayColors kNight{{0.2f, 0.22f, 0.34f, 1}, {0.12f, 0.13f, 0.2f, 1}, {0.04f, 0.04f, 0.06f, 1}};
+const DayColors kNight{{0.2f, 0.2f, 0.25f, 1}, {0.12f, 0.12f, 0.15f, 1}, {0.04f, 0.04f, 0.05f, 1}};
 // Dawn: a pale sky over a warm haze at the horizon.
 const DayColors kDawn{{0.58f, 0.63f, 0.8f, 1}, {0.7f, 0.6f, 0.52f, 1}, {0.28f, 0.22f, 0.2f, 1}};
 const DayColors kDay{{0.55f, 0.67f, 0.86f, 1}, {0.58f, 0.64f, 0.7f, 1}, {0.25f, 0.22f, 0.2f, 1}};
@@ -76,6 +79,18 @@ eng::SceneObject* skyBall(eng::Scene& scene, eng::SceneObject& parent, const cha
     return ball;
 }
 
+/// A mossy stone by the wishing tree that is only there by day.
+void buildDaytimeStone(eng::Scene& scene) {
+    eng::SceneObject* stone = scene.create("BatuMistis");
+    stone->setPosition({-474.0f, L::kGroundTop + 0.45f, -392.0f});
+    stone->setEulerAngles({0, 25, 8});
+    looks::addMeshTo(*stone, {eng::share(eng::roundedBox({1.4f, 0.9f, 1.1f}, 0.35f)), eng::Shape::Box, {0, 0, 0}, {1, 1, 1}},
+                     looks::material("BatuMistis", {0.42f, 0.45f, 0.4f, 1}));
+    stone->add<eng::BoxCollider>()->size = {1.4f, 0.9f, 1.1f};
+    addName(*stone, "Batu Mistis");
+    scene.create("PenjagaBatu")->add<batuMistis>()->batuMisstis = stone;
+}
+
 } // namespace
 
 DayAndNightControl* buildSky(eng::Scene& scene) {
@@ -97,8 +112,10 @@ DayAndNightControl* buildSky(eng::Scene& scene) {
     clock->moon = skyBall(scene, *pivot, "Bulan", kSkyRadius, 11, {0.9f, 0.92f, 1, 1});
     clock->StarDome = starDome(scene);
 
-    if (eng::SceneObject* lights = scene.findByName(kNightLightsName, true))
-        scene.create("LampuMalam")->add<LampuMalam>()->lampu = lights;
+    buildDaytimeStone(scene);
+    auto* lamps = scene.create("LampuMalam")->add<LampuMalam>();
+    lamps->lampu = scene.findByName(kNightLightsName, true);
+    lamps->nyalakan = [&scene](bool night) { lightScenery(scene, night); };
     return clock;
 }
 

@@ -116,15 +116,15 @@ void addHandButtons(eng::Scene& scene, PlayerRig& rig) {
         {"TombolTaruh", "Taruh", "TaruhBarang"},                {"TombolLempar", "Lempar", "Lempar"},
         {"TombolPutar", "Putar", "rotasiObj"},
     };
-    float y = 300;
+    float y = 395;   // below the play-time buttons of the right edge
     for (const HandButton& b : kButtons) {
         eng::SceneObject* obj = scene.create(b.object, canvas);
         obj->layer = scene.layerByName("UI");
         auto* button = obj->add<eng::Button>();
-        button->rect = {1130, y, 130, 60};
+        button->rect = {1130, y, 130, 54};
         button->label = b.label;
         button->onClick.push_back({rig.hand, b.operation});
-        y += 72;
+        y += 62;
     }
 }
 } // namespace

@@ -26,6 +26,7 @@
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
 #include "game/town/wish_tree.hpp"
+#include "game/town/minigames_town.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
@@ -302,6 +303,7 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
     buildWishTreeAndScooter(scene);
+    buildMinigamesAndEvents(scene, *core.canvas, *rig.body);
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();

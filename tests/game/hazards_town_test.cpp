@@ -183,6 +183,11 @@ TEST_F(HazardsTownTest, TheBroomSweepsTheShopsDirtAfterItWasBought) {
     seconds(1.2);
     EXPECT_FALSE(alive);
     EXPECT_LE(scene().findAll<game::kotoran>().size(), 6u);
+    // The broom button, its face the broom's icon, puts it away again.
+    ASSERT_TRUE(console("press PelBTN"));
+    EXPECT_FALSE(tool->pegangSapu);
+    EXPECT_FALSE(tool->sapu->activeSelf());
+    EXPECT_EQ(scene().findByName("PelBTN")->get<eng::Image>()->color, game::sapuScript::kAwayColour);
 }
 
 TEST_F(HazardsTownTest, TheBinThrowsAwayAProductDroppedIntoItAndAShelvedOnePays) {

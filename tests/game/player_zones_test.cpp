@@ -76,12 +76,19 @@ TEST_F(PlayerZonesTest, EachZoneOpensAndClosesItsPageAndTheCursor) {
         step();
         EXPECT_EQ(cursorFree(), c.freesCursor);
         eng::SceneObject* page = c.pageShown ? scene().findByName(c.pageShown, true) : nullptr;
-        if (page) EXPECT_TRUE(page->activeSelf());
+        if (page) {
+            EXPECT_TRUE(page->activeSelf());
+        }
         zones->onTriggerLeave(*volume);
         step();
-        if (c.locksOnLeave) EXPECT_FALSE(cursorFree());
-        if (c.freesCursor && !c.locksOnLeave) EXPECT_TRUE(cursorFree());
-        if (page) EXPECT_EQ(page->activeSelf(), !c.leaveHides);
+        if (c.locksOnLeave) {
+            EXPECT_FALSE(cursorFree());
+        } else if (c.freesCursor) {
+            EXPECT_TRUE(cursorFree());
+        }
+        if (page) {
+            EXPECT_EQ(page->activeSelf(), !c.leaveHides);
+        }
     }
 }
 

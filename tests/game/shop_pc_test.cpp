@@ -145,6 +145,8 @@ TEST_F(ShopPcTownTest, StandingAtTheComputerOpensTheDesktopAndWalkingAwayClosesI
     EXPECT_FALSE(shown("TombolTutupToko"));
     EXPECT_FALSE(shown("UiControl"));
     EXPECT_FALSE(scene().app().cursorLocked);
+    EXPECT_EQ(scene().findByName("HariPC")->get<eng::TextLabel>()->text, "Hari : 0");
+    EXPECT_EQ(scene().findByName("CuacaPC")->get<eng::TextLabel>()->text, "Cuaca : Pagi");
 
     ASSERT_TRUE(console("press TombolBukaToko"));
     frames(1);
@@ -163,8 +165,18 @@ TEST_F(ShopPcTownTest, StandingAtTheComputerOpensTheDesktopAndWalkingAwayClosesI
     ASSERT_TRUE(console("press TombolKaryawan"));
     frames(1);
     EXPECT_TRUE(shown("PageKaryawan"));
-    EXPECT_FALSE(scene().findByName("TombolSewaSatpam", true)->get<eng::Button>()->interactable)
-        << "no guard can be hired yet";
+    // The guard is hired here for its fee, once.
+    auto* money = scene().findFirst<game::uangSystem>();
+    money->uang = 500;
+    ASSERT_TRUE(console("press TombolSewaSatpam"));
+    EXPECT_EQ(scene().prefs().getFloat(game::keys::penjaga), 0) << "too little money";
+    money->uang = 1500;
+    ASSERT_TRUE(console("press TombolSewaSatpam"));
+    frames(1);
+    EXPECT_EQ(scene().prefs().getFloat(game::keys::penjaga), 1);
+    EXPECT_EQ(money->uang, 500);
+    EXPECT_FALSE(scene().findByName("TombolSewaSatpam", true)->get<eng::Button>()->interactable);
+    EXPECT_NE(scene().findByName("StatusSatpam", true)->get<eng::TextLabel>()->text.find("sudah bekerja"), std::string::npos);
 
     standAt({-440, 6.2f, -462});
     EXPECT_FALSE(shown("PagePC"));
@@ -207,16 +219,25 @@ TEST_F(ShopPcTownTest, TheTownsClockRunsFromMorningAndLightsTheLampsAtNight) {
     eng::SceneObject* lamps = scene().findByName("CahayaMalam", true);
     ASSERT_NE(lamps, nullptr);
     EXPECT_FALSE(lamps->activeSelf());
+    std::vector<eng::MeshRenderer*> clouds;
+    scene().findByName("Awan", true)->getAllInChildren(clouds);
+    ASSERT_FALSE(clouds.empty());
+    const float dayGlow = clouds.front()->material->emission;
     clock->currentTime = 0.85f;
     frames(5 * 50);
     EXPECT_EQ(clock->dayState, "Malam");
     EXPECT_TRUE(lamps->activeSelf());
+    EXPECT_LT(clouds.front()->material->emission, dayGlow) << "the clouds stop glowing at night";
     EXPECT_EQ(clock->directionalLight->intensity, 0);
     const eng::RenderSettings& r = scene().renderSettings();
     const eng::Color day = clock->dayColors.skyColor;
     EXPECT_LT(r.ambientSky.r + r.ambientSky.g + r.ambientSky.b, 0.4f * (day.r + day.g + day.b)) << "night is dark";
     EXPECT_GT(clock->starMaterial()->color.a, 0.9f);
     EXPECT_GT(noon, 0);
+    EXPECT_FALSE(shown("BatuMistis")) << "the stone is there by day only";
+    clock->currentTime = 0.3f;
+    frames(3);
+    EXPECT_TRUE(shown("BatuMistis"));
     // Every zone, spot and walker volume lets the hand's ray through.
     const int ignore = scene().layerByName("Ignore Raycast");
     for (const char* tag : {"pc", "pointLuar", "cube", "topup"})

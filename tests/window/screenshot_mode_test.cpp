@@ -83,7 +83,7 @@ TEST(ScreenshotModeTest, ThePictureViewsAreRealPicturesWithSkyAboveAndADarkerNig
         {"street", "--seconds 0 --script " + views + "street.txt", Sky::Day},
         {"night", "--seconds 0 --script " + views + "night.txt", Sky::Night},
     };
-    std::map<std::string, Band> whole;
+    std::map<std::string, Band> whole, skies;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Image img = shoot(folder, c.name, c.flags);
@@ -94,12 +94,15 @@ TEST(ScreenshotModeTest, ThePictureViewsAreRealPicturesWithSkyAboveAndADarkerNig
         EXPECT_LT(s.largestShare, 0.5) << "no colour covers most of it";
         whole[c.name] = band(img, 0, img.height);
         const Band top = band(img, 60, 140), bottom = band(img, img.height - 200, img.height - 60);
-        // By day and by night the sky is the bluest part of the picture, over a grey street.
-        if (c.sky != Sky::None) {
+        skies[c.name] = top;
+        // By day the sky is the bluest part of the picture, over a grey street;
+        // by night it is dark (below).
+        if (c.sky == Sky::Day) {
             EXPECT_GT(top.blueness, bottom.blueness + 10) << "sky above, ground below";
         }
     }
     EXPECT_LT(whole["night"].brightness, whole["street"].brightness * 0.6) << "night is darker than day";
+    EXPECT_LT(skies["night"].brightness, skies["street"].brightness * 0.5) << "the night's sky is dark";
 }
 
 TEST(ScreenshotModeTest, WritesARealPictureOfTheTownAt1280x720) {

@@ -1,4 +1,4 @@
-#include "engine/behaviour_pool.hpp"
+#include "engine/component_pool.hpp"
 
 #include <new>
 
@@ -42,7 +42,7 @@ void SlabPool::release(void* p, std::size_t size) noexcept {
     c.free = slot;
 }
 
-namespace behaviour_pool {
+namespace component_pool {
 
 #ifdef LAPAK_PLAIN_HEAP
 void* allocate(std::size_t size) { return ::operator new(size); }
@@ -58,6 +58,6 @@ void* allocate(std::size_t size) { return pool().allocate(size); }
 void release(void* p, std::size_t size) noexcept { pool().release(p, size); }
 #endif
 
-} // namespace behaviour_pool
+} // namespace component_pool
 
 } // namespace eng

@@ -1,11 +1,12 @@
 #pragma once
-// Where behaviours live in memory. The frame loop calls every behaviour of a
-// moment in the order they entered the scene; allocated one by one among
-// objects, names and components, each call was a cache miss. Behaviours of
-// one size are cut from shared blocks instead, so those made one after the
-// other (a shelf of products, a crowd of walkers) lie side by side and the
-// loop walks memory in order. Sanitizer builds use the plain heap, so that
-// its checks see every behaviour.
+// Where components live in memory. The frame loop calls every behaviour of a
+// moment in the order they entered the scene, and the physics sync reads
+// every collider and body before each step and query; allocated one by one
+// among objects and names, each was a cache miss. Components of one size are
+// cut from shared blocks instead, so those made one after the other (the
+// boxes, bodies and behaviours of a shelf of products, a crowd of walkers)
+// lie side by side and those loops walk memory in order. Sanitizer builds use
+// the plain heap, so that its checks see every component.
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -13,8 +14,8 @@
 namespace eng {
 
 /// Slots of a few sizes cut from large blocks; a freed slot is reused first.
-/// The blocks go with the pool; the behaviours' own pool is never destroyed,
-/// so that it outlives every behaviour (static destructors may destroy them
+/// The blocks go with the pool; the components' own pool is never destroyed,
+/// so that it outlives every component (static destructors may destroy them
 /// in any order).
 class SlabPool {
 public:
@@ -44,9 +45,9 @@ private:
     std::vector<char*> blocks_;
 };
 
-namespace behaviour_pool {
+namespace component_pool {
 void* allocate(std::size_t size);
 void release(void* p, std::size_t size) noexcept;
-} // namespace behaviour_pool
+} // namespace component_pool
 
 } // namespace eng

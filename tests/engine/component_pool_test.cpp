@@ -1,4 +1,4 @@
-// The pool behaviours are cut from: slots of one size lie side by side, a
+// The pool components are cut from: slots of one size lie side by side, a
 // freed slot is the next one given, and every slot is aligned.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/behaviour_pool.hpp"
+#include "engine/component_pool.hpp"
 
 namespace {
 
