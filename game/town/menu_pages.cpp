@@ -94,23 +94,26 @@ KeyBindingSettings* buildKeyPage(eng::Scene& scene, eng::SceneObject& settings) 
         const float x = i < perColumn ? 500.0f : 775.0f;
         const float y = 140.0f + 46.0f * static_cast<float>(i % perColumn);
         const std::string name = "TombolKunci_" + actions[i].id;
-        eng::SceneObject* row = pages::button(scene, *p, {name.c_str(), actions[i].label, {x, y, 265, 40}, {}});
+        eng::SceneObject* row = pages::button(scene, *p, {name.c_str(), actions[i].label, {x, y, 260, 40}, {}});
         auto* bindButton = row->add<KeyBindButton>();
         bindButton->action = actions[i].id;
         bindButton->settings = keys;
         row->get<eng::Button>()->onClick = {{bindButton, "dengar"}};
     }
     keys->status = pages::label(scene, *p, "StatusTombol", "", {270, 515, 740, 30}, 18);
-    pages::button(scene, *p, {"TombolResetKunci", "Kembalikan Awal", {270, 590, 250, 50}, {{keys, "resetTombol"}}});
+    pages::button(scene, *p, {"TombolResetKunci", "Kembalikan Awal", {270, 590, 220, 50}, {{keys, "resetTombol"}}});
     return keys;
 }
 
 /// The player's comforts: volumes, field of view and inverted look, over the
 /// settings page and shut with it.
 void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
+    auto* comfort = scene.create("ComfortSettings")->add<ComfortSettings>();
+    // The settings' own button that opens it, made before the pages over the
+    // settings so that their veil covers it.
+    pages::button(scene, settings, {"TombolKenyamanan", "Suara & Kontrol", {505, 590, 270, 50}, {{comfort, "buka"}}});
     eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 110, 700, 480});
     p->add<eng::ModalPage>();
-    auto* comfort = scene.create("ComfortSettings")->add<ComfortSettings>();
     comfort->page = p;
     pages::label(scene, *p, "JudulKenyamanan", "<b>Suara & Kontrol</b>", {320, 125, 400, 40}, 28);
     comfort->master = comfortSlider(scene, *p, 185, "VolumeUtama", "Volume Utama");
@@ -127,8 +130,6 @@ void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
     pages::label(scene, *p, "LabelAturTombol", "Tombol", {320, 464, 230, 30}, 20);
     pages::button(scene, *p, {"TombolAturKunci", "Atur Tombol", {560, 460, 250, 44}, {{keys, "buka"}, {comfort, "tutup"}}});
     pages::button(scene, *keys->page, {"TombolTutupKunci", "Kembali", {790, 590, 220, 50}, {{keys, "tutup"}, {comfort, "buka"}}});
-    // The settings' own button that opens it.
-    pages::button(scene, settings, {"TombolKenyamanan", "Suara & Kontrol", {505, 590, 270, 50}, {{comfort, "buka"}}});
 }
 
 eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu, grafikHD& hd,
