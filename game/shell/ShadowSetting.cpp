@@ -6,7 +6,9 @@
 
 namespace game {
 
-static const bool registered = eng::registerBehaviour<ShadowSetting>("ShadowSetting");
+static const bool registered = eng::registerBehaviour<ShadowSetting>(
+    "ShadowSetting", {LAPAK_OP(ShadowSetting, klikBayanganMati), LAPAK_OP(ShadowSetting, klikBayanganRendah),
+                      LAPAK_OP(ShadowSetting, klikBayanganTinggi)});
 
 void ShadowSetting::onCreate() { world().renderSettings().shadows = stored(prefs()); }
 

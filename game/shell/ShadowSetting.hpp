@@ -18,6 +18,11 @@ public:
     void onCreate() override;
     void onFrame() override;
 
+    /// The settings page's three buttons.
+    void klikBayanganMati() { store(prefs(), eng::ShadowQuality::Off); }
+    void klikBayanganRendah() { store(prefs(), eng::ShadowQuality::Low); }
+    void klikBayanganTinggi() { store(prefs(), eng::ShadowQuality::High); }
+
     /// The quality the store holds (the default when the key is missing or out of range).
     static eng::ShadowQuality stored(const eng::PreferenceStore& prefs);
     static void store(eng::PreferenceStore& prefs, eng::ShadowQuality quality);

@@ -1,5 +1,7 @@
 #include "game/town/menu_pages.hpp"
 
+#include "game/shell/ShadowSetting.hpp"
+
 #include "engine/animator.hpp"
 #include "engine/render.hpp"
 #include "engine/scene.hpp"
@@ -7,6 +9,7 @@
 #include "game/shell/Blank.hpp"
 #include "game/shell/ComfortSettings.hpp"
 #include "game/shell/MenuSystem.hpp"
+#include "game/shell/ShadowSetting.hpp"
 #include "game/shell/UpdateLog.hpp"
 #include "game/shell/KeyBindingSettings.hpp"
 #include "game/shell/grafikHD.hpp"
@@ -112,7 +115,7 @@ void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
     // The settings' own button that opens it, made before the pages over the
     // settings so that their veil covers it.
     pages::button(scene, settings, {"TombolKenyamanan", "Suara & Kontrol", {505, 590, 270, 50}, {{comfort, "buka"}}});
-    eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 110, 700, 480});
+    eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 110, 700, 535});
     p->add<eng::ModalPage>();
     comfort->page = p;
     pages::label(scene, *p, "JudulKenyamanan", "<b>Suara & Kontrol</b>", {320, 125, 400, 40}, 28);
@@ -124,8 +127,17 @@ void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
     pages::buttons(scene, *p, {
         {"TombolBalikNyala", "Nyala", {560, 405, 120, 44}, {{comfort, "balikNyala"}}},
         {"TombolBalikMati", "Mati", {690, 405, 120, 44}, {{comfort, "balikMati"}}},
-        {"TombolTutupKenyamanan", "Kembali", {530, 525, 220, 50}, {{comfort, "tutup"}}},
+        {"TombolTutupKenyamanan", "Kembali", {530, 580, 220, 50}, {{comfort, "tutup"}}},
     });
+    // The sun's shadow quality: the settings' own shadow buttons only play their sound.
+    if (auto* shadows = scene.findFirst<ShadowSetting>()) {
+        pages::label(scene, *p, "LabelKualitasBayangan", "Kualitas Bayangan", {320, 519, 230, 30}, 20);
+        pages::buttons(scene, *p, {
+            {"TombolBayanganKualitasMati", "Mati", {560, 515, 120, 44}, {{shadows, "klikBayanganMati"}}},
+            {"TombolBayanganRendah", "Rendah", {690, 515, 120, 44}, {{shadows, "klikBayanganRendah"}}},
+            {"TombolBayanganTinggi", "Tinggi", {820, 515, 120, 44}, {{shadows, "klikBayanganTinggi"}}},
+        });
+    }
     KeyBindingSettings* keys = buildKeyPage(scene, settings);
     pages::label(scene, *p, "LabelAturTombol", "Tombol", {320, 464, 230, 30}, 20);
     pages::button(scene, *p, {"TombolAturKunci", "Atur Tombol", {560, 460, 250, 44}, {{keys, "buka"}, {comfort, "tutup"}}});

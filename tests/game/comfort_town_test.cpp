@@ -52,6 +52,8 @@ TEST_F(ComfortTownTest, ThePageOpensFromTheSettingsAndItsValuesLastToTheNextStar
     slider("SliderVolumeMusik").setValue(0);
     slider("SliderSudutPandang").setValue(85);
     press("TombolBalikNyala");
+    press("TombolBayanganTinggi");
+    EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::High) << "the sun's shadows at once";
     const auto now = game::ComfortSettings::stored(scene().prefs());
     EXPECT_FLOAT_EQ(now.master, 0.4f) << "stored as soon as it moves";
     EXPECT_FLOAT_EQ(now.effects, 0.7f);
@@ -69,6 +71,11 @@ TEST_F(ComfortTownTest, ThePageOpensFromTheSettingsAndItsValuesLastToTheNextStar
     EXPECT_FLOAT_EQ(slider("SliderSudutPandang").value, 85);
     EXPECT_FLOAT_EQ(player().playerCamera->fieldOfView, 85);
     EXPECT_TRUE(player().invertLook);
+    EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::High);
+    press("TombolPengaturan");
+    press("TombolKenyamanan");
+    press("TombolBayanganKualitasMati");
+    EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::Off);
 }
 
 TEST_F(ComfortTownTest, InvertedLookTurnsTheMouseTiltOver) {
