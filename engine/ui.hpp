@@ -1,5 +1,5 @@
 #pragma once
-// The interface model: plain components that the Parts read and write and the
+// The interface model: plain components that the behaviours read and write and the
 // window draws. A page is a scene object under a Canvas, shown or hidden.
 #include <string>
 #include <vector>

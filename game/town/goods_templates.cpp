@@ -341,7 +341,7 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
     // Entry 0 is the template's own finish; entries 1 to 5 are the looks.
     pc->mat = spreadMaterials("PcSultan", PcSultan::kLooks);
     pc->mat.insert(pc->mat.begin(), material("PcSultan0", base));
-    // Part 0 is the monitor, always there; parts 1 and 2 are the lighting kits.
+    // Piece 0 is the monitor, always there; pieces 1 and 2 are the lighting kits.
     const std::array<BoxLook, 3> parts{{{{0.55f, 0.35f, 0.05f}, base},
                                         {{0.02f, 0.45f, 0.45f}, {0.2f, 0.9f, 1.0f, 1}},
                                         {{0.02f, 0.45f, 0.45f}, {1.0f, 0.3f, 0.8f, 1}}}};

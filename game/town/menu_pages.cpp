@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-using pages::ButtonSpec;
+using pages::ButtonDesc;
 
 constexpr const char* kUpdateNotes =
     "<b>V1.25</b>\n"
@@ -64,10 +64,10 @@ void fillMainMenu(eng::Scene& scene, eng::SceneObject& menuPage, MenuSystem& men
 
 /// A row of the settings page: its title on the left, its buttons after it.
 void settingsRow(eng::Scene& scene, eng::SceneObject& page, float y, const char* name, const char* title,
-                 std::vector<ButtonSpec> row) {
+                 std::vector<ButtonDesc> row) {
     pages::label(scene, page, name, title, {270, y + 8, 230, 30}, 20);
     float x = 510;
-    for (ButtonSpec& b : row) {
+    for (ButtonDesc& b : row) {
         b.rect = {x, y, b.rect.w > 0 ? b.rect.w : 120, 44};
         x += b.rect.w + 10;
         pages::button(scene, page, b);

@@ -29,18 +29,18 @@ eng::TextLabel* label(eng::Scene& scene, eng::SceneObject& parent, const char* n
     return l;
 }
 
-eng::SceneObject* button(eng::Scene& scene, eng::SceneObject& parent, const ButtonSpec& spec) {
-    eng::SceneObject* obj = scene.create(spec.name, &parent);
+eng::SceneObject* button(eng::Scene& scene, eng::SceneObject& parent, const ButtonDesc& desc) {
+    eng::SceneObject* obj = scene.create(desc.name, &parent);
     obj->layer = parent.layer;
     auto* b = obj->add<eng::Button>();
-    b->label = spec.text;
-    b->rect = spec.rect;
-    b->onClick = spec.onClick;
+    b->label = desc.text;
+    b->rect = desc.rect;
+    b->onClick = desc.onClick;
     return obj;
 }
 
-void buttons(eng::Scene& scene, eng::SceneObject& parent, const std::vector<ButtonSpec>& specs) {
-    for (const ButtonSpec& spec : specs) button(scene, parent, spec);
+void buttons(eng::Scene& scene, eng::SceneObject& parent, const std::vector<ButtonDesc>& descs) {
+    for (const ButtonDesc& desc : descs) button(scene, parent, desc);
 }
 
 } // namespace game::pages

@@ -16,7 +16,7 @@ namespace game::pages {
 
 /// One button: its object's name (unique, the console presses it by name),
 /// its text, its place and the operations it runs in order.
-struct ButtonSpec {
+struct ButtonDesc {
     const char* name;
     std::string text;
     eng::UiRect rect;
@@ -28,7 +28,7 @@ eng::SceneObject* page(eng::Scene& scene, eng::SceneObject& parent, const char* 
                        eng::UiRect backing = {}, eng::Color color = {0.08f, 0.1f, 0.14f, 0.92f});
 eng::TextLabel* label(eng::Scene& scene, eng::SceneObject& parent, const char* name, const std::string& text,
                       eng::UiRect rect, float fontSize = 18);
-eng::SceneObject* button(eng::Scene& scene, eng::SceneObject& parent, const ButtonSpec& spec);
-void buttons(eng::Scene& scene, eng::SceneObject& parent, const std::vector<ButtonSpec>& specs);
+eng::SceneObject* button(eng::Scene& scene, eng::SceneObject& parent, const ButtonDesc& desc);
+void buttons(eng::Scene& scene, eng::SceneObject& parent, const std::vector<ButtonDesc>& descs);
 
 } // namespace game::pages

@@ -28,7 +28,7 @@ namespace {
 
 namespace L = layout;
 using eng::Vec3;
-using pages::ButtonSpec;
+using pages::ButtonDesc;
 
 // The computer stands on the counter, facing the player's side of it.
 const Vec3 kMonitor{-425.0f, L::kGroundTop + 1.45f, -467.0f};
