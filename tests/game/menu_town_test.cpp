@@ -14,29 +14,16 @@
 #include "game/shell/MenuSystem.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/SaveSystem.hpp"
+#include "tests/support/test_session.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
 
-class MenuTownTest : public ::testing::Test {
+class MenuTownTest : public ::testing::Test, protected testing_support::RestartingSession {
 protected:
-    MenuTownTest() { start(); }
-
-    /// A new start of the game over the same data folder.
-    void start() {
-        session_.reset();
-        game::SessionOptions o;
-        o.dataDir = data_.path();
-        o.quietLog = true;
-        session_ = std::make_unique<game::Session>(o);
-        frames(2);
-    }
-    eng::Scene& scene() { return session_->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) session_->step();
-    }
+    /// Runs a console line that must succeed (without the frame after it).
     std::string run(const std::string& line) {
-        const auto result = session_->console().execute(line);
+        const auto result = session().console().execute(line);
         EXPECT_TRUE(result.ok) << line << ": " << result.text;
         return result.text;
     }
@@ -51,9 +38,6 @@ protected:
         return o && o->activeInHierarchy();
     }
     int count(const std::string& tag) { return static_cast<int>(scene().findWithTag(tag).size()); }
-
-    testing_support::TempFolder data_;   // first: it outlives every session
-    std::unique_ptr<game::Session> session_;
 };
 
 TEST_F(MenuTownTest, GiftsAcrossThreeStartsAndThePrivacyPageOnlyUntilAccepted) {
