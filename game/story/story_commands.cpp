@@ -9,6 +9,9 @@
 #include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/story/TarnoDepanLapakria.hpp"
+#include "game/story/TdanBDiLapakjaya13.hpp"
+#include "game/story/TdanBDiMarkas13.hpp"
+#include "game/story/TdanBMarkas.hpp"
 #include "game/story/bimoSit.hpp"
 #include "game/story/misi1.hpp"
 #include "game/story/tarno1.hpp"
@@ -38,7 +41,7 @@ std::string storyState(eng::Scene& scene) {
     for (const char* key : kStoryKeys)
         if (scene.prefs().getFloat(key) == 1.0f) out.append(" ").append(key);
     out += "\nshown:";
-    appendShown<misi1, tarno1, TarnoDepanLapakria, bimoSit>(scene, out);
+    appendShown<misi1, tarno1, TarnoDepanLapakria, bimoSit, TdanBMarkas, TdanBDiLapakjaya13, TdanBDiMarkas13>(scene, out);
     return out;
 }
 } // namespace

@@ -52,6 +52,13 @@ void addBody(eng::Scene& scene, eng::SceneObject& body, const FigureLook& look) 
 }
 } // namespace
 
+void addPerson(eng::Scene& scene, eng::SceneObject& figure, const FigureLook& look, Vec3 offset) {
+    eng::SceneObject* body = scene.create("Badan", &figure);
+    body->localPosition = offset;
+    body->localScale = Vec3(look.scale);
+    addBody(scene, *body, look);
+}
+
 Figure addFigure(eng::Scene& scene, const std::string& name, Vec3 foot, float yaw, const FigureLook& look,
                  const std::string& text, bool shown) {
     eng::SceneObject* root = scene.create(name);

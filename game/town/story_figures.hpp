@@ -28,6 +28,10 @@ struct Figure {
     eng::TextLabel* chat = nullptr;   ///< the speech label over the head
 };
 
+/// One more person under a figure (a pair sharing one label and volume),
+/// standing at `offset` from the figure's foot.
+void addPerson(eng::Scene& scene, eng::SceneObject& figure, const FigureLook& look, eng::Vec3 offset);
+
 /// A figure named `name` standing at `foot`, facing `yaw` degrees, with its
 /// label showing `text`, shown or hidden.
 Figure addFigure(eng::Scene& scene, const std::string& name, eng::Vec3 foot, float yaw, const FigureLook& look,

@@ -12,6 +12,7 @@
 #include "game/story/bimoSit.hpp"
 #include "game/story/misi1.hpp"
 #include "game/story/tarno1.hpp"
+#include "game/town/gang_base_town.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/page_kit.hpp"
@@ -154,6 +155,7 @@ void buildStory(eng::Scene& scene) {
         c.tarnoDiMarkas = baseBoss.root;
         c.bimoSit = deputy.root;
     });
+    buildGangBase(scene);
 }
 
 } // namespace game
