@@ -27,6 +27,7 @@
 #include "game/town/world_store.hpp"
 #include "game/town/wish_tree.hpp"
 #include "game/town/minigames_town.hpp"
+#include "game/town/spin_wheels_town.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
@@ -304,6 +305,7 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     buildWorldStore(scene);
     buildWishTreeAndScooter(scene);
     buildMinigamesAndEvents(scene, *core.canvas, *rig.body);
+    buildSpinWheels(scene, *core.canvas, *rig.body);
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();
