@@ -113,7 +113,7 @@ void buildPaidWheel(eng::Scene& scene, eng::SceneObject& canvas, PlayerZones* zo
         s.winText = prize;
     });
 
-    eng::SceneObject* zone = zoneInFront(scene, "ZonaJudi", tags::judi, {kCorner.x + 0.6f, L::kGroundTop, kCorner.z - 3.0f});
+    eng::SceneObject* zone = zoneInFront(scene, "ZonaJudi", tags::judi, {kCorner.x + 2.5f, L::kGroundTop, kCorner.z - 3.0f});
     auto* play = zone->add<JudiPlay>();
 
     eng::SceneObject* page = pages::page(scene, canvas, "PageJudi", false, {390, 530, 500, 150});
@@ -142,8 +142,9 @@ void buildFreeWheel(eng::Scene& scene) {
         s.section = static_cast<int32_t>(kFreePrizes.size());
         s.PrizeName = kFreePrizes;
         s.winText = prize;
+        s.jangkauan = 6;   // from anywhere in its zone
     });
-    zoneInFront(scene, "ZonaRodaGratis", tags::Untagged, {kCorner.x + 0.6f, L::kGroundTop, kCorner.z + 3.0f})
+    zoneInFront(scene, "ZonaRodaGratis", tags::Untagged, {kCorner.x + 1.5f, L::kGroundTop, kCorner.z + 3.0f})
         ->addWired<SpiningZone>([&](SpiningZone& z) { z.roda = wheel; });
 }
 
