@@ -65,7 +65,7 @@ std::string WorldChecksum::differences(const WorldChecksum& o) const {
     auto part = [&](bool differs, const char* name) { if (differs) s += (s.empty() ? "" : ", ") + std::string(name); };
     part(frame != o.frame, "frame count");
     part(time != o.time, "game time");
-    part(random != o.random, "random draws");
+    part(random != o.random, "random source");
     part(prefs != o.prefs, "preferences");
     part(objects != o.objects, "objects");
     return s;
