@@ -204,8 +204,9 @@ std::vector<SceneObject*> Scene::findWithTag(const std::string& tag) const {
 }
 
 SceneObject* Scene::findFirstWithTag(const std::string& tag) const {
-    auto all = findWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    for (SceneObject* o : shownObjects())
+        if (o->tag == tag) return o;
+    return nullptr;
 }
 
 SceneObject* Scene::findByName(const std::string& name, bool includeHidden) const {
