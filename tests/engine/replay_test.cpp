@@ -22,6 +22,8 @@ using namespace eng;
 struct Echo : BehaviourOf<Echo> {
     std::vector<std::string> trace;
     int bumps = 0;
+    Slider* slider = nullptr;
+    InputField* field = nullptr;
     void onFrame() override {
         auto& in = input();
         Vec3 p = object()->localPosition;
@@ -38,14 +40,16 @@ struct Echo : BehaviourOf<Echo> {
             line += " t" + std::to_string(t.fingerId) + ":" + std::to_string(static_cast<int>(t.phase)) + "@" +
                     std::to_string(t.position.x);
         if (in.pressed(Key::E)) line += " draw" + std::to_string(random().range(0, 1000));
-        trace.push_back(line + " bumps" + std::to_string(bumps));
+        trace.push_back(line + " bumps" + std::to_string(bumps) + " slider" + std::to_string(slider->value) + " field:" +
+                        field->text);
     }
     void bump() { prefs().setInt("bumps", ++bumps); }
 };
 [[maybe_unused]] const bool echoRegistered = registerBehaviour<Echo>("ReplayEcho", {LAPAK_OP(Echo, bump)});
 
-/// A scene with the echo, a console that steps it, and a button (the second
-/// of two siblings of one name) bound to the echo's bump.
+/// A scene with the echo, a console that steps it, a button (the second of
+/// two siblings of one name) bound to the echo's bump, a slider and a field
+/// whose end of edit bumps too.
 class SmallWorld {
 public:
     explicit SmallWorld(uint64_t seed = 3) : scene(options(seed)), console(scene, [this] { scene.frame(kStep); }, kStep) {
@@ -54,6 +58,11 @@ public:
         scene.create("Twin", page);
         button = scene.create("Twin", page)->add<Button>();
         button->onClick = {{Ref<Behaviour>(echo), "bump"}};
+        slider = scene.create("Volume", page)->add<Slider>();
+        field = scene.create("Name", page)->add<InputField>();
+        field->onEndEdit = {{Ref<Behaviour>(echo), "bump"}};
+        echo->slider = slider;
+        echo->field = field;
         console.add("bump", "", [this](const Console::Args&) { echo->bump(); return std::string("ok"); });
     }
     static constexpr double kStep = 0.0125;
@@ -61,6 +70,8 @@ public:
     Console console;
     Echo* echo = nullptr;
     Button* button = nullptr;
+    Slider* slider = nullptr;
+    InputField* field = nullptr;
 
 private:
     static SceneOptions options(uint64_t seed) {
@@ -87,10 +98,16 @@ void playFrame(SmallWorld& w, int i, Recorder* recorder) {
     case 12: in.setTouches({{0, {120, 200}, {0, 0}, TouchPhase::Ended}}); break;
     case 13: in.setScreenSize({800, 600}); in.setMousePosition({10, 20}); in.feedKey(Key::Q, true); break;
     case 15: w.console.execute("bump"); w.console.execute("step 3"); break;
-    case 16: {
-        WidgetRequest press{WidgetRequest::Kind::Press, w.button->object(), 0, {}};
-        if (recorder) recorder->widget(press);
-        applyWidgetRequest(press);
+    case 16:
+    case 17:
+    case 18:
+    case 19: {
+        const WidgetRequest asked[] = {{WidgetRequest::Kind::Press, w.button->object(), 0, {}},
+                                       {WidgetRequest::Kind::Slide, w.slider->object(), 0.25f, {}},
+                                       {WidgetRequest::Kind::Edit, w.field->object(), 0, "ha"},
+                                       {WidgetRequest::Kind::EndEdit, w.field->object(), 0, "hai"}};
+        if (recorder) recorder->widget(asked[i - 16]);
+        applyWidgetRequest(asked[i - 16]);
         break;
     }
     case 20: in.setAxisOverride("Horizontal", std::nullopt); in.setHeld(Key::E, true); break;
