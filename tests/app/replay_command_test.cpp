@@ -3,9 +3,14 @@
 // recording decides are refused with one clear line.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "tests/support/test_world.hpp"
 
@@ -78,6 +83,31 @@ TEST_F(ReplayCommandTest, ACutRecordingPlaysToItsLastWholeFrame) {
     }
     std::ofstream(dir() / "cut.rec", std::ios::binary) << bytes.substr(0, bytes.size() * 2 / 3);
     const GameRun replayed = replay(dir() / "cut.rec", "c");
+    EXPECT_EQ(replayed.code, 0) << replayed.out;
+    EXPECT_NE(replayed.out.find("replay: the recording was cut short"), std::string::npos) << replayed.out;
+    EXPECT_EQ(replayed.out.find("drifted"), std::string::npos) << replayed.out;
+}
+
+TEST_F(ReplayCommandTest, AGameKilledWhileRecordingLeavesAPlayThatReplaysToItsLastFrames) {
+    const fs::path file = dir() / "killed.rec";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string data = (dir() / "k").string(), out = file.string();
+        ::execl(LAPAKRIA_BIN, LAPAKRIA_BIN, "--headless", "--autoplay", "--seconds", "100000", "--data-dir", data.c_str(),
+                "--record", out.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Killed without warning once some seconds of play are on disk.
+    auto size = [&] {
+        std::error_code ec;
+        const auto n = fs::file_size(file, ec);
+        return ec ? 0 : n;
+    };
+    for (int i = 0; i < 600 && size() < 30000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    ASSERT_GE(size(), 30000u);
+    const GameRun replayed = replay(file, "after-kill");
     EXPECT_EQ(replayed.code, 0) << replayed.out;
     EXPECT_NE(replayed.out.find("replay: the recording was cut short"), std::string::npos) << replayed.out;
     EXPECT_EQ(replayed.out.find("drifted"), std::string::npos) << replayed.out;
