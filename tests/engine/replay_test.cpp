@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "engine/console.hpp"
 #include "engine/operations.hpp"
@@ -229,6 +230,8 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithAClearReason) {
         {"a newer format", newer, "format 2; this game reads format 1"},
         {"a flipped byte", flipped, "damaged at byte"},
         {"bytes after the end", bytes_ + "x", "goes on after its end"},
+        {"a length beyond any record", start + "H\xff\xff\xff\xff\x0f", "damaged at byte 12"},
+        {"an unknown kind at the cut", head + "Z", "damaged at byte"},
         {"a frame before the header", start + record(RecordKind::Frame, "\x01\x00"), "out of place"},
         {"no start mark", head, "cut short before its play begins"},
         {"a file outside the folder", head + record(RecordKind::DataFile, encodeDataFile({"../escape", "x"})),
@@ -237,13 +240,42 @@ TEST_F(ReplayTest, DamagedOrForeignFilesAreRefusedWithAClearReason) {
         {"a frame of nonsense", head + record(RecordKind::Start, "") + record(RecordKind::Frame, "\x05\xff\xff"),
          "cannot read"},
         {"an unknown record", head + record(RecordKind::Start, "") + record(static_cast<RecordKind>('Z'), ""),
-         "cannot read"},
+         "damaged at byte"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(Recording::parse(c.bytes, error)) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST_F(ReplayTest, RecordsWithMangledContentAreRefusedOrPlayedWithoutHarm) {
+    // Bytes changed inside a record and checked again, so that they reach the
+    // readers: each file is refused or plays (drifting, perhaps) without a fault.
+    std::string error;
+    auto whole = Recording::parse(bytes_, error);
+    ASSERT_TRUE(whole);
+    std::mt19937 rng(11);
+    int played = 0;
+    for (int run = 0; run < 400; ++run) {
+        const auto& r = whole->records[rng() % whole->records.size()];
+        const size_t recordAt = r.begin - 1 - (r.size < 128 ? 1 : 2);   // its kind and length before it
+        std::string payload(whole->payload(r));
+        for (int k = 0; k < 1 + static_cast<int>(rng() % 3) && !payload.empty(); ++k)
+            payload[rng() % payload.size()] = static_cast<char>(rng());
+        const std::string mangled = bytes_.substr(0, recordAt) + encodeRecord(r.kind, payload) + bytes_.substr(r.begin + r.size + 4);
+        auto rec = Recording::parse(mangled, error);
+        if (!rec) continue;
+        SmallWorld w;
+        ReplayPlayer player(rec, w.scene, w.console);
+        player.report = [](const std::string&) {};
+        w.scene.setFrameTap(&player);
+        while (player.advance()) {}
+        player.finish();
+        w.scene.setFrameTap(nullptr);
+        ++played;
+    }
+    EXPECT_GT(played, 50);
 }
 
 } // namespace
