@@ -250,8 +250,10 @@ void Scene::dispatch(std::vector<Behaviour*>& list, Fn&& fn) {
 void Scene::frame(double seconds) { frameTicks(secondsToTicks(seconds)); }
 
 void Scene::frameTicks(int64_t real) {
-    // 1. Input: what the front end fed becomes this frame's state.
+    // 1. Input: what the front end fed becomes this frame's state (a replay
+    //    puts back the recorded state and duration instead).
     input_.beginFrame();
+    if (tap_) real = tap_->frameStarts(real, input_);
 
     // 2. Time: game time moves by the scaled frame duration.
     int64_t scaled = static_cast<int64_t>(std::llround(static_cast<double>(real) * time_.timeScale));
@@ -285,6 +287,7 @@ void Scene::frameTicks(int64_t real) {
 
     // 9. End-of-frame destruction.
     sweepDestroyed();
+    if (tap_) tap_->frameEnded();
 }
 
 void Scene::runFirstFrames() {

@@ -9,6 +9,7 @@
 #include "game/core/SfxManager.hpp"
 #include "game/core/tags.hpp"
 #include "game/player/DetectNama.hpp"
+#include "game/player/PengambilObjeck.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/counter_press.hpp"
 #include "game/player/hand_tags.hpp"
@@ -105,6 +106,10 @@ void PlayerRayCast::AmbilBarang() {
 }
 
 void PlayerRayCast::TaruhBarang() {
+    // A thing set out where the placement preview shows it red stays up.
+    if (placedThing())
+        for (auto* preview : world().findAll<PengambilObjeck>())
+            if (preview->tangan.get() == this && !preview->mayPutDown()) return;
     setHintPanel(false);
     eng::SceneObject* thing = carried();
     if (!thing) return;
@@ -219,6 +224,7 @@ void PlayerRayCast::lookWhileEmpty(const eng::Vec3& origin, const eng::Vec3& dir
 void PlayerRayCast::lookWhileCarrying(const eng::Vec3& origin, const eng::Vec3& direction) {
     // Both targets stay frozen while something is carried.
     auto hit = world().physics().raycast(origin, direction, kPlacementReach, ~LayerMask1);
+    placementRayHits_ = hit.has_value();
     if (!hit) return;
     hitInfoDetail = RayHitRecord::of(*hit);
     if (apakahtaruhditangan) return;
