@@ -45,6 +45,9 @@ public:
     /// Runs what the interface asked for while it was drawn: widget requests and
     /// console commands. Call between frames.
     void runRequests();
+    /// Watching a replay: the window's input, clicks and console lines reach
+    /// nothing of the game, and the cursor stays free.
+    void setWatching(bool watching) { watching_ = watching; }
 
 private:
     explicit Frontend(game::Session& session);
@@ -63,6 +66,7 @@ private:
     WindowModeFollower windowMode_;
     FrameView view_;
     bool hintsUnfolded_ = true;
+    bool watching_ = false;
     eng::Ref<eng::SceneObject> hintsPage_;   ///< the game's key-hint page, found once
 };
 

@@ -25,8 +25,10 @@
 #include "game/town/story_town.hpp"
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
+#include "game/town/computer_store.hpp"
 #include "game/town/wish_tree.hpp"
 #include "game/town/minigames_town.hpp"
+#include "game/town/spin_wheels_town.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/comfort_content.hpp"
 #include "game/town/decor_shop.hpp"
@@ -304,8 +306,10 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     buildHazards(scene, *core.canvas, rig);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
+    buildComputerStore(scene, *core.canvas);
     buildWishTreeAndScooter(scene);
     buildMinigamesAndEvents(scene, *core.canvas, *rig.body);
+    buildSpinWheels(scene, *core.canvas, *rig.body);
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();
