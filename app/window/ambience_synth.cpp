@@ -39,16 +39,18 @@ float noiseAt(uint32_t i) {
     return static_cast<float>(h & 0xffffff) / static_cast<float>(0x800000) - 1.0f;
 }
 
-/// Low-passed noise over the whole loop; the filter runs round twice, so its
-/// state where the loop starts again is the state it had at the end.
+/// Low-passed noise over the whole loop (two poles, so far traffic stays
+/// dull); the filter runs round twice, so its state where the loop starts
+/// again is the state it had at the end.
 Samples lowNoise(size_t n, float cutoffHz) {
     Samples out(n);
     const float a = kTwoPi * cutoffHz / kSampleRate;
-    float low = 0;
+    float first = 0, second = 0;
     for (int pass = 0; pass < 2; ++pass)
         for (size_t i = 0; i < n; ++i) {
-            low += a * (noiseAt(static_cast<uint32_t>(i)) - low);
-            out[i] = low;
+            first += a * (noiseAt(static_cast<uint32_t>(i)) - first);
+            second += a * (first - second);
+            out[i] = second;
         }
     return out;
 }
@@ -79,13 +81,13 @@ Samples synthesiseTownAmbience() {
     for (size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kSampleRate;
         const float swell = 0.75f + 0.25f * std::sin(kTwoPi * t * 2 / kSeconds);
-        b.samples()[i] += 1.2f * rumble[i] * swell;
+        b.samples()[i] += 1.8f * rumble[i] * swell;
     }
     for (const Car& car : cars) {
         size_t i = static_cast<size_t>(car.at * kSampleRate);
         b.add(car.at, car.length, [&](float t) {
             const float env = std::sin(3.14159f * t / car.length);
-            return 0.35f * hiss[i++ % n] * env * env;
+            return 0.5f * hiss[i++ % n] * env * env;
         });
     }
     // Birds: small groups of chirps at their own pitches.
@@ -98,6 +100,27 @@ Samples synthesiseTownAmbience() {
     for (const Bird& bird : birds)
         for (int k = 0; k < bird.count; ++k)
             chirp(b, bird.at + k * bird.gap, bird.length, bird.f0, bird.f1, 0.08f);
+    return b.take();
+}
+
+Samples synthesiseNightAmbience() {
+    constexpr float kSeconds = 12;
+    LoopBuffer b(kSeconds);
+    const Samples rumble = lowNoise(b.size(), 120);
+    for (size_t i = 0; i < b.size(); ++i) b.samples()[i] += 0.5f * rumble[i];
+    // Each cricket: a run of quick pulses of one high tone, again and again (whole times in the loop).
+    struct Cricket { float pitch, first, every; int pulses; float level; };
+    constexpr std::array<Cricket, 3> crickets{{
+        {4400, 0.1f, 0.75f, 3, 0.05f}, {4900, 0.4f, 1.0f, 4, 0.035f}, {3900, 0.25f, 1.5f, 3, 0.03f},
+    }};
+    constexpr float kPulse = 0.018f, kPulseGap = 0.035f;
+    for (const Cricket& c : crickets)
+        for (float at = c.first; at < kSeconds; at += c.every)
+            for (int k = 0; k < c.pulses; ++k)
+                b.add(at + k * kPulseGap, kPulse, [&](float t) {
+                    const float env = std::sin(3.14159f * t / kPulse);
+                    return c.level * env * std::sin(kTwoPi * c.pitch * t);
+                });
     return b.take();
 }
 

@@ -26,6 +26,7 @@ constexpr SoundRow kSounds[] = {
     {"sfxWhoost", {0.5f, Bus::Effects}, nullptr},
     {"musikToko", {0.7f, Bus::Music}, synthesiseMusicLoop},
     {"suasanaKota", {0.8f, Bus::Effects}, synthesiseTownAmbience},
+    {"suasanaMalam", {0.8f, Bus::Effects}, synthesiseNightAmbience},
     {"sapu", {0.35f, Bus::Effects}, synthesiseBroomSweep},
 };
 constexpr SoundSpec kOtherClip{0.5f, Bus::Effects};

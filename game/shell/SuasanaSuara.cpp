@@ -18,22 +18,23 @@ float approach(float from, float to, float step) {
 }
 } // namespace
 
-float SuasanaSuara::ambienceOf(std::string_view phase) {
+const SuasanaSuara::PhaseLevel& SuasanaSuara::ambienceOf(std::string_view phase) {
     for (const PhaseLevel& row : kAmbienceByPhase)
-        if (row.phase == phase) return row.level;
-    return kAmbienceByPhase.front().level;
+        if (row.phase == phase) return row;
+    return kAmbienceByPhase.front();
 }
 
 SuasanaSuara::Levels SuasanaSuara::target() const {
-    const float town = ambienceOf(jam ? jam->dayState : "");
-    if (!player || !player->activeInHierarchy()) return {1, town * kAmbienceAtMenu};
-    if (kaki && kaki->diLapakria) return {1, town * kAmbienceInside};
-    return {0, town};
+    const PhaseLevel& town = ambienceOf(jam ? jam->dayState : "");
+    const auto with = [&](float music, float share) { return Levels{music, town.day * share, town.night * share}; };
+    if (!player || !player->activeInHierarchy()) return with(1, kAmbienceAtMenu);
+    if (kaki && kaki->diLapakria) return with(1, kAmbienceInside);
+    return with(0, 1);
 }
 
 void SuasanaSuara::onFirstFrame() {
-    // Both loops start silent and swell to their levels.
-    for (eng::AudioSource* loop : {musik.get(), suasana.get()}) {
+    // The loops start silent and swell to their levels.
+    for (eng::AudioSource* loop : {musik.get(), suasana.get(), malam.get()}) {
         if (!loop) continue;
         loop->loop = true;
         loop->volume = 0;
@@ -46,7 +47,8 @@ void SuasanaSuara::onFrame() {
     // Real time: the sound eases on while the settings hold the game still.
     const float step = time().unscaledDeltaTime() / kSwingSeconds;
     if (musik) musik->volume = approach(musik->volume, to.music, step);
-    if (suasana) suasana->volume = approach(suasana->volume, to.ambience, step);
+    if (suasana) suasana->volume = approach(suasana->volume, to.day, step);
+    if (malam) malam->volume = approach(malam->volume, to.night, step);
 }
 
 } // namespace game

@@ -28,7 +28,8 @@ void buildComforts(eng::Scene& scene, PopupWindow& popup, eng::SceneObject& play
     eng::SceneObject* holder = scene.create("SuasanaSuara");
     auto* sound = holder->add<SuasanaSuara>();
     sound->musik = loopSource(scene, *holder, "MusikToko", SuasanaSuara::kMusicClip);
-    sound->suasana = loopSource(scene, *holder, "SuasanaKota", SuasanaSuara::kAmbienceClip);
+    sound->suasana = loopSource(scene, *holder, "SuasanaKota", SuasanaSuara::kDayClip);
+    sound->malam = loopSource(scene, *holder, "SuasanaMalam", SuasanaSuara::kNightClip);
     sound->player = &player;
     sound->kaki = &feet;
     sound->jam = scene.findFirst<DayAndNightControl>();

@@ -1,6 +1,6 @@
 // The sound of the place in the running town: the shop's music inside the
-// shop, the town's ambience outside, quieter at night; the front end holds
-// both loops at the volumes the scene lists.
+// shop, the town's ambience outside, crickets and quieter at night; the front
+// end holds the loops at the volumes the scene lists.
 #include <gtest/gtest.h>
 
 #include "engine/scene.hpp"
@@ -26,10 +26,12 @@ protected:
     /// Lets the volumes settle, then checks them against the levels of the moment.
     void expectSettled(float music, float ambienceShare) {
         frames(100);   // two seconds: a whole swing takes kSwingSeconds
-        const float town = SuasanaSuara::ambienceOf(scene().findFirst<game::DayAndNightControl>()->dayState);
+        const auto& town = SuasanaSuara::ambienceOf(scene().findFirst<game::DayAndNightControl>()->dayState);
         EXPECT_FLOAT_EQ(held(SuasanaSuara::kMusicClip), music);
-        EXPECT_FLOAT_EQ(held(SuasanaSuara::kAmbienceClip), town * ambienceShare);
+        EXPECT_FLOAT_EQ(held(SuasanaSuara::kDayClip), town.day * ambienceShare);
+        EXPECT_FLOAT_EQ(held(SuasanaSuara::kNightClip), town.night * ambienceShare);
     }
+    float town() { return held(SuasanaSuara::kDayClip) + held(SuasanaSuara::kNightClip); }
     void stand(eng::Vec3 p) {
         run("player pos " + eng::plainDecimal(p.x) + " " + eng::plainDecimal(p.y) + " " + eng::plainDecimal(p.z));
     }
@@ -41,15 +43,18 @@ TEST_F(SoundscapeTownTest, MusicInTheShopAmbienceOutsideAndQuieterAtNight) {
     run("press TombolPlay");
     run("sky day");
     expectSettled(1, SuasanaSuara::kAmbienceInside);   // the player starts in the shop
-    const float dayInside = held(SuasanaSuara::kAmbienceClip);
+    const float dayInside = town();
     const eng::Vec3 street{game::layout::kShopMaxX + 8, game::layout::kPlayerStart.y, game::layout::kPlayerStart.z};
     stand(street);
     expectSettled(0, 1);
-    const float dayOutside = held(SuasanaSuara::kAmbienceClip);
+    const float dayOutside = town();
     EXPECT_GT(dayOutside, dayInside);
+    EXPECT_EQ(held(SuasanaSuara::kNightClip), 0) << "no crickets by day";
     run("sky night");
     expectSettled(0, 1);
-    EXPECT_LT(held(SuasanaSuara::kAmbienceClip), dayOutside * 0.5f) << "the night is quiet";
+    EXPECT_LT(town(), dayOutside * 0.5f) << "the night is quiet";
+    EXPECT_EQ(held(SuasanaSuara::kDayClip), 0) << "no birds at night";
+    EXPECT_GT(held(SuasanaSuara::kNightClip), 0);
     stand(game::layout::kPlayerStart);
     expectSettled(1, SuasanaSuara::kAmbienceInside);
 }

@@ -201,6 +201,7 @@ TEST(SoundTableTest, EachCueHasItsOwnGainAndOnlyTheMusicAnswersToTheMusicVolume)
     EXPECT_LT(frontend::soundSpec("sfxGrab").gain, frontend::soundSpec("sfxUang").gain) << "clicks sit under the till";
     EXPECT_EQ(frontend::soundSpec("musikToko").bus, frontend::Bus::Music);
     EXPECT_EQ(frontend::soundSpec("suasanaKota").bus, frontend::Bus::Effects);
+    EXPECT_EQ(frontend::soundSpec("suasanaMalam").bus, frontend::Bus::Effects);
     EXPECT_EQ(frontend::synthesiseSound("musikToko"), frontend::synthesiseMusicLoop());
     EXPECT_EQ(frontend::synthesiseSound("sfxUang"), frontend::synthesiseCue("sfxUang"));
 }
@@ -218,18 +219,21 @@ std::pair<float, float> lowAndHigh(const Samples& s, float cutoffHz) {
     return {static_cast<float>(el / s.size()), static_cast<float>(eh / s.size())};
 }
 
-TEST(AmbienceTest, TheTownLoopRumblesLowWithBirdsHighAndBothLoopsJoinTheirEnds) {
+TEST(AmbienceTest, TheTownRumblesLowWithBirdsHighTheNightIsQuieterAndEveryLoopJoinsItsEnds) {
     const Samples town = frontend::synthesiseTownAmbience();
     EXPECT_GT(town.size(), static_cast<size_t>(kSampleRate * 8));
     EXPECT_LT(peak(town), 0.5f);
     const auto [low, high] = lowAndHigh(town, 300);
     EXPECT_GT(low, 1e-4f) << "traffic";
     EXPECT_GT(high, 1e-4f) << "birds";
+    const Samples night = frontend::synthesiseNightAmbience();
+    EXPECT_LT(energy(night), energy(town)) << "the night is quieter";
+    EXPECT_GT(lowAndHigh(night, 3000).second, 1e-5f) << "crickets";
     const Samples broom = frontend::synthesiseBroomSweep();
     EXPECT_LE(peak(broom), 1.0f);
     EXPECT_GT(energy(broom), 1e-3f);
     // Where it wraps, the step is one like any other inside the loop: no click.
-    for (const Samples* loop : {&town, &broom}) {
+    for (const Samples* loop : {&town, &night, &broom}) {
         float widest = 0;
         for (size_t i = 1; i < loop->size(); ++i) widest = std::max(widest, std::abs((*loop)[i] - (*loop)[i - 1]));
         EXPECT_LE(std::abs(loop->back() - loop->front()), widest);
