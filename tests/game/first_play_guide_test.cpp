@@ -9,6 +9,7 @@
 
 #include "engine/scene.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/shell/KeyBindingSettings.hpp"
 #include "game/shell/PanduanAwal.hpp"
 #include "tests/support/test_session.hpp"
 
@@ -77,6 +78,14 @@ TEST_F(FirstPlayGuideTest, WaitsForPlayAndRemindsOfAGoalNotReached) {
     EXPECT_TRUE(begins(shown[0], "<b>Tujuan 1/4</b>"));
     EXPECT_EQ(shown[1], shown[0]) << "the same goal again";
     EXPECT_EQ(step(), 0);
+}
+
+TEST_F(FirstPlayGuideTest, TheGoalsNameTheKeysAsBound) {
+    auto* keys = scene().findFirst<game::KeyBindingSettings>();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_EQ(keys->bind("ambil", eng::Key::F), "");
+    const std::string text = scene().findFirst<PanduanAwal>()->goalText(1);
+    EXPECT_NE(text.find("ambil produk dengan F, taruh di rak dengan Q"), std::string::npos) << text;
 }
 
 TEST(FirstPlayGuideStartTest, ResumesAtTheStoredGoalAndKeepsQuietWhenOffOrForAnEarlierShop) {
