@@ -67,6 +67,11 @@ void Frontend::playSounds() {
     const game::ComfortValues v = game::ComfortSettings::stored(session_.scene().prefs());
     sound_->setVolumes({v.master, v.effects, v.music});
     sound_->play(session_.scene().drainSounds());
+    sound_->hold(session_.scene().heldSounds());
+}
+
+void Frontend::followWindowSettings(GameWindow& window) {
+    windowMode_.follow(window.sdl(), game::WindowSettings::stored(session_.scene().prefs()));
 }
 
 void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, std::optional<glm::ivec2> interfaceSize) {

@@ -36,12 +36,14 @@ private:
 class RestartingSession {
 public:
     RestartingSession() { start(); }
-    /// A new start of the game over the same data folder (two frames in).
-    void start() {
+    /// A new start of the game over the same data folder (two frames in),
+    /// played by the autoplay when asked.
+    void start(bool autoplay = false) {
         session_.reset();
         game::SessionOptions o;
         o.dataDir = data_.path();
         o.quietLog = true;
+        o.autoplay = autoplay;
         session_ = std::make_unique<game::Session>(o);
         frames(2);
     }
