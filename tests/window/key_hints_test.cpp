@@ -46,21 +46,13 @@ TEST(KeyHintsTest, ThePanelNamesTheKeysThePlayerBound) {
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/session.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/support/test_session.hpp"
 
 namespace {
 
 /// The town on the phone's controls, with every on-screen button of play it has.
 struct PhoneTown {
-    explicit PhoneTown(game::PhoneRig rig) : session(options(rig)) {}
-    game::SessionOptions options(game::PhoneRig rig) {
-        game::SessionOptions o;
-        o.dataDir = data.path();
-        o.quietLog = true;
-        o.phone = true;
-        o.phoneRig = rig;
-        return o;
-    }
+    explicit PhoneTown(game::PhoneRig rig) : session(testing_support::phoneOptions(data.path(), rig)) {}
     std::vector<std::string> playButtons() {
         std::vector<std::string> labels;
         for (const char* page : {"PlayerInterface", "UiControl"}) {
