@@ -5,7 +5,9 @@
 
 #include "app/window/hud.hpp"
 #include "app/window/resident_libraries.hpp"
+#include "app/window/touch_stick.hpp"
 #include "app/window/ui_theme.hpp"
+#include "game/player/PlayerController.hpp"
 #include "game/player/PlayerMovement.hpp"
 #include "game/shell/ComfortSettings.hpp"
 #include "game/shell/KeyBindingSettings.hpp"
@@ -79,6 +81,9 @@ void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, st
     theme::apply(scale);
     painter_->draw(view_, scene.gui());
     if (cursorLocked()) drawCrosshair(scale);
+    if (scene.app().platform == "Phone")
+        drawTouchStick(touchStick(game::PlayerController::instance.get(), scene.input().screenSize(),
+                                  {display.x, display.y}));
     // The key hints belong to play: they show while the page Play shows for them does.
     if (!hintsPage_) hintsPage_ = scene.findByName("Shortcut", true);
     // A modal page has the screen to itself.
