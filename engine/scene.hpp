@@ -14,6 +14,7 @@
 #include "engine/application.hpp"
 #include "engine/audio.hpp"
 #include "engine/behaviour.hpp"
+#include "engine/frame_tap.hpp"
 #include "engine/input.hpp"
 #include "engine/prefs.hpp"
 #include "engine/random.hpp"
@@ -119,6 +120,8 @@ public:
     void quit();
     /// Front ends can draw between the interface step and destruction.
     std::function<void()> onInterfaceStep;
+    /// A recorder or a replay watching every frame (none: nullptr).
+    void setFrameTap(FrameTap* tap) { tap_ = tap; }
 
     // --- sound ----------------------------------------------------------------
     void notePlay(const AudioSource& src);
@@ -184,6 +187,7 @@ private:
     Random random_;
     std::unique_ptr<PreferenceStore> prefs_;
     Input input_;
+    FrameTap* tap_ = nullptr;
     Application app_;
     RenderSettings render_;
     ImmediateGui gui_;

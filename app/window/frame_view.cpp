@@ -29,6 +29,11 @@ struct Pose {
     }
 };
 
+/// How far a mesh within [-1, 1] of its origin reaches from its centre at most.
+float reach(const glm::mat4& m) {
+    return glm::length(glm::vec3(m[0])) + glm::length(glm::vec3(m[1])) + glm::length(glm::vec3(m[2]));
+}
+
 /// World units beyond the view's sides within which shadow casters are kept.
 constexpr float kShadowReach = 8;
 
@@ -125,8 +130,11 @@ private:
     }
 
     /// Opaque meshes near to far, so that the depth test spares the shading of
-    /// what lies behind (the ground, the walls); see-through ones far to near,
-    /// so that they blend over each other correctly.
+    /// what lies behind; see-through ones far to near, so that they blend over
+    /// each other correctly. The opaque batches go by their nearest instance,
+    /// things before the surfaces they stand on (floors, walls, the ground: the
+    /// world-tiled ones), and those smallest first: the shop's floor hides the
+    /// ground under it instead of being drawn over it.
     void sortByDepth() {
         const glm::vec3 eye = out_.camera.position;
         const glm::vec3 ahead = glm::transpose(glm::mat3(out_.camera.view))[2];
@@ -137,6 +145,33 @@ private:
         for (auto& batch : out_.transparent.list())
             std::sort(batch.instances.begin(), batch.instances.end(),
                       [&](const Instance& a, const Instance& b) { return depth(a) > depth(b); });
+        struct Keyed {
+            bool surface;
+            float key;
+            const Batch* batch;
+        };
+        std::vector<Keyed> keyed;
+        for (const Batch& b : out_.opaque.list()) {
+            if (b.instances.empty()) continue;
+            if (b.instances.front().params.y > 0) {
+                float size = 0;
+                for (const Instance& i : b.instances) size = std::max(size, reach(i.model));
+                keyed.push_back({true, size, &b});
+            } else {
+                const Instance& nearest = b.instances.front();
+                keyed.push_back({false, depth(nearest) - reach(nearest.model), &b});
+            }
+        }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const Keyed& a, const Keyed& b) { return a.surface != b.surface ? b.surface : a.key < b.key; });
+        std::vector<const Batch*> order;
+        order.reserve(keyed.size());
+        for (const Keyed& k : keyed) order.push_back(k.batch);
+        out_.opaque.setDrawOrder(std::move(order));
+        std::vector<const Batch*> blended;
+        for (const Batch& b : out_.transparent.list())
+            if (!b.instances.empty()) blended.push_back(&b);
+        out_.transparent.setDrawOrder(std::move(blended));
     }
 
     /// Without a camera: the whole scene from above and behind its middle.
@@ -172,7 +207,7 @@ ViewFrustum::ViewFrustum(const glm::mat4& m) {
 
 bool ViewFrustum::touches(const glm::mat4& model, float margin) const {
     const glm::vec3 centre(model[3]);
-    const float radius = glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) + glm::length(glm::vec3(model[2]));
+    const float radius = reach(model);
     for (size_t k = 0; k < planes_.size(); ++k) {
         // The sides take the margin; the near and far planes do not.
         const float reach = radius + (k < 4 ? margin : 0);
@@ -203,6 +238,7 @@ size_t Batches::instanceCount() const {
 
 void Batches::clear() {
     for (Batch& b : list_) b.instances.clear();
+    order_.clear();
 }
 
 CameraView cameraAt(const glm::vec3& position, const glm::quat& rotation, const eng::Camera& camera, float aspect) {

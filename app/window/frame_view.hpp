@@ -47,6 +47,10 @@ public:
     const std::vector<Instance>& shape(eng::Shape s) const;
     std::vector<Batch>& list() { return list_; }
     const std::vector<Batch>& list() const { return list_; }
+    /// The batches that have instances, in the order they are drawn (set by
+    /// collectFrame; valid until the batches change).
+    const std::vector<const Batch*>& drawOrder() const { return order_; }
+    void setDrawOrder(std::vector<const Batch*> order) { order_ = std::move(order); }
     size_t instanceCount() const;
     void clear();
 
@@ -63,6 +67,7 @@ private:
         }
     };
     std::vector<Batch> list_;
+    std::vector<const Batch*> order_;
     std::unordered_map<Key, size_t, KeyHash> index_;
 };
 

@@ -32,6 +32,7 @@ Frontend::Frontend(game::Session& session) : session_(session), input_(session.s
 bool Frontend::cursorLocked() const { return session_.scene().app().cursorLocked && !console_.isOpen(); }
 
 void Frontend::handleEvent(const SDL_Event& e) {
+    if (watching_) return;
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
         const SDL_Scancode code = e.key.keysym.scancode;
         if (code == SDL_SCANCODE_GRAVE || code == SDL_SCANCODE_F1) {
@@ -56,6 +57,10 @@ void Frontend::handleEvent(const SDL_Event& e) {
 
 void Frontend::beforeFrame() {
     auto& app = session_.scene().app();
+    if (watching_) {
+        cursor_.apply(false, true, false);
+        return;
+    }
     if (app.platform == "Phone") touchLook_.feed(input_.touches(), session_.scene().input());
     input_.finishFrame();
     cursor_.apply(app.cursorLocked, app.cursorVisible, console_.isOpen());
@@ -106,8 +111,11 @@ void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, st
 }
 
 void Frontend::runRequests() {
-    for (auto& action : painter_->takeActions()) action();
-    if (auto line = console_.takeSubmitted()) {
+    const auto requests = painter_->takeActions();
+    auto line = console_.takeSubmitted();
+    if (watching_) return;
+    for (const auto& request : requests) session_.runWidgetRequest(request);
+    if (line) {
         const auto result = session_.console().execute(*line);
         if (!result.text.empty()) console_.print(result.text, !result.ok);
     }

@@ -42,6 +42,9 @@ public:
     /// Runs what the interface asked for while it was drawn: widget requests and
     /// console commands. Call between frames.
     void runRequests();
+    /// Watching a replay: the window's input, clicks and console lines reach
+    /// nothing of the game, and the cursor stays free.
+    void setWatching(bool watching) { watching_ = watching; }
 
 private:
     explicit Frontend(game::Session& session);
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<SoundOutput> sound_;
     FrameView view_;
     bool hintsUnfolded_ = true;
+    bool watching_ = false;
     eng::Ref<eng::SceneObject> hintsPage_;   ///< the game's key-hint page, found once
 };
 

@@ -266,11 +266,10 @@ void SceneRenderer::drawShadowMap(const FrameView& view) {
 }
 
 void SceneRenderer::drawBatches(const Batches& batches) {
-    for (const Batch& b : batches.list()) {
-        if (b.instances.empty()) continue;
+    for (const Batch* b : batches.drawOrder()) {
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, textures_.get(b.texture));
-        gpuMesh(b.mesh).draw(b.instances);
+        glBindTexture(GL_TEXTURE_2D, textures_.get(b->texture));
+        gpuMesh(b->mesh).draw(b->instances);
     }
 }
 

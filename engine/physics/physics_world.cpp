@@ -56,6 +56,16 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
     }
 }
 
+void DynamicsWorld::updateAabbs() {
+    for (btCollisionObject* obj : boundsDue)
+        if (obj->getBroadphaseHandle()) updateSingleAabb(obj);
+    boundsDue.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (!body->isStaticOrKinematicObject() && body->isActive()) updateSingleAabb(body);
+    }
+}
+
 ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
     if (!obj) return nullptr;
     if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer());
@@ -84,8 +94,7 @@ PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilte
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxBox.get());
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setGravity(toBt(gravity));
-    // Only awake objects move by themselves; whatever the sync moves updates
-    // its own bounds, so sleeping and static ones are left alone each step.
+    // Only awake dynamic bodies move by themselves (see DynamicsWorld).
     world.setForceUpdateAllAabbs(false);
 }
 

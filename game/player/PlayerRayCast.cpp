@@ -209,18 +209,16 @@ void PlayerRayCast::alternateOrientation() {
 // --- the looking step -----------------------------------------------------------
 
 void PlayerRayCast::lookWhileEmpty(const eng::Vec3& origin, const eng::Vec3& direction) {
-    eng::PhysicsWorld& physics = world().physics();
+    // One ray serves both reaches: the first thing within the counter's
+    // shorter reach is the first thing within the pick-up reach too.
+    static_assert(kCounterReach <= kPickUpReach);
     // A ray into the open keeps the last target: what was looked at stays takeable.
-    if (auto hit = physics.raycast(origin, direction, kPickUpReach, eng::kDefaultRaycastLayers)) {
-        hitInfoDetail = RayHitRecord::of(*hit);
-        eng::SceneObject* seen = hit->bodyObject();
-        barangYangDidepanKita = seen && hand::isPickUpTag(seen->tag) ? seen : nullptr;
-    }
-    if (auto hit = physics.raycast(origin, direction, kCounterReach, eng::kDefaultRaycastLayers)) {
-        hitInfoDetail = RayHitRecord::of(*hit);
-        eng::SceneObject* seen = hit->bodyObject();
-        interaksiDidepanKita = seen && hand::isCounterTag(seen->tag) ? seen : nullptr;
-    }
+    auto hit = world().physics().raycast(origin, direction, kPickUpReach, eng::kDefaultRaycastLayers);
+    if (!hit) return;
+    hitInfoDetail = RayHitRecord::of(*hit);
+    eng::SceneObject* seen = hit->bodyObject();
+    barangYangDidepanKita = seen && hand::isPickUpTag(seen->tag) ? seen : nullptr;
+    if (hit->distance <= kCounterReach) interaksiDidepanKita = seen && hand::isCounterTag(seen->tag) ? seen : nullptr;
 }
 
 void PlayerRayCast::lookWhileCarrying(const eng::Vec3& origin, const eng::Vec3& direction) {

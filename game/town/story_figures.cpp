@@ -81,4 +81,12 @@ Figure addFigure(eng::Scene& scene, const std::string& name, Vec3 foot, float ya
     return {root, chat};
 }
 
+void addCompanion(eng::Scene& scene, eng::SceneObject& root, Vec3 offset, float yaw, const FigureLook& look) {
+    eng::SceneObject* body = scene.create("Teman", &root);
+    body->localPosition = offset;
+    body->setLocalEulerAngles({0, yaw, 0});
+    body->localScale = Vec3(look.scale);
+    addBody(scene, *body, look);
+}
+
 } // namespace game::story_town

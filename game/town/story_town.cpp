@@ -12,6 +12,8 @@
 #include "game/story/bimoSit.hpp"
 #include "game/story/misi1.hpp"
 #include "game/story/tarno1.hpp"
+#include "game/town/alley_town.hpp"
+#include "game/town/haunted_house_town.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/page_kit.hpp"
@@ -36,14 +38,9 @@ const Vec3 kBossAtShop{-414.5f, g, -465.5f};
 const Vec3 kBossAtBase{-332.0f, g, -522.0f};
 const Vec3 kDeputySeat{-350.0f, g + 0.08f, -457.1f};   // on the bench by the street
 
-// Looks: the gang in purple, the boss with dark glasses.
-const eng::Color kSkin{0.86f, 0.66f, 0.5f, 1}, kSkinDark{0.62f, 0.44f, 0.3f, 1};
-const eng::Color kBlackHair{0.08f, 0.06f, 0.05f, 1};
-const eng::Color kGangJacket{0.4f, 0.14f, 0.55f, 1};
+using namespace story_town::people;
 const FigureLook kErrandLook{{0.2f, 0.55f, 0.75f, 1}, {0.3f, 0.3f, 0.35f, 1}, kSkin, {0.45f, 0.45f, 0.45f, 1}};
 const FigureLook kChildLook{{0.95f, 0.95f, 0.95f, 1}, {0.75f, 0.1f, 0.1f, 1}, kSkin, kBlackHair, 0.72f};
-const FigureLook kBossLook{kGangJacket, {0.1f, 0.1f, 0.12f, 1}, kSkinDark, kBlackHair, 1.05f, true, true};
-const FigureLook kDeputyLook{{0.85f, 0.7f, 0.2f, 1}, {0.2f, 0.25f, 0.45f, 1}, kSkin, {0.3f, 0.18f, 0.1f, 1}, 1, false, false, true};
 
 eng::SceneObject* addThing(eng::Scene& scene, const char* name, Vec3 at, Vec3 size, eng::Color colour,
                            eng::Shape shape = eng::Shape::Box) {
@@ -149,11 +146,13 @@ void buildStory(eng::Scene& scene) {
     auto deputy = addFigure(scene, "BimoSit", kDeputySeat, 180, kDeputyLook, "Bimo", false);
     deputy.root->addWired<bimoSit>([&](bimoSit& b) { b.chat = deputy.chat; });
 
-    scene.create("CHAPTER1")->addWired<CHAPTER1>([&](CHAPTER1& c) {
+    auto* chapter = scene.create("CHAPTER1")->addWired<CHAPTER1>([&](CHAPTER1& c) {
         c.tarnoDiDepanLapakria = shopBoss.root;
         c.tarnoDiMarkas = baseBoss.root;
         c.bimoSit = deputy.root;
     });
+    buildHauntedHouse(scene, *chapter);
+    buildAlleyAndArmsDeal(scene, *chapter);
 }
 
 } // namespace game

@@ -28,6 +28,7 @@
 #include "game/town/computer_store.hpp"
 #include "game/town/wish_tree.hpp"
 #include "game/town/minigames_town.hpp"
+#include "game/town/spin_wheels_town.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
@@ -306,6 +307,7 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     buildComputerStore(scene, *core.canvas);
     buildWishTreeAndScooter(scene);
     buildMinigamesAndEvents(scene, *core.canvas, *rig.body);
+    buildSpinWheels(scene, *core.canvas, *rig.body);
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();

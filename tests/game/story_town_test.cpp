@@ -3,35 +3,28 @@
 // the deputy, played through the player's own moves and checked again after
 // a restart at every flag the chain writes.
 #include <algorithm>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "engine/prefs.hpp"
 #include "engine/scene.hpp"
 #include "game/core/blinkSystem.hpp"
 #include "game/core/pref_keys.hpp"
-#include "game/core/uangSystem.hpp"
-#include "game/session.hpp"
 #include "game/story/TarnoDepanLapakria.hpp"
 #include "game/story/UndanganCakar.hpp"
 #include "game/story/bimoSit.hpp"
 #include "game/story/tarno1.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/support/story_session.hpp"
 
 namespace {
 
 namespace keys = game::keys;
 
-struct Line {
-    const char* text;   ///< nullptr: the label is left as it was
-    float wait;
-};
+using testing_support::Line;
+using testing_support::Spot;
 
 // The talks as the game's script has them: each line and the seconds after it.
 const std::vector<Line> kChildTalk = {
@@ -80,115 +73,18 @@ const std::vector<Line> kDeputyTalk = {
     {"(Completed)", 0},
 };
 
-template <class Character>
-void expectTable(const std::vector<Line>& expected) {
-    const auto steps = Character::talk();
-    ASSERT_EQ(steps.size(), expected.size());
-    for (size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(std::string(steps[i].text ? steps[i].text : "-"), std::string(expected[i].text ? expected[i].text : "-")) << i;
-        EXPECT_EQ(steps[i].wait, expected[i].wait) << i;
-    }
-}
-
 // Where the story's people stand (their feet), and where the player stands to meet them.
-struct Spot {
-    float x, z;
-};
 constexpr Spot kChild{-417.0f, -468.5f}, kBoss{-414.5f, -465.5f}, kDeputy{-350.0f, -455.6f}, kErrand{-322.4f, -424.3f};
-constexpr Spot kAway{-426.0f, -462.5f};   // inside the shop, clear of every volume
 constexpr Spot kComputer{-426.9f, -467.0f};   // the shop computer's zone, behind the counter
 
-class StoryTownTest : public ::testing::Test {
+class StoryTownTest : public testing_support::StorySession {
 protected:
-    StoryTownTest() { start(); }
-
-    /// A new start of the game over the same data folder, past the menu.
-    void start() {
-        session_.reset();
-        game::SessionOptions o;
-        o.dataDir = data_.path();
-        o.quietLog = true;
-        session_ = std::make_unique<game::Session>(o);
-        frames(2);
-        run("press TombolPlay");
-        frames(2);
-    }
-    eng::Scene& scene() { return session_->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) session_->step();
-    }
-    void seconds(double s) { frames(static_cast<int>(s / session_->frameSeconds() + 0.5)); }
-    std::string run(const std::string& line) {
-        const auto result = session_->console().execute(line);
-        EXPECT_TRUE(result.ok) << line << ": " << result.text;
-        return result.text;
-    }
-    void goTo(Spot s) { run("player pos " + std::to_string(s.x) + " 6.3 " + std::to_string(s.z)); }
-    bool shown(const std::string& name) {
-        eng::SceneObject* o = scene().findByName(name, true);
-        return o && o->activeInHierarchy();
-    }
-    /// Shown by itself (the desktop's buttons hide with the desktop).
-    bool up(const std::string& name) {
-        eng::SceneObject* o = scene().findByName(name, true);
-        return o && o->activeSelf();
-    }
     void openInvitation() {
         goTo(kComputer);
         frames(2);
         run("press TombolUndangan");
         frames(1);
     }
-    bool exists(const std::string& name) { return scene().findByName(name, true) != nullptr; }
-    std::string text(const std::string& name) { return run("text " + name); }
-    float flag(const char* key) { return scene().prefs().getFloat(key); }
-    float money() { return scene().findFirst<game::uangSystem>()->uang; }
-
-    /// Walks into `who`'s volume and records every text its label shows, with
-    /// the seconds since the player's entry, until `seconds` have passed.
-    /// With `leaveAfter`, the player walks out of the volume that many seconds in.
-    std::vector<std::pair<std::string, double>> listen(const std::string& who, Spot at, double seconds,
-                                                       double leaveAfter = 0) {
-        std::vector<std::pair<std::string, double>> heard;
-        std::string last = text(who);
-        goTo(at);
-        const double t0 = scene().time().time();
-        const int n = static_cast<int>(seconds / session_->frameSeconds());
-        for (int i = 0; i < n; ++i) {
-            frames(1);
-            if (leaveAfter > 0 && i == static_cast<int>(leaveAfter / session_->frameSeconds())) goTo(kAway);
-            if (!exists(who)) {   // a character that leaves for good takes its label along
-                heard.emplace_back(kGone, scene().time().time() - t0);
-                break;
-            }
-            const std::string now = scene().findByName(who, true)->getInChildren<eng::TextLabel>(true)->text;
-            if (now != last) heard.emplace_back(now, scene().time().time() - t0);
-            last = now;
-        }
-        return heard;
-    }
-    static constexpr const char* kGone = "(gone)";
-
-    /// Every line of `talk` heard once, at 1 second after the entry plus the
-    /// waits before it; with `leaves`, the character is gone with its last line.
-    void expectHeard(const std::vector<std::pair<std::string, double>>& heard, const std::vector<Line>& talk,
-                     bool leaves = false) {
-        std::vector<std::pair<std::string, double>> expected;
-        double at = 1.0;
-        std::string last;
-        for (const Line& l : talk) {
-            if (l.text && l.text != last) expected.emplace_back(l.text, at);
-            if (l.text) last = l.text;
-            at += l.wait;
-        }
-        if (leaves) expected.back().first = kGone;
-        ASSERT_EQ(heard.size(), expected.size());
-        for (size_t i = 0; i < heard.size(); ++i) {
-            EXPECT_EQ(heard[i].first, expected[i].first);
-            EXPECT_NEAR(heard[i].second, expected[i].second, 0.04) << expected[i].first;
-        }
-    }
-
     void doErrand() {
         goTo({-417.0f, -454.5f});
         run("player aim 0 30");
@@ -210,19 +106,16 @@ protected:
         run("type InputKodeUndangan \"" + code + "\"");
         run("press TombolDaftarGeng");
     }
-
-    testing_support::TempFolder data_;   // first: it outlives every session
-    std::unique_ptr<game::Session> session_;
 };
 
 TEST_F(StoryTownTest, TalksAreTheScriptsTables) {
-    expectTable<game::tarno1>(kChildTalk);
-    expectTable<game::TarnoDepanLapakria>(kBossTalk);
-    expectTable<game::bimoSit>(kDeputyTalk);
+    testing_support::expectTalk(game::tarno1::talk(), kChildTalk);
+    testing_support::expectTalk(game::TarnoDepanLapakria::talk(), kBossTalk);
+    testing_support::expectTalk(game::bimoSit::talk(), kDeputyTalk);
 }
 
 TEST_F(StoryTownTest, FreshStoreShowsOnlyTheFirstCharacters) {
-    EXPECT_EQ(run("story"), "flags:\nshown: Misi1 Bocil");
+    EXPECT_EQ(run("story"), "flags:\nshown: Misi1 Bocil BadutAjaib");
     for (const char* hidden : {"SegelGeng", "TombolUndangan", "TarnoDepanLapakria", "TarnoDiMarkas", "BimoSit",
                                "PageUndanganCaakar"})
         EXPECT_FALSE(up(hidden)) << hidden;
@@ -295,7 +188,7 @@ TEST_F(StoryTownTest, WholeOpeningPlayedAndRestoredAtEveryFlag) {
     // 1. The errand.
     doErrand();
     start();
-    EXPECT_EQ(run("story"), "flags: misi1\nshown: Misi1 Bocil");
+    EXPECT_EQ(run("story"), "flags: misi1\nshown: Misi1 Bocil BadutAjaib");
 
     // 2. The child's warning: ten lines on time, then the seal and the button;
     //    walking away during the talk does not stop it.
@@ -355,7 +248,7 @@ TEST_F(StoryTownTest, WholeOpeningPlayedAndRestoredAtEveryFlag) {
     EXPECT_EQ(flag(keys::tarno4), 0);
     start();
     EXPECT_FALSE(shown("BimoSit"));
-    EXPECT_EQ(run("story"), "flags: misi1 bocil tarno3 tarno5\nshown: Misi1 Bocil");
+    EXPECT_EQ(run("story"), "flags: misi1 bocil tarno3 tarno5\nshown: Misi1 Bocil BimoRumahAngker BadutAjaib");
 }
 
 TEST_F(StoryTownTest, RestartInTheMiddleOfTheBossTalkKeepsTheWrittenFlags) {

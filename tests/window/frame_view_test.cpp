@@ -74,6 +74,29 @@ TEST_F(FrameViewTest, OpaqueMeshesComeNearToFarAndSeeThroughOnesFarToNear) {
     EXPECT_EQ(depths(v.transparent.shape(eng::Shape::Box)), (std::vector<float>{60, 30, 12, 5}));
 }
 
+TEST_F(FrameViewTest, ThingsAreDrawnBeforeTheSurfacesTheyStandOnAndSmallSurfacesBeforeLargeOnes) {
+    // The shop's floor lies just over the ground: drawn first, it hides the
+    // ground under it, which is then never shaded.
+    camera({0, 1.6f, 0}, {20, 0, 0});
+    auto surface = [&](const std::string& name, eng::Vec3 at, eng::Vec3 size) {
+        auto* m = mesh(name, eng::Shape::Box, at);
+        m->size = size;
+        auto tiled = std::make_shared<eng::Material>(*m->material);
+        tiled->worldTiling = 0.5f;
+        tiled->texture = std::make_shared<eng::Texture>();   // a batch of its own
+        m->material = tiled;
+        return m;
+    };
+    surface("Ground", {0, -0.5f, 0}, {400, 1, 400});
+    surface("Floor", {0, -0.09f, 5}, {30, 0.2f, 20});
+    mesh("FarShelf", eng::Shape::Sphere, {0, 0.5f, 20});
+    mesh("NearShelf", eng::Shape::Cylinder, {0, 0.5f, 4});
+    const FrameView v = collect();
+    std::vector<float> order;   // the drawn batches, by where their first instance stands
+    for (const frontend::Batch* b : v.opaque.drawOrder()) order.push_back(b->instances.front().model[3].z);
+    EXPECT_EQ(order, (std::vector<float>{4, 20, 5, 0}));
+}
+
 TEST_F(FrameViewTest, WhatLiesOutsideTheViewIsLeftOutButShadowCastersJustBesideItStay) {
     camera({0, 0, 0}, {0, 0, 0});   // looking along +z, 60 degrees high, 16:9
     const struct {

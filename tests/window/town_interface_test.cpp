@@ -18,7 +18,7 @@ protected:
     void frame(float x, float y, bool down) {
         session_->step();
         ui.frame(scene(), x, y, down);
-        for (auto& a : ui.painter.takeActions()) a();
+        for (auto& a : ui.painter.takeActions()) eng::applyWidgetRequest(a);
     }
     void click(float x, float y) {
         frame(x, y, false);
