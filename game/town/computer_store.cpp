@@ -109,9 +109,10 @@ eng::SceneObject* buildCatalogue(eng::Scene& scene, eng::SceneObject& canvas, tr
     return page;
 }
 
-/// The store's front page: what it sells by day, a closed notice by night.
+/// The store's front page: what it sells by day, a closed notice by night;
+/// `showCatalogue` is its button's opener, wired once the catalogue stands.
 eng::SceneObject* buildFrontPage(eng::Scene& scene, eng::SceneObject& canvas, triggerBeliToko& store,
-                                 eng::SceneObject& catalogue) {
+                                 butonOpenUI*& showCatalogue) {
     const eng::UiRect r = kFrontPage;
     eng::SceneObject* page = pages::page(scene, canvas, "PageTokoKomputer", false, r);
     page->add<eng::ModalPage>();
@@ -122,8 +123,7 @@ eng::SceneObject* buildFrontPage(eng::Scene& scene, eng::SceneObject& canvas, tr
                  "PC rakitan kelas sultan, lima model, lampu warna-warni.\nPajang di lapakmu biar makin keren.\n\n"
                  "Buka pagi sampai sore.",
                  {r.x + 24, r.y + 70, r.w - 48, 150}, 18);
-    auto* show = scene.create("BukaKatalogPC", open)->add<butonOpenUI>();
-    show->UI = &catalogue;
+    auto* show = showCatalogue = scene.create("BukaKatalogPC", open)->add<butonOpenUI>();
     pages::button(scene, *open, {"TombolLihatKatalogPC", "Lihat Katalog", {r.x + 24, r.y + r.h - 70, 220, 50}, {{show, "Open"}}});
 
     eng::SceneObject* closed = pages::page(scene, *page, "TokoKomputerTutup", false);
@@ -154,8 +154,12 @@ triggerBeliToko* buildComputerStore(eng::Scene& scene, eng::SceneObject& canvas)
     delivery->localPosition = kDelivery;
     delivery->setEulerAngles({0, 180, 0});   // the screen towards the street
     auto* world = scene.findFirst<SaveSystem>();
+    // The catalogue comes after the front page, so that it is drawn over it and the
+    // front page's veil does not cover its buttons.
+    butonOpenUI* showCatalogue = nullptr;
+    store->pageToko = buildFrontPage(scene, canvas, *store, showCatalogue);
     store->pageTokoPC = buildCatalogue(scene, canvas, *store, world ? world->pcSultan.get() : nullptr, *delivery);
-    store->pageToko = buildFrontPage(scene, canvas, *store, *store->pageTokoPC);
+    showCatalogue->UI = store->pageTokoPC;
     // The night's four gates: the page's closed notice and the three shutters.
     for (eng::SceneObject* s : shutters) store->gerbangMalam.emplace_back(s);
     return store;
