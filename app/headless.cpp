@@ -15,15 +15,23 @@
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/session.hpp"
+#include "app/replay_run.hpp"
 
-namespace {
-/// money=... sold=... customers=..., the figures of a run.
 std::string shopFigures(game::Session& session) {
     auto* money = session.scene().findFirst<game::uangSystem>();
     const auto& stats = game::ShopStats::current();
     return "money=" + eng::plainDecimal(money ? money->uang : 0) + " sold=" + std::to_string(stats.productsSold) +
            " customers=" + std::to_string(stats.customersServed);
 }
+
+void printSummary(game::Session& session, double wallSeconds) {
+    auto& scene = session.scene();
+    const double sim = scene.time().time();
+    std::printf("summary: sim_seconds=%s frames=%lld wall_seconds=%.2f realtime_x=%.0f %s\n",
+                eng::plainDecimal(static_cast<float>(sim)).c_str(),
+                static_cast<long long>(scene.time().frameCount()), wallSeconds,
+                wallSeconds > 0 ? sim / wallSeconds : 0.0, shopFigures(session).c_str());
+    std::fflush(stdout);
 }
 
 namespace {
@@ -83,12 +91,14 @@ game::SessionOptions sessionOptions(const Options& options) {
     so.phone = options.phone;
     game::phoneRigFromName(options.phoneRig.c_str(), so.phoneRig);
     so.dataDir = options.dataDir.empty() ? eng::defaultDataFolder("lapakria") : std::filesystem::path(options.dataDir);
+    so.recordFile = options.record;
+    so.gameVersion = kVersion;
     return so;
 }
 
 int runHeadless(const Options& options) {
+    if (!options.replay.empty()) return runReplayHeadless(options);
     game::Session session(sessionOptions(options));
-    auto& scene = session.scene();
 
     catchStopSignals(session);
     const auto wallStart = std::chrono::steady_clock::now();
@@ -96,19 +106,14 @@ int runHeadless(const Options& options) {
     if (!runStartupScript(session, options, failures)) return 2;
     if (options.secondsGiven) simulateSeconds(session, options.seconds, options.autoplay);
     else if (options.autoplay && options.script.empty()) simulateSeconds(session, kDefaultAutoplaySeconds, true);
-    if (stopSignal) scene.app().quit();   // a stop by signal is the player's quit: everything is kept
+    if (stopSignal) session.requestQuit();   // a stop by signal is the player's quit: everything is kept
     session.quit();
     if (stopSignal) {
         std::fprintf(stderr, "lapakria: stopped by %s; progress saved\n", stopSignal == SIGTERM ? "SIGTERM" : "SIGINT");
         return 128 + stopSignal;
     }
 
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    const double sim = scene.time().time();
-    std::printf("summary: sim_seconds=%s frames=%lld wall_seconds=%.2f realtime_x=%.0f %s\n",
-                eng::plainDecimal(static_cast<float>(sim)).c_str(),
-                static_cast<long long>(scene.time().frameCount()), wall, wall > 0 ? sim / wall : 0.0,
-                shopFigures(session).c_str());
+    printSummary(session, std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count());
     if (failures && options.fatalErrors) return 3;
     return 0;
 }

@@ -15,5 +15,10 @@ void simulateSeconds(game::Session& session, double seconds, bool progress = fal
 /// ten simulated minutes, a shop day from the first box to a busy shop.
 inline constexpr double kDefaultAutoplaySeconds = 600;
 
-/// Runs the game without a window; returns the exit code.
+/// money=... sold=... customers=..., the figures of a run.
+std::string shopFigures(game::Session& session);
+/// The run's closing line: "summary: sim_seconds=... frames=... wall_seconds=... realtime_x=..." and the figures.
+void printSummary(game::Session& session, double wallSeconds);
+
+/// Runs the game without a window (or replays a recording); returns the exit code.
 int runHeadless(const Options& options);

@@ -5,6 +5,7 @@
 #include "app/headless.hpp"
 #include "app/options.hpp"
 #include "engine/data_folder.hpp"
+#include "engine/replay/recorder.hpp"
 #if LAPAK_HAS_WINDOW
 #include "app/window/window_app.hpp"
 #endif
@@ -35,5 +36,8 @@ int main(int argc, char** argv) {
     } catch (const eng::DataFolderInUse& e) {
         std::fprintf(stderr, "lapakria: %s\n", e.what());
         return 5;
+    } catch (const eng::ReplayError& e) {
+        std::fprintf(stderr, "lapakria: %s\n", e.what());
+        return 2;
     }
 }

@@ -15,6 +15,8 @@ const char* kUsage =
     "  --phone             phone controls: touch look and walk, on-screen buttons (the mouse is one finger)\n"
     "  --phone-rig R       the phone's rig: first (default), third (camera behind the body), body (rigid body)\n"
     "  --fatal-errors      stop at the first failing script command (exit 3)\n"
+    "  --record FILE       record the play (seed, starting data, every frame's input) into FILE\n"
+    "  --replay FILE       play a recording back, into a fresh --data-dir (default: a temporary one)\n"
     "  --screenshot FILE   window: after --seconds S, save one 1280x720 picture as a PNG\n"
     "  --bench-frames N    window: draw N frames as fast as possible and print frames per second\n"
     "  --version           the game's version\n"
@@ -32,8 +34,13 @@ bool number(const char* s, double& out) {
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
+    std::string shapesPlay;   // a flag that a replay takes from its recording instead
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--seed" || a == "--seconds" || a == "--script" || a == "--autoplay" || a == "--phone" ||
+            a == "--phone-rig" || a == "--fatal-errors" || a == "--screenshot" || a == "--bench-frames" ||
+            a == "--smoke-test")
+            shapesPlay = a;
         auto value = [&](const char* what) -> const char* {
             if (i + 1 >= argc) { error = a + " needs " + what; return nullptr; }
             return argv[++i];
@@ -76,6 +83,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!v) return std::nullopt;
             if (!*v) { error = "--script: the file name is empty"; return std::nullopt; }
             o.script = v;
+        } else if (a == "--record" || a == "--replay") {
+            const char* v = value("a file");
+            if (!v) return std::nullopt;
+            if (!*v) { error = a + ": the file name is empty"; return std::nullopt; }
+            (a == "--record" ? o.record : o.replay) = v;
         } else if (a == "--screenshot") {
             const char* v = value("a file name");
             if (!v) return std::nullopt;
@@ -98,6 +110,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (!o.screenshot.empty() + (o.benchFrames > 0) + o.smokeTest > 1) {
         error = "choose one of --screenshot, --bench-frames and --smoke-test";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && !o.record.empty()) {
+        error = "choose one of --record and --replay";
+        return std::nullopt;
+    }
+    if (!o.replay.empty() && !shapesPlay.empty()) {
+        error = "--replay plays what the recording holds: drop " + shapesPlay;
         return std::nullopt;
     }
     return o;

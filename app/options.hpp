@@ -20,6 +20,8 @@ struct Options {
     std::string screenshot;      ///< window: one 1280x720 picture to this PNG after --seconds
     int benchFrames = 0;         ///< window: this many frames, then the frames per second
     bool smokeTest = false;      ///< window: scripted key events, then close (a hidden test flag)
+    std::string record;          ///< record the play into this file
+    std::string replay;          ///< play this recording back (into a fresh --data-dir)
 };
 
 /// Parses argv; on a bad flag returns nothing and fills `error`.

@@ -87,6 +87,7 @@ bool Console::stopRequested() const {
 }
 
 Console::Result Console::execute(const std::string& line) {
+    if (lineObserver_) lineObserver_(line);
     Args args = split(line);
     if (args.empty() || args[0][0] == '#') return {true, ""};
     auto it = commands_.find(args[0]);

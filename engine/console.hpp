@@ -52,6 +52,8 @@ public:
     /// A check that ends long runs and scripts early (a signal to stop).
     void setStopCheck(std::function<bool()> stop) { stopCheck_ = std::move(stop); }
     bool stopRequested() const;
+    /// Sees every line before it runs (a recorder keeps them).
+    void setLineObserver(std::function<void(const std::string&)> observer) { lineObserver_ = std::move(observer); }
 
     // Argument helpers for handlers: they throw ConsoleError on bad input.
     /// A finite number within the float range.
@@ -75,6 +77,7 @@ private:
     std::function<void()> stepFrame_;
     double frameSeconds_;
     std::function<bool()> stopCheck_;
+    std::function<void(const std::string&)> lineObserver_;
     std::map<std::string, Command> commands_;
     uint64_t soundsSeen_ = 0;
 };

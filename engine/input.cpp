@@ -141,4 +141,26 @@ void Input::beginFrame() {
     for (auto& t : nextTouches_) { t.phase = TouchPhase::Stationary; t.deltaPosition = {0, 0}; }
 }
 
+InputFrame Input::frameState() const {
+    return {held_, pressed_, physicalPress_, mouseDelta_, touches_, overrides_, screen_, mousePos_};
+}
+
+void Input::restoreFrame(const InputFrame& f) {
+    // Through the same bounds as what a front end feeds: a hostile recording
+    // puts no NaN into the world either.
+    held_ = f.held;
+    pressed_ = f.pressed;
+    physicalPress_ = f.physicalPress;
+    mouseDelta_ = bounded(f.mouseDelta, *axisLimit("Mouse X"));
+    touches_ = f.touches;
+    for (auto& touch : touches_) {
+        touch.position = bounded(touch.position, kMaxPixels);
+        touch.deltaPosition = bounded(touch.deltaPosition, kMaxPixels);
+    }
+    overrides_.clear();
+    for (const auto& [name, v] : f.overrides) setAxisOverride(name, v);
+    setScreenSize(f.screen);
+    setMousePosition(f.mousePosition);
+}
+
 } // namespace eng

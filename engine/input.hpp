@@ -33,6 +33,21 @@ struct Touch {
     Vec2 position{0, 0};
     Vec2 deltaPosition{0, 0};
     TouchPhase phase = TouchPhase::Began;
+    bool operator==(const Touch&) const = default;
+};
+
+inline constexpr size_t kKeyCount = static_cast<size_t>(Key::Count);
+
+/// Everything behaviours can read of one frame's input: what a recording
+/// keeps per frame and a replay puts back.
+struct InputFrame {
+    std::array<bool, kKeyCount> held{}, pressed{};
+    Key physicalPress = Key::None;
+    Vec2 mouseDelta{0, 0};
+    std::vector<Touch> touches;
+    std::map<std::string, float> overrides;
+    Vec2 screen{1280, 720}, mousePosition{640, 360};
+    bool operator==(const InputFrame&) const = default;
 };
 
 class Input {
@@ -84,10 +99,15 @@ public:
 
     /// Makes what was fed the state of the new frame (the scene calls this).
     void beginFrame();
+    /// This frame's state as behaviours read it.
+    InputFrame frameState() const;
+    /// Replaces this frame's state (a replay, right after beginFrame); what
+    /// was fed for the next frame stays.
+    void restoreFrame(const InputFrame& f);
 
 private:
     static size_t idx(Key k) { return static_cast<size_t>(k); }
-    static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
+    static constexpr size_t kKeys = kKeyCount;
     std::array<bool, kKeys> held_{}, prev_{}, next_{}, pressed_{}, pressLatch_{};
     std::array<Key, kKeys> keyMap_ = identityMap();
     Key physicalPress_ = Key::None, physicalLatch_ = Key::None;

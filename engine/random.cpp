@@ -6,6 +6,7 @@ namespace eng {
 
 int Random::range(int lo, int hi) {
     if (hi <= lo) return lo;
+    ++draws_;
     std::uniform_int_distribution<int> d(lo, hi);
     return d(gen_);
 }
@@ -14,6 +15,7 @@ float Random::rangeF(float lo, float hi) {
     if (hi <= lo) return lo;
     // 2^24 evenly spaced steps with both ends reachable.
     constexpr uint32_t kSteps = 1u << 24;
+    ++draws_;
     uint32_t k = static_cast<uint32_t>(gen_() % (kSteps + 1));
     return lo + (hi - lo) * (static_cast<float>(k) / static_cast<float>(kSteps));
 }

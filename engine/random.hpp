@@ -11,10 +11,13 @@ public:
     void seed(uint64_t s) {
         gen_.seed(s);
         seed_ = s;
+        draws_ = 0;
     }
     /// The seed the source started from. Looks that only need to stay the
     /// same for a seed derive from it and take no draws from the game.
     uint64_t startSeed() const { return seed_; }
+    /// How many draws were taken since the seed was set (a replay compares it).
+    uint64_t draws() const { return draws_; }
     /// A whole number from lo to hi, both included (lo when hi < lo).
     int range(int lo, int hi);
     /// A fraction from lo to hi, both included.
@@ -25,6 +28,7 @@ public:
 private:
     std::mt19937_64 gen_;
     uint64_t seed_;
+    uint64_t draws_ = 0;
 };
 
 /// Rounds to the nearest whole number, halves to the even neighbour.

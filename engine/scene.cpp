@@ -204,8 +204,9 @@ std::vector<SceneObject*> Scene::findWithTag(const std::string& tag) const {
 }
 
 SceneObject* Scene::findFirstWithTag(const std::string& tag) const {
-    auto all = findWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    for (SceneObject* o : shownObjects())
+        if (o->tag == tag) return o;
+    return nullptr;
 }
 
 SceneObject* Scene::findByName(const std::string& name, bool includeHidden) const {
@@ -249,8 +250,10 @@ void Scene::dispatch(std::vector<Behaviour*>& list, Fn&& fn) {
 void Scene::frame(double seconds) { frameTicks(secondsToTicks(seconds)); }
 
 void Scene::frameTicks(int64_t real) {
-    // 1. Input: what the front end fed becomes this frame's state.
+    // 1. Input: what the front end fed becomes this frame's state (a replay
+    //    puts back the recorded state and duration instead).
     input_.beginFrame();
+    if (tap_) real = tap_->frameStarts(real, input_);
 
     // 2. Time: game time moves by the scaled frame duration.
     int64_t scaled = static_cast<int64_t>(std::llround(static_cast<double>(real) * time_.timeScale));
@@ -284,6 +287,7 @@ void Scene::frameTicks(int64_t real) {
 
     // 9. End-of-frame destruction.
     sweepDestroyed();
+    if (tap_) tap_->frameEnded();
 }
 
 void Scene::runFirstFrames() {
@@ -475,7 +479,7 @@ void Scene::runDelayedCalls() {
 // --- sound -----------------------------------------------------------------------
 
 void Scene::notePlay(const AudioSource& src) {
-    SoundEvent e{src.clip, src.object() ? src.object()->name : ""};
+    SoundEvent e{src.clip, src.object() ? src.object()->name : "", src.volume};
     // Headless runs never drain: keep only the latest plays, never all of them.
     if (sounds_.size() >= kPendingSounds) sounds_.erase(sounds_.begin());
     sounds_.push_back(e);
@@ -490,6 +494,20 @@ std::vector<SoundEvent> Scene::soundsSince(uint64_t index) const {
     const uint64_t from = std::max(index, soundLogStart_) - soundLogStart_;
     if (from >= soundLog_.size()) return {};
     return {soundLog_.begin() + static_cast<long>(from), soundLog_.end()};
+}
+
+void Scene::noteLoop(AudioSource& src) {
+    for (const Ref<AudioSource>& held : loops_)
+        if (held.get() == &src) return;
+    loops_.emplace_back(&src);
+}
+
+std::vector<HeldSound> Scene::heldSounds() {
+    std::erase_if(loops_, [](const Ref<AudioSource>& s) { return !s || !s->held(); });
+    std::vector<HeldSound> out;
+    for (const Ref<AudioSource>& s : loops_)
+        if (s->object() && s->object()->activeInHierarchy()) out.push_back({s->playId(), s->clip, s->volume});
+    return out;
 }
 
 std::vector<SoundEvent> Scene::drainSounds() {

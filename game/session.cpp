@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render.hpp"
+#include "engine/replay/data_snapshot.hpp"
 #include "game/autoplay/Autoplay.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/console_commands.hpp"
@@ -17,6 +18,15 @@
 namespace game {
 
 Session::Session(const SessionOptions& options) : options_(options) {
+    // The data folder as it is before the game opens it: what a recording
+    // starts from, or what a replay puts back.
+    std::vector<eng::DataFile> startingFiles;
+    std::string error;
+    if (!options.recordFile.empty() && !eng::readDataFolder(options.dataDir, startingFiles, error))
+        throw eng::ReplayError("cannot record: " + error);
+    if (options.replay && !eng::layDataFolder(options.dataDir, options.replay->files, error))
+        throw eng::ReplayError("cannot replay: " + error);
+
     eng::SceneOptions so;
     so.seed = options.seed;
     so.dataDir = options.dataDir;
@@ -32,6 +42,11 @@ Session::Session(const SessionOptions& options) : options_(options) {
     if (options.phone) scene_->app().platform = "Phone";
     buildTown(*scene_, options.phoneRig);
     if (options.autoplay) addAutoplay();
+    if (!options.recordFile.empty()) startRecording(startingFiles);
+    if (options.replay) {
+        player_ = std::make_unique<eng::ReplayPlayer>(options.replay, *scene_, *console_);
+        scene_->setFrameTap(player_.get());
+    }
 }
 
 void Session::addAutoplay() {
@@ -41,7 +56,10 @@ void Session::addAutoplay() {
         if (auto* cam = driver->body->getInChildren<eng::Camera>(true)) driver->camera = cam->object();
 }
 
-Session::~Session() { quit(); }
+Session::~Session() {
+    quit();
+    scene_->setFrameTap(nullptr);
+}
 
 void Session::step() {
     // Frame k lasts round((k+1) * step) - round(k * step) ticks, so that
@@ -66,6 +84,8 @@ void Session::quit() {
         if (auto* store = scene_->findFirst<SaveSystem>(); store && store->lastSaveFrame() != scene_->time().frameCount())
             store->SavePC();
     scene_->quit();
+    if (recorder_) recorder_->finish();
+    if (player_) player_->finish();
 }
 
 } // namespace game

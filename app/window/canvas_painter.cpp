@@ -23,9 +23,6 @@ std::vector<TextSpan> spansOf(const eng::TextLabel& l) {
     return {TextSpan{l.text, base}};
 }
 
-template <class T>
-eng::Ref<T> refTo(T& t) { return eng::Ref<T>(&t); }
-
 /// The last shown modal page in drawing order under `o`, or keeps `found`.
 void findModal(const eng::SceneObject& o, const eng::SceneObject*& found) {
     if (!o.activeSelf()) return;
@@ -78,8 +75,8 @@ void CanvasPainter::draw(const FrameView& view, const eng::ImmediateGui& gui) {
     ImGui::PopStyleVar(2);
 }
 
-std::vector<std::function<void()>> CanvasPainter::takeActions() {
-    std::vector<std::function<void()>> out;
+std::vector<eng::WidgetRequest> CanvasPainter::takeActions() {
+    std::vector<eng::WidgetRequest> out;
     out.swap(actions_);
     return out;
 }
@@ -139,7 +136,7 @@ void CanvasPainter::drawButton(eng::Button& button, bool overImage) {
     if (!button.interactable) ImGui::BeginDisabled();
     const std::string id = button.label + "##button";
     if (ImGui::Button(id.c_str(), size))
-        actions_.push_back([b = refTo(button)] { if (b) b->press(); });
+        actions_.push_back({eng::WidgetRequest::Kind::Press, button.object(), 0, {}});
     if (!button.interactable) ImGui::EndDisabled();
     ImGui::PopStyleColor(colors);
     ImGui::PopStyleVar();
@@ -150,20 +147,19 @@ void CanvasPainter::drawSlider(eng::Slider& slider) {
     ImGui::SetNextItemWidth(size.x > 0 ? size.x : 200 * place_.scale);
     float v = slider.value;
     if (ImGui::SliderFloat("##slider", &v, slider.minValue, slider.maxValue, "%.2f"))
-        actions_.push_back([s = refTo(slider), v] { if (s) s->setValue(v); });
+        actions_.push_back({eng::WidgetRequest::Kind::Slide, slider.object(), v, {}});
     ImGui::PopStyleVar();
 }
 
 void CanvasPainter::drawInputField(eng::InputField& field) {
     const ImVec2 size = placeWidget(field.rect);
     ImGui::SetNextItemWidth(size.x > 0 ? size.x : 240 * place_.scale);
-    ImGui::InputTextWithHint("##input", field.placeholder.c_str(), &field.text);
+    // The interface types into the field itself; the change is still told, so
+    // that a recording keeps what the game could read while typing.
+    if (ImGui::InputTextWithHint("##input", field.placeholder.c_str(), &field.text))
+        actions_.push_back({eng::WidgetRequest::Kind::Edit, field.object(), 0, field.text});
     if (ImGui::IsItemDeactivatedAfterEdit())
-        actions_.push_back([f = refTo(field)] {
-            if (!f) return;
-            auto ops = f->onEndEdit;
-            for (auto& op : ops) op.run();
-        });
+        actions_.push_back({eng::WidgetRequest::Kind::EndEdit, field.object(), 0, field.text});
     ImGui::PopStyleVar();
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/window/frame_view.hpp"
 #include "app/window/ui_context.hpp"
+#include "engine/replay/widget_request.hpp"
 
 namespace frontend {
 
@@ -33,8 +34,9 @@ public:
 
     /// Draws the frame's interface into a full-screen, see-through ImGui window.
     void draw(const FrameView& view, const eng::ImmediateGui& gui);
-    /// The widgets' requests of this frame, to run once drawing is done.
-    std::vector<std::function<void()>> takeActions();
+    /// The widgets' requests of this frame, to run once drawing is done
+    /// (eng::applyWidgetRequest; the session's runWidgetRequest also records them).
+    std::vector<eng::WidgetRequest> takeActions();
     /// Whether the mouse is over a widget (the game then does not get the click).
     bool mouseOverWidget() const { return overWidget_; }
     /// Whether a modal page was shown in the last drawn frame.
@@ -54,7 +56,7 @@ private:
 
     const Fonts& fonts_;
     CanvasPlacement place_;
-    std::vector<std::function<void()>> actions_;
+    std::vector<eng::WidgetRequest> actions_;
     bool overWidget_ = false;
     const eng::SceneObject* modal_ = nullptr;   ///< the shown modal page of this frame
     bool blocked_ = false;                      ///< widgets drawn now lie under it

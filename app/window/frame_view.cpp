@@ -29,6 +29,11 @@ struct Pose {
     }
 };
 
+/// How far a mesh within [-1, 1] of its origin reaches from its centre at most.
+float reach(const glm::mat4& m) {
+    return glm::length(glm::vec3(m[0])) + glm::length(glm::vec3(m[1])) + glm::length(glm::vec3(m[2]));
+}
+
 /// World units beyond the view's sides within which shadow casters are kept.
 constexpr float kShadowReach = 8;
 
@@ -50,6 +55,7 @@ public:
         if (!cameraFound_) out_.camera = overview();
         cullOutsideView();
         sortByDepth();
+        chooseLamps();
         std::stable_sort(out_.canvases.begin(), out_.canvases.end(), [](auto* a, auto* b) {
             return a->template get<eng::Canvas>()->order < b->template get<eng::Canvas>()->order;
         });
@@ -81,6 +87,10 @@ private:
                 out_.lightBoxes.push_back({pose.position - half, pose.position + half,
                                            glm::vec3(l.color.r, l.color.g, l.color.b) * l.intensity, std::max(l.fade, 1e-3f)});
             }
+        } else if (t == typeid(eng::PointLight)) {
+            const auto& l = static_cast<const eng::PointLight&>(c);
+            if (l.intensity > 0 && l.range > 0)
+                out_.lamps.push_back({pose.position, glm::vec3(l.color.r, l.color.g, l.color.b) * l.intensity, l.range});
         } else if (t == typeid(eng::PostProcessVolume)) {
             out_.postProcess = true;
         } else if (t == typeid(eng::ParticleSystem)) {
@@ -125,8 +135,11 @@ private:
     }
 
     /// Opaque meshes near to far, so that the depth test spares the shading of
-    /// what lies behind (the ground, the walls); see-through ones far to near,
-    /// so that they blend over each other correctly.
+    /// what lies behind; see-through ones far to near, so that they blend over
+    /// each other correctly. The opaque batches go by their nearest instance,
+    /// things before the surfaces they stand on (floors, walls, the ground: the
+    /// world-tiled ones), and those smallest first: the shop's floor hides the
+    /// ground under it instead of being drawn over it.
     void sortByDepth() {
         const glm::vec3 eye = out_.camera.position;
         const glm::vec3 ahead = glm::transpose(glm::mat3(out_.camera.view))[2];
@@ -137,6 +150,50 @@ private:
         for (auto& batch : out_.transparent.list())
             std::sort(batch.instances.begin(), batch.instances.end(),
                       [&](const Instance& a, const Instance& b) { return depth(a) > depth(b); });
+        struct Keyed {
+            bool surface;
+            float key;
+            const Batch* batch;
+        };
+        std::vector<Keyed> keyed;
+        for (const Batch& b : out_.opaque.list()) {
+            if (b.instances.empty()) continue;
+            if (b.instances.front().params.y > 0) {
+                float size = 0;
+                for (const Instance& i : b.instances) size = std::max(size, reach(i.model));
+                keyed.push_back({true, size, &b});
+            } else {
+                const Instance& nearest = b.instances.front();
+                keyed.push_back({false, depth(nearest) - reach(nearest.model), &b});
+            }
+        }
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const Keyed& a, const Keyed& b) { return a.surface != b.surface ? b.surface : a.key < b.key; });
+        std::vector<const Batch*> order;
+        order.reserve(keyed.size());
+        for (const Keyed& k : keyed) order.push_back(k.batch);
+        out_.opaque.setDrawOrder(std::move(order));
+        std::vector<const Batch*> blended;
+        for (const Batch& b : out_.transparent.list())
+            if (!b.instances.empty()) blended.push_back(&b);
+        out_.transparent.setDrawOrder(std::move(blended));
+    }
+
+    /// The few lights a picture is lit by: those whose reach touches the view,
+    /// nearest first. Each fades as it nears the first one left out, so a lamp
+    /// that drops out as the camera moves has faded to nothing by then.
+    void chooseLamps() {
+        const ViewFrustum f(out_.camera.viewProjection());
+        auto& lamps = out_.lamps;
+        lamps.erase(std::remove_if(lamps.begin(), lamps.end(), [&](const LampLight& l) { return !f.touchesBall(l.position, l.range); }),
+                    lamps.end());
+        const glm::vec3 eye = out_.camera.position;
+        auto distance = [&](const LampLight& l) { return glm::length(l.position - eye); };
+        std::stable_sort(lamps.begin(), lamps.end(), [&](const LampLight& a, const LampLight& b) { return distance(a) < distance(b); });
+        if (lamps.size() <= kMaxLamps) return;
+        const float cut = distance(lamps[kMaxLamps]);
+        lamps.resize(kMaxLamps);
+        for (LampLight& l : lamps) l.color *= std::clamp((cut - distance(l)) / kLampFadeBand, 0.0f, 1.0f);
     }
 
     /// Without a camera: the whole scene from above and behind its middle.
@@ -172,12 +229,18 @@ ViewFrustum::ViewFrustum(const glm::mat4& m) {
 
 bool ViewFrustum::touches(const glm::mat4& model, float margin) const {
     const glm::vec3 centre(model[3]);
-    const float radius = glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) + glm::length(glm::vec3(model[2]));
+    const float radius = reach(model);
     for (size_t k = 0; k < planes_.size(); ++k) {
         // The sides take the margin; the near and far planes do not.
         const float reach = radius + (k < 4 ? margin : 0);
         if (glm::dot(glm::vec3(planes_[k]), centre) + planes_[k].w < -reach) return false;
     }
+    return true;
+}
+
+bool ViewFrustum::touchesBall(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& p : planes_)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
     return true;
 }
 
@@ -203,6 +266,7 @@ size_t Batches::instanceCount() const {
 
 void Batches::clear() {
     for (Batch& b : list_) b.instances.clear();
+    order_.clear();
 }
 
 CameraView cameraAt(const glm::vec3& position, const glm::quat& rotation, const eng::Camera& camera, float aspect) {
@@ -230,6 +294,7 @@ void collectFrame(eng::Scene& scene, float aspect, FrameView& out) {
     out.transparent.clear();
     out.sun = {};
     out.lightBoxes.clear();
+    out.lamps.clear();
     out.postProcess = false;
     out.emitters.clear();
     out.speech.clear();

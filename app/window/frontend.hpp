@@ -20,6 +20,7 @@
 #include "app/window/scene_renderer.hpp"
 #include "app/window/sound_output.hpp"
 #include "app/window/ui_context.hpp"
+#include "app/window/window_mode.hpp"
 #include "game/session.hpp"
 
 namespace frontend {
@@ -35,6 +36,8 @@ public:
     void beforeFrame();
     /// Voices what the scene played in its last frame.
     void playSounds();
+    /// Gives the window the mode and size the player chose (stored in the game's preferences).
+    void followWindowSettings(GameWindow& window);
     /// Draws the picture of the scene as it stands into `target` (0: the window) of
     /// `size` pixels. `interfaceSize` fixes the interface's size (screenshots).
     void drawPicture(GLuint target, glm::ivec2 size, float realSeconds,
@@ -42,6 +45,9 @@ public:
     /// Runs what the interface asked for while it was drawn: widget requests and
     /// console commands. Call between frames.
     void runRequests();
+    /// Watching a replay: the window's input, clicks and console lines reach
+    /// nothing of the game, and the cursor stays free.
+    void setWatching(bool watching) { watching_ = watching; }
 
 private:
     explicit Frontend(game::Session& session);
@@ -57,8 +63,10 @@ private:
     std::unique_ptr<CanvasPainter> painter_;
     ConsolePanel console_;
     std::unique_ptr<SoundOutput> sound_;
+    WindowModeFollower windowMode_;
     FrameView view_;
     bool hintsUnfolded_ = true;
+    bool watching_ = false;
     eng::Ref<eng::SceneObject> hintsPage_;   ///< the game's key-hint page, found once
 };
 

@@ -7,7 +7,9 @@
 #include <SDL.h>
 
 #include "app/headless.hpp"
+#include "app/replay_run.hpp"
 #include "app/window/frontend.hpp"
+#include "app/window/replay_window.hpp"
 #include "app/window/screenshot.hpp"
 #include "app/window/phone_smoke_test.hpp"
 #include "app/window/smoke_test.hpp"
@@ -105,10 +107,11 @@ int play(Frontend& front, GameWindow& window, game::Session& session, const Opti
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) {
                 closing = true;
-                scene.app().quit();   // closing the window is the player's quit: the world is saved
+                session.requestQuit();   // closing the window is the player's quit: the world is saved
             }
             front.handleEvent(e);
         }
+        front.followWindowSettings(window);
         front.beforeFrame();
         session.stepReal(seconds);
         if (smoke) smoke->observe(scene.input());
@@ -137,6 +140,7 @@ int play(Frontend& front, GameWindow& window, game::Session& session, const Opti
 
 int runWindowed(const Options& o) {
     SDL_SetMainReady();
+    const auto started = std::chrono::steady_clock::now();
     WindowConfig config;
     config.width = kPictureSize.x;
     config.height = kPictureSize.y;
@@ -155,19 +159,27 @@ int runWindowed(const Options& o) {
     }
 
     int code = 0;
-    {
-        game::Session session(sessionOptions(o));
+    std::unique_ptr<PreparedReplay> replay;
+    if (!o.replay.empty() && !(replay = PreparedReplay::prepare(o))) code = 2;
+    if (code == 0) {
+        game::Session session(replay ? replay->sessionOptions() : sessionOptions(o));
         auto front = Frontend::create(*window, session, error);
         if (!front) {
             code = cannotOpen("the window opened but cannot draw", error);
         } else {
-            session.scene().app().launchBrowser = o.screenshot.empty() && o.benchFrames == 0 && !o.smokeTest;
+            session.scene().app().launchBrowser = o.screenshot.empty() && o.benchFrames == 0 && !o.smokeTest && !replay;
             int failures = 0;
-            if (!runStartupScript(session, o, failures)) code = 2;
+            if (replay) code = watchReplay(*front, *window, session);
+            else if (!runStartupScript(session, o, failures)) code = 2;
             else if (!o.screenshot.empty()) code = screenshot(*front, session, o);
             else if (o.benchFrames > 0) code = benchmark(*front, *window, session, o);
             else code = play(*front, *window, session, o);
             if (code == 0 && failures && o.fatalErrors) code = 3;
+            // A recorded play ends with the line its replay ends with.
+            if (!replay && session.recorder()) {
+                session.quit();
+                printSummary(session, secondsSince(started));
+            }
         }
         // The quit steps run while the window still stands; then the front end goes before its context.
         session.quit();

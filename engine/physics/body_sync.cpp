@@ -222,8 +222,12 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
         body.setInterpolationWorldTransform(to);
     }
     body.activate(true);
-    // Awake now: the step about to come updates its bounds itself.
-    if (!meetsNothing && !syncingForStep) world.updateSingleAabb(&body);
+    // Awake now: the step about to come updates its bounds, a dynamic body's
+    // with the rest of the awake ones, a kinematic one's as handed over.
+    if (!meetsNothing) {
+        if (!syncingForStep) world.updateSingleAabb(&body);
+        else if (b.applied.kinematic) world.boundsDue.push_back(&body);
+    }
     b.lastPose = pose;
 }
 

@@ -137,9 +137,21 @@ struct TouchPair {
 /// for it is written afresh (when it wakes, or is moved) before anything
 /// reads it; with hundreds of goods resting on shelves that prediction was a
 /// large share of every step.
+///
+/// Bounds, too, are brought up to date only where something can have moved:
+/// Bullet's own pass updates every awake object each step, but only dynamic
+/// bodies move by themselves. Whatever the sync moves updates its own bounds
+/// at once, or, in the sync just before a step, hands them to the step in
+/// `boundsDue`. Walkers' volumes and bodies, awake while they walk, are so
+/// updated once per move instead of twice.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    /// Moved by the sync before the step, bounds not yet updated.
+    std::vector<btCollisionObject*> boundsDue;
+
+    void updateAabbs() override;
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;

@@ -151,8 +151,9 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         }
         followBodySleep(c);
         if (!moved) return;
-        // The step about to come updates the bounds of awake objects itself.
-        if (!(syncingForStep && moving && c.object->isActive())) world.updateSingleAabb(c.object.get());
+        // The step about to come updates the bounds it is handed.
+        if (syncingForStep && moving && c.object->isActive()) world.boundsDue.push_back(c.object.get());
+        else world.updateSingleAabb(c.object.get());
         if (!moving) wakeAround(*c.object);
         return;
     }

@@ -56,6 +56,16 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
     }
 }
 
+void DynamicsWorld::updateAabbs() {
+    for (btCollisionObject* obj : boundsDue)
+        if (obj->getBroadphaseHandle()) updateSingleAabb(obj);
+    boundsDue.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (!body->isStaticOrKinematicObject() && body->isActive()) updateSingleAabb(body);
+    }
+}
+
 ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
     if (!obj) return nullptr;
     if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer());
@@ -84,9 +94,13 @@ PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilte
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, boxBox.get());
     world.getPairCache()->setOverlapFilterCallback(filter.get());
     world.setGravity(toBt(gravity));
-    // Only awake objects move by themselves; whatever the sync moves updates
-    // its own bounds, so sleeping and static ones are left alone each step.
+    // Only awake dynamic bodies move by themselves (see DynamicsWorld).
     world.setForceUpdateAllAabbs(false);
+    // A moving box's broadphase entry reaches a quarter of its size ahead of
+    // it, so a walker's volume re-enters the tree every several steps rather
+    // than every other one (each time a tree update and a pair search). Pairs
+    // are found a little earlier; what touches is still decided exactly.
+    broadphase.setVelocityPrediction(0.5f);
 }
 
 PhysicsWorld::Impl::~Impl() {

@@ -35,6 +35,7 @@ void PhysicsWorld::Impl::sync(bool beforeStep) {
     const bool full = registryChanged || scene.structureVersion() != syncedStructure ||
                       moverGeneration != syncedMovers || gravity != syncedGravity;
     syncingForStep = beforeStep;
+    world.boundsDue.clear();
     if (full) syncAll();
     else syncChanged(beforeStep);
     syncingForStep = false;

@@ -13,11 +13,17 @@ bool PembantuNaruhBarang::inTheWay(const eng::SceneObject& other) {
 }
 
 void PembantuNaruhBarang::onTriggerStay(eng::SceneObject& other) {
-    if (inTheWay(other)) bisaTaruh = false;
+    if (inTheWay(other) && !isOwnPart(other)) bisaTaruh = false;
 }
 
 void PembantuNaruhBarang::onTriggerLeave(eng::SceneObject& other) {
-    if (inTheWay(other)) bisaTaruh = true;
+    if (inTheWay(other) && !isOwnPart(other)) bisaTaruh = true;
+}
+
+bool PembantuNaruhBarang::isOwnPart(const eng::SceneObject& other) const {
+    for (const eng::SceneObject* o = &other; o; o = o->parent())
+        if (o == object()) return true;
+    return false;
 }
 
 } // namespace game

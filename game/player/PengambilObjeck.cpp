@@ -5,9 +5,11 @@
 #include "engine/input.hpp"
 #include "engine/operations.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/scene.hpp"
 #include "game/core/tags.hpp"
 #include "game/player/PembantuNaruhBarang.hpp"
+#include "game/player/PlayerRayCast.hpp"
 
 namespace game {
 
@@ -39,6 +41,7 @@ std::optional<eng::RaycastHit> PengambilObjeck::look() const {
 }
 
 void PengambilObjeck::onFrame() {
+    if (tangan) return;   // the hand's own look moves what it carries
     auto hit = look();
     if (!curentObj) {
         if (hit && hit->bodyObject() && PembantuNaruhBarang::inTheWay(*hit->bodyObject())) {
@@ -58,35 +61,81 @@ void PengambilObjeck::onFrame() {
     tint(helper && helper->bisaTaruh ? kAllowed : kRefused);
 }
 
+void PengambilObjeck::onAfterFrame() {
+    if (tangan) followHand();
+}
+
 void PengambilObjeck::onPhysicsStep() {
+    if (tangan) return;   // one owner per key: E and Q are the hand's
     const eng::Input& in = input();
     if (in.held(eng::Key::E)) ambil();
     else if (in.held(eng::Key::Q)) taruh();
 }
 
+void PengambilObjeck::onDestroy() { end(); }
+
 void PengambilObjeck::ambil() {
-    if (!lastHitObj || curentObj == lastHitObj) return;
-    curentObj = lastHitObj;
-    // The tint is the thing's own: goods of one kind share their material.
-    std::vector<eng::MeshRenderer*> meshes;
-    curentObj->getAllInChildren(meshes);
-    for (auto* m : meshes)
-        if (m->material) m->material = std::make_shared<eng::Material>(*m->material);
+    if (tangan || !lastHitObj || curentObj == lastHitObj) return;
+    begin(*lastHitObj);
 }
 
 void PengambilObjeck::taruh() {
-    if (!curentObj) return;
+    if (tangan || !curentObj || !mayPutDown()) return;
+    end();
+}
+
+bool PengambilObjeck::mayPutDown() const {
+    if (!curentObj) return true;
     auto* helper = curentObj->get<PembantuNaruhBarang>();
-    if (!(helper && helper->bisaTaruh && nyentuhtanah)) return;
-    tint({1, 1, 1, 1});
+    return helper && helper->bisaTaruh && nyentuhtanah;
+}
+
+void PengambilObjeck::begin(eng::SceneObject& thing) {
+    end();
+    curentObj = &thing;
+    // The tint is the thing's own: goods of one kind share their material.
+    std::vector<eng::MeshRenderer*> meshes;
+    thing.getAllInChildren(meshes);
+    for (auto* m : meshes) {
+        if (!m->material) continue;
+        ownLooks_.emplace_back(m, m->material);
+        m->material = std::make_shared<eng::Material>(*m->material);
+    }
+}
+
+void PengambilObjeck::end() {
+    for (auto& [mesh, material] : ownLooks_)
+        if (mesh) mesh->material = material;
+    ownLooks_.clear();
     curentObj = nullptr;
 }
 
 void PengambilObjeck::tint(const eng::Color& color) {
-    std::vector<eng::MeshRenderer*> meshes;
-    curentObj->getAllInChildren(meshes);
-    for (auto* m : meshes)
-        if (m->material) m->material->color = color;
+    for (auto& [mesh, material] : ownLooks_)
+        if (mesh && mesh->material) mesh->material->color = color;
+}
+
+void PengambilObjeck::followHand() {
+    eng::SceneObject* carried = tangan->placedThing();
+    // Only things that can tell where they fit are previewed.
+    auto* helper = carried ? carried->get<PembantuNaruhBarang>() : nullptr;
+    if (!helper) carried = nullptr;
+    if (carried != curentObj.get()) {
+        end();
+        if (!carried) return;
+        begin(*carried);
+        // Its volume was off while it lay about or was in the hand: what was
+        // inside then says nothing of where it stands now.
+        helper->bisaTaruh = true;
+    }
+    if (!carried) return;
+    // The hand switched every collider of the thing off; the volume must feel what it meets.
+    if (helper->area) helper->area->enabled = true;
+    // Its volume sleeps with its body, and goods at rest sleep too: two
+    // sleepers never meet, so the body is kept awake while it is set out.
+    if (auto* body = carried->get<eng::RigidBody>()) body->wakeUp();
+    nyentuhtanah = tangan->placementRayHits();
+    tint(mayPutDown() ? kAllowed : kRefused);
 }
 
 } // namespace game

@@ -24,8 +24,8 @@ void PlayerMovement::onFirstFrame() {
 }
 
 void PlayerMovement::onFrame() {
-    _mouseLookX += input().axis("X") * kLookGain;
-    _mouseLookY += input().axis("Y") * kLookGain;
+    _mouseLookX += input().axis("X") * lookGain;
+    _mouseLookY += input().axis("Y") * lookGain;
     _mouseLookY = std::remainder(_mouseLookY, 360.0f);   // into -180..180
     _mouseLookY = std::clamp(_mouseLookY, -90.0f, 90.0f);
     if (cameraTarget) cameraTarget->setLocalEulerAngles({0, _mouseLookX, 0});

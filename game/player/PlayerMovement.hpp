@@ -23,8 +23,10 @@ public:
     bool _jumpThisFrame = false;
     bool _jumping = false;
     eng::Ref<eng::RigidBody> _rigidbody;
+    /// Degrees turned per unit of look axis: kLookGain, unless the settings' look speed says otherwise.
+    float lookGain = kLookGain;
 
-    /// Degrees turned per unit of look axis.
+    /// Degrees turned per unit of look axis, at the settings' default look speed.
     static constexpr float kLookGain = 4;
     static constexpr float kJumpSpeed = 6;
     /// The physics step this mover is tuned for; its rig carries it.

@@ -9,6 +9,7 @@
 #include "game/core/SfxManager.hpp"
 #include "game/core/tags.hpp"
 #include "game/player/DetectNama.hpp"
+#include "game/player/PengambilObjeck.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/counter_press.hpp"
 #include "game/player/hand_tags.hpp"
@@ -105,6 +106,10 @@ void PlayerRayCast::AmbilBarang() {
 }
 
 void PlayerRayCast::TaruhBarang() {
+    // A thing set out where the placement preview shows it red stays up.
+    if (placedThing())
+        for (auto* preview : world().findAll<PengambilObjeck>())
+            if (preview->tangan.get() == this && !preview->mayPutDown()) return;
     setHintPanel(false);
     eng::SceneObject* thing = carried();
     if (!thing) return;
@@ -204,23 +209,22 @@ void PlayerRayCast::alternateOrientation() {
 // --- the looking step -----------------------------------------------------------
 
 void PlayerRayCast::lookWhileEmpty(const eng::Vec3& origin, const eng::Vec3& direction) {
-    eng::PhysicsWorld& physics = world().physics();
+    // One ray serves both reaches: the first thing within the counter's
+    // shorter reach is the first thing within the pick-up reach too.
+    static_assert(kCounterReach <= kPickUpReach);
     // A ray into the open keeps the last target: what was looked at stays takeable.
-    if (auto hit = physics.raycast(origin, direction, kPickUpReach, eng::kDefaultRaycastLayers)) {
-        hitInfoDetail = RayHitRecord::of(*hit);
-        eng::SceneObject* seen = hit->bodyObject();
-        barangYangDidepanKita = seen && hand::isPickUpTag(seen->tag) ? seen : nullptr;
-    }
-    if (auto hit = physics.raycast(origin, direction, kCounterReach, eng::kDefaultRaycastLayers)) {
-        hitInfoDetail = RayHitRecord::of(*hit);
-        eng::SceneObject* seen = hit->bodyObject();
-        interaksiDidepanKita = seen && hand::isCounterTag(seen->tag) ? seen : nullptr;
-    }
+    auto hit = world().physics().raycast(origin, direction, kPickUpReach, eng::kDefaultRaycastLayers);
+    if (!hit) return;
+    hitInfoDetail = RayHitRecord::of(*hit);
+    eng::SceneObject* seen = hit->bodyObject();
+    barangYangDidepanKita = seen && hand::isPickUpTag(seen->tag) ? seen : nullptr;
+    if (hit->distance <= kCounterReach) interaksiDidepanKita = seen && hand::isCounterTag(seen->tag) ? seen : nullptr;
 }
 
 void PlayerRayCast::lookWhileCarrying(const eng::Vec3& origin, const eng::Vec3& direction) {
     // Both targets stay frozen while something is carried.
     auto hit = world().physics().raycast(origin, direction, kPlacementReach, ~LayerMask1);
+    placementRayHits_ = hit.has_value();
     if (!hit) return;
     hitInfoDetail = RayHitRecord::of(*hit);
     if (apakahtaruhditangan) return;

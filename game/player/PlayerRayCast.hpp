@@ -52,6 +52,10 @@ public:
     /// Whether the current press of Left Control is the hand's: one that began
     /// while the hand carried something. Other presses belong to the broom.
     bool leftControlIsHands() const { return leftControlIsHands_; }
+    /// What the hand sets out in placement mode (taken with E), or none.
+    eng::SceneObject* placedThing() const { return diRaycast && !apakahtaruhditangan ? carried() : nullptr; }
+    /// Whether the placement ray met something in the last looking step.
+    bool placementRayHits() const { return placementRayHits_; }
 
     /// Turns the carried thing by 30 degrees about its tag's axis.
     void rotasiObj();
@@ -83,6 +87,7 @@ private:
     eng::Ref<eng::SceneObject> mainCamera_;
     eng::CollidersSwitchedOff carriedColliders_;   ///< the carried thing's colliders, as they were
     bool leftControlIsHands_ = false;              ///< decided when the press begins
+    bool placementRayHits_ = false;
 };
 
 } // namespace game

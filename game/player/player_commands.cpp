@@ -1,6 +1,8 @@
 #include "game/player/player_commands.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/console.hpp"
@@ -10,6 +12,8 @@
 #include "game/player/CharacterControl.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/Player2.hpp"
+#include "game/player/PlayerController.hpp"
+#include "game/player/PlayerMovement.hpp"
 #include "game/player/PlayerRayCast.hpp"
 
 namespace game {
@@ -50,14 +54,51 @@ bool withController(eng::Scene& scene, Fn&& fn) {
     return false;
 }
 
+// The phone's touch rigs look their own way: the touch controller pitches
+// its eye camera (or its pole, in third person) and turns the body; the
+// rigid-body mover turns its yaw pivot and pitches its camera, its body never
+// turning. Aiming them is what a drag would have done.
+constexpr float kPitchLimit = 90;
+
+bool aimTouchRig(eng::Scene& scene, float yaw, float pitch) {
+    pitch = std::clamp(pitch, -kPitchLimit, kPitchLimit);
+    if (auto* c = anyInstance<PlayerController>(scene)) {
+        c->object()->setEulerAngles({0, yaw, 0});
+        c->cameraPitch = pitch;
+        auto& pitched = c->mode == PlayerControlMode::ThirdPerson ? c->cameraPole : c->fpCameraTransform;
+        if (pitched) pitched->setLocalEulerAngles({pitch, 0, 0});
+        return true;
+    }
+    if (auto* m = anyInstance<PlayerMovement>(scene)) {
+        m->_mouseLookX = yaw - m->object()->eulerAngles().y;
+        m->_mouseLookY = -pitch;
+        if (m->cameraTarget) m->cameraTarget->setLocalEulerAngles({0, m->_mouseLookX, 0});
+        if (m->CameraAlok) m->CameraAlok->setLocalEulerAngles({pitch, 0, 0});
+        return true;
+    }
+    return false;
+}
+
+/// The view's yaw and pitch of a touch rig, if the scene carries one.
+std::optional<std::pair<float, float>> touchRigLook(eng::Scene& scene) {
+    if (auto* c = anyInstance<PlayerController>(scene)) return std::make_pair(c->object()->eulerAngles().y, c->cameraPitch);
+    if (auto* m = anyInstance<PlayerMovement>(scene)) {
+        const float yaw = std::fmod(m->object()->eulerAngles().y + m->_mouseLookX, 360.0f);
+        return std::make_pair(yaw < 0 ? yaw + 360 : yaw, -m->_mouseLookY);
+    }
+    return std::nullopt;
+}
+
 std::string where(eng::Scene& scene) {
     eng::SceneObject& b = body(scene);
-    std::string s = "pos=" + vec(b.position()) + " yaw=" + eng::plainDecimal(b.eulerAngles().y);
+    const auto touch = touchRigLook(scene);
+    std::string s = "pos=" + vec(b.position()) + " yaw=" + eng::plainDecimal(touch ? touch->first : b.eulerAngles().y);
     if (!b.activeInHierarchy()) s += " hidden";
     withController(scene, [&](auto& c) {
         s += " pitch=" + eng::plainDecimal(FirstPersonMotion::pitch(c));
         s += std::string(" grounded=") + (FirstPersonMotion::onGround(c) ? "1" : "0");
     });
+    if (touch) s += " pitch=" + eng::plainDecimal(touch->second);
     return s;
 }
 
@@ -98,7 +139,8 @@ void addPlayerCommands(eng::Console& console, eng::Scene& scene) {
             const float yaw = bounded(a[1], kMaxAngle, "yaw");
             const float pitch = bounded(a[2], kMaxAngle, "pitch");
             body(scene);   // fails before anything changes when there is no player
-            if (!withController(scene, [&](auto& c) { FirstPersonMotion::aim(c, yaw, pitch); }))
+            if (!withController(scene, [&](auto& c) { FirstPersonMotion::aim(c, yaw, pitch); }) &&
+                !aimTouchRig(scene, yaw, pitch))
                 throw eng::ConsoleError("no first-person controller in the scene");
             return where(scene);
         }

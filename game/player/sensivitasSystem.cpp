@@ -4,6 +4,7 @@
 #include "engine/scene.hpp"
 #include "game/player/CharacterControl.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/touch_look_speed.hpp"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void sensivitasSystem::onFrame() {
     if (!sensi) return;
     if (auto* phone = world().findFirst<CharacterControl>()) phone->lookSpeed = sensi->value;
     if (auto* desktop = world().findFirst<Player>()) desktop->lookSpeed = sensi->value;
+    setTouchLookSpeed(world(), sensi->value);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // Copies the sensitivity slider into the look speed of the controllers
-// every frame, so the slider wins over the menu's presets.
+// every frame, so the slider wins over the menu's presets; the phone's touch
+// rigs take it on their own scale (touch_look_speed).
 #include "engine/behaviour.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui.hpp"

@@ -13,6 +13,7 @@
 #include "game/player/CharacterControl.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/sensivitasSystem.hpp"
+#include "game/player/touch_look_speed.hpp"
 #include "game/store/SaveSystem.hpp"
 
 namespace game {
@@ -198,11 +199,13 @@ void MenuSystem::setLookSpeeds(float player, float phone) {
     auto phones = world().findAll<CharacterControl>(true);
     if (!desktops.empty()) desktops.front()->lookSpeed = player;
     if (!phones.empty()) phones.front()->lookSpeed = phone;
+    // The touch rigs speak the desktop's scale.
+    const bool touch = setTouchLookSpeed(world(), player);
     // The sensitivity slider copies itself into the look speed every frame;
     // it takes the preset of the controller present, or the preset would
     // last one frame.
     if (auto* slider = world().findFirst<sensivitasSystem>(); slider && slider->sensi) {
-        if (!desktops.empty()) slider->sensi->value = player;
+        if (!desktops.empty() || touch) slider->sensi->value = player;
         else if (!phones.empty()) slider->sensi->value = phone;
     }
     playSfx(world(), &SfxManager::sfxGrab);

@@ -8,13 +8,19 @@
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/story/TBK1Lorong.hpp"
+#include "game/story/TBK2_End.hpp"
+#include "game/story/TBK2_Markas.hpp"
+#include "game/story/TarnoDanBimoDiRumahAngker.hpp"
 #include "game/story/TarnoDepanLapakria.hpp"
 #include "game/story/TdanBDiLapakjaya13.hpp"
 #include "game/story/TdanBDiMarkas13.hpp"
 #include "game/story/TdanBMarkas.hpp"
+#include "game/story/badutAjaib.hpp"
 #include "game/story/bimoSit.hpp"
 #include "game/story/misi1.hpp"
 #include "game/story/tarno1.hpp"
+#include "game/story/tarnoDiRumahAngker.hpp"
 
 namespace game {
 
@@ -41,7 +47,9 @@ std::string storyState(eng::Scene& scene) {
     for (const char* key : kStoryKeys)
         if (scene.prefs().getFloat(key) == 1.0f) out.append(" ").append(key);
     out += "\nshown:";
-    appendShown<misi1, tarno1, TarnoDepanLapakria, bimoSit, TdanBMarkas, TdanBDiLapakjaya13, TdanBDiMarkas13>(scene, out);
+    appendShown<misi1, tarno1, TarnoDepanLapakria, bimoSit>(scene, out);
+    appendShown<tarnoDiRumahAngker, TarnoDanBimoDiRumahAngker, badutAjaib, TBK1Lorong, TBK2_Markas, TBK2_End>(scene, out);
+    appendShown<TdanBMarkas, TdanBDiLapakjaya13, TdanBDiMarkas13>(scene, out);
     return out;
 }
 } // namespace

@@ -1,6 +1,5 @@
 #include "game/town/gang_base_town.hpp"
 
-#include "engine/nav/nav_box.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene.hpp"
@@ -14,19 +13,19 @@
 #include "game/town/look_kit.hpp"
 #include "game/town/pc_desktop.hpp"
 #include "game/town/story_figures.hpp"
+#include "game/town/story_places.hpp"
 #include "game/town/town_textures.hpp"
 
 namespace game {
 
 namespace {
 using eng::Vec3;
+using story_places::addSolid;
 using story_town::addFigure;
-using story_town::addPerson;
-using story_town::FigureLook;
 namespace T = textures;
 
 // The base's floor, open towards the street (+z).
-constexpr float kFloorW = 14.0f, kFloorD = 12.0f, kWallHeight = 2.4f, kRoofHeight = 3.3f;
+constexpr float kFloorW = 16.0f, kFloorD = 12.0f, kWallHeight = 2.4f, kRoofHeight = 3.3f;
 // Things are thrown in from a few steps away: the volumes reach well round the people.
 const Vec3 kThrowInVolume{6.0f, 3.0f, 6.0f};
 // Facing the street, to +z.
@@ -37,21 +36,7 @@ const Vec3 kBeefPairSpot = kGangBase + Vec3{-2.0f, 0, 0};
 const Vec3 kFlowerPairSpot = kGangBase + Vec3{2.0f, 0, 0};
 const Vec3 kShopFrontPair{-415.0f, 5.2f, -461.0f};   // by the shop's door, on the way out
 
-const eng::Color kSkin{0.86f, 0.66f, 0.5f, 1}, kSkinDark{0.62f, 0.44f, 0.3f, 1};
-const eng::Color kBlackHair{0.08f, 0.06f, 0.05f, 1};
-const FigureLook kBoss{{0.4f, 0.14f, 0.55f, 1}, {0.1f, 0.1f, 0.12f, 1}, kSkinDark, kBlackHair, 1.05f, true, true};
-const FigureLook kDeputy{{0.85f, 0.7f, 0.2f, 1}, {0.2f, 0.25f, 0.45f, 1}, kSkin, {0.3f, 0.18f, 0.1f, 1}, 1, false, true};
 const Vec3 kBossBeside{-0.45f, 0, 0}, kDeputyBeside{0.45f, 0, 0};
-
-/// A solid block of the base that walkers go round.
-void addSolid(eng::Scene& scene, eng::SceneObject& base, const char* name, Vec3 at, Vec3 size,
-              std::shared_ptr<eng::Material> look) {
-    eng::SceneObject* block = scene.create(name, &base);
-    block->localPosition = at;
-    looks::addMeshTo(*block, {nullptr, eng::Shape::Box, {0, 0, 0}, size}, look);
-    block->add<eng::BoxCollider>()->size = size;
-    block->add<eng::NavObstacle>()->size = size;
-}
 
 /// The shelter: a concrete floor, low block walls behind and at the sides, a
 /// tin roof on four posts, the gang's purple banner, a worn sofa and crates.
@@ -64,6 +49,7 @@ void buildShelter(eng::Scene& scene) {
     const auto post = looks::material("TiangMarkas", {0.35f, 0.25f, 0.18f, 1}, T::wood(), 0);
     looks::addPart(scene, *base, "Lantai", {nullptr, eng::Shape::Box, {0, 0.03f, 0}, {kFloorW, 0.06f, kFloorD}}, concrete);
     const float halfW = kFloorW / 2, halfD = kFloorD / 2;
+    // The trader's weapons (hidden until the deal) stand in the back left corner.
     addSolid(scene, *base, "TembokBelakang", {0, kWallHeight / 2, -halfD}, {kFloorW, kWallHeight, 0.3f}, blocks);
     addSolid(scene, *base, "TembokKiri", {-halfW, kWallHeight / 2, -halfD / 2}, {0.3f, kWallHeight, halfD}, blocks);
     addSolid(scene, *base, "TembokKanan", {halfW, kWallHeight / 2, -halfD / 2}, {0.3f, kWallHeight, halfD}, blocks);
@@ -75,12 +61,12 @@ void buildShelter(eng::Scene& scene) {
     const auto purple = looks::material("SpandukGeng", {0.45f, 0.16f, 0.62f, 1});
     looks::addPart(scene, *base, "Spanduk", {nullptr, eng::Shape::Box, {0, 1.6f, -halfD + 0.2f}, {5.0f, 1.1f, 0.04f}}, purple);
     addSign(scene, *base, "<b>MARKAS GENG CAKAR</b>", kRoofHeight + 0.5f);
-    // A sofa against the back wall and a few crates: the gang is new and poor.
+    // A sofa under the banner and a few crates: the gang is new and poor.
     const auto fabric = looks::material("SofaMarkas", {0.5f, 0.2f, 0.18f, 1});
-    looks::addPart(scene, *base, "Sofa", {nullptr, eng::Shape::Box, {-3.5f, 0.3f, -halfD + 1.0f}, {2.4f, 0.5f, 0.9f}}, fabric);
-    looks::addPart(scene, *base, "SandaranSofa", {nullptr, eng::Shape::Box, {-3.5f, 0.75f, -halfD + 0.55f}, {2.4f, 0.6f, 0.2f}}, fabric);
+    looks::addPart(scene, *base, "Sofa", {nullptr, eng::Shape::Box, {0, 0.3f, -halfD + 0.8f}, {2.4f, 0.5f, 0.9f}}, fabric);
+    looks::addPart(scene, *base, "SandaranSofa", {nullptr, eng::Shape::Box, {0, 0.75f, -halfD + 0.35f}, {2.4f, 0.6f, 0.2f}}, fabric);
     const auto crate = looks::material("PetiMarkas", {0.6f, 0.45f, 0.28f, 1}, T::wood(), 0);
-    for (Vec3 at : {Vec3{4.5f, 0.35f, -halfD + 1.0f}, Vec3{5.4f, 0.35f, -halfD + 1.2f}, Vec3{4.9f, 1.05f, -halfD + 1.1f}})
+    for (Vec3 at : {Vec3{5.5f, 0.35f, -halfD + 0.9f}, Vec3{6.4f, 0.35f, -halfD + 1.1f}, Vec3{5.9f, 1.05f, -halfD + 1.0f}})
         addSolid(scene, *base, "Peti", at, Vec3(0.7f), crate);
 }
 
@@ -121,34 +107,32 @@ void buildBaseBoss(eng::Scene& scene, CHAPTER1& chapter) {
 
 /// A pair of boss and deputy sharing one label and one volume.
 story_town::Figure addPair(eng::Scene& scene, const char* name, Vec3 foot, float yaw, bool throwIn) {
-    auto pair = addFigure(scene, name, foot, yaw, kBoss, "Tarno smoke & Bimo Johnson", false);
+    auto pair = addFigure(scene, name, foot, yaw, story_town::people::kBossLook, "Tarno smoke & Bimo Johnson", false);
     for (const auto& part : pair.root->children())
         if (part->name == "Badan") part->localPosition = kBossBeside;
-    addPerson(scene, *pair.root, kDeputy, kDeputyBeside);
+    story_town::addCompanion(scene, *pair.root, kDeputyBeside, 0, story_town::people::kDeputyStanding);
     if (throwIn) widenVolume(*pair.root);
     return pair;
 }
 } // namespace
 
-void buildGangBase(eng::Scene& scene) {
-    auto* chapter = scene.findFirst<CHAPTER1>();
-    if (!chapter) return;
+void buildGangBase(eng::Scene& scene, CHAPTER1& chapter) {
     buildShelter(scene);
-    buildBaseBoss(scene, *chapter);
+    buildBaseBoss(scene, chapter);
 
     auto beef = addPair(scene, "TarnoDanBimoDiMarkas", kBeefPairSpot, kFacingStreet, true);
     beef.root->addWired<TdanBMarkas>([&](TdanBMarkas& t) { t.chat = beef.chat; });
-    chapter->tarnoDanBimoDiMarkas = beef.root;
+    chapter.tarnoDanBimoDiMarkas = beef.root;
 
     auto flowers = addPair(scene, "TdanBDiMarkas13", kFlowerPairSpot, kFacingStreet, true);
     flowers.root->addWired<TdanBDiMarkas13>([&](TdanBDiMarkas13& t) { t.chat = flowers.chat; });
-    chapter->TdanBdiMarkas13 = flowers.root;
+    chapter.TdanBdiMarkas13 = flowers.root;
 
     auto shopFront = addPair(scene, "TdanBdiLapak13", kShopFrontPair, -90, false);
     shopFront.root->addWired<TdanBDiLapakjaya13>([&](TdanBDiLapakjaya13& t) { t.chat = shopFront.chat; });
-    chapter->TdanBdiLapak13 = shopFront.root;
+    chapter.TdanBdiLapak13 = shopFront.root;
 
-    chapter->ytKemalSlebew = scene.findByName(kTraderEntryName, true);
+    chapter.ytKemalSlebew = scene.findByName(kTraderEntryName, true);
 }
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/decor/JenisDekorART.hpp"
 #include "game/decor/Laptop1.hpp"
 #include "game/decor/PcSultan.hpp"
+#include "game/player/PembantuNaruhBarang.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Produk1.hpp"
 #include "game/store/tipeRokok.hpp"
@@ -46,6 +47,10 @@ struct ProductLook {
 // One row per product id, made as what the game names it (item_names): the
 // bread's bag, the canned drink, the bottled water, the cup of noodles...
 // sized in metres.
+/// How much of a placed thing's body its placement volume fills: neighbours
+/// that only touch its sides are not in its way.
+constexpr float kPlacementAreaShare = 0.9f;
+
 constexpr std::array<ProductLook, Produk::kKinds> kProductLooks{{
     {Kind::Bag, {0.12f, 0.18f, 0.06f}, {0.95f, 0.75f, 0.10f, 1}},     // Roti
     {Kind::Box, {0.14f, 0.05f, 0.09f}, {0.20f, 0.55f, 0.90f, 1}},     // Biskuit
@@ -242,6 +247,22 @@ void addLooseBody(eng::SceneObject& root, eng::Vec3 size, float mass) {
     root.add<eng::RigidBody>()->mass = mass;
 }
 
+/// A loose body that the placement preview can judge: a trigger volume a
+/// little inside the body tells whether goods or decorations are in the way.
+void addPlacedBody(eng::Scene& scene, eng::SceneObject& root, eng::Vec3 size, float mass) {
+    addLooseBody(root, size, mass);
+    eng::SceneObject* area = scene.create("AreaTaruh", &root);
+    area->layer = scene.layerByName("Ignore Raycast");   // the hand's rays look through it
+    auto* volume = area->add<eng::BoxCollider>();
+    volume->isTrigger = true;
+    volume->size = size * kPlacementAreaShare;
+    volume->center = {0, size.y / 2, 0};
+    // Off at rest, where it costs every step; the preview switches it on while
+    // the thing is set out, and the hand puts it back as it was when it lets go.
+    volume->enabled = false;
+    root.add<PembantuNaruhBarang>()->area = volume;
+}
+
 /// A name and price label that follows the thing's id.
 void addNameById(eng::SceneObject& root, LabelById::Kind kind) {
     addName(root, "");
@@ -317,7 +338,7 @@ eng::SceneObject* makeArtPieceTemplate(eng::Scene& scene) {
         looks::addPart(scene, *root, "Bingkai", {nullptr, eng::Shape::Box, {side * 0.32f, 0.4f, 0}, {0.05f, 0.86f, 0.06f}}, wood);
         looks::addPart(scene, *root, "Bingkai", {nullptr, eng::Shape::Box, {0, 0.4f + side * 0.42f, 0}, {0.6f, 0.05f, 0.06f}}, wood);
     }
-    addLooseBody(*root, {0.6f, 0.8f, 0.04f}, 1.0f);
+    addPlacedBody(scene, *root, {0.6f, 0.8f, 0.04f}, 1.0f);
     addName(*root, "Lukisan");
     return root;
 }
@@ -327,7 +348,7 @@ eng::SceneObject* makeDecorTemplate(eng::Scene& scene) {
     auto* foto = makeRoot<Foto>(scene, root, "DekorFoto", tags::dekor);
     foto->objectDekor = addDecorTemplateLooks(scene, *root);
     root->add<JenisDekorART>();
-    addLooseBody(*root, {0.35f, 0.4f, 0.35f}, 3.0f);
+    addPlacedBody(scene, *root, {0.35f, 0.4f, 0.35f}, 3.0f);
     addNameById(*root, LabelById::Kind::Decor);
     return root;
 }
@@ -362,7 +383,7 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
     const auto fan = looks::material("KipasPc", {0.9f, 0.3f, 0.9f, 1}, nullptr, 0, 1);
     for (float y : {0.14f, 0.34f})
         looks::addPart(scene, *root, "Kipas", {nullptr, eng::Shape::Cylinder, {0.1f, y, 0}, {0.01f, 0.14f, 0.14f}, {0, 0, 90}}, fan);
-    addLooseBody(*root, {0.25f, 0.5f, 0.5f}, 5.0f);
+    addPlacedBody(scene, *root, {0.25f, 0.5f, 0.5f}, 5.0f);
     addName(*root, "PC Sultan");
     return root;
 }

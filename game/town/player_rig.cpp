@@ -8,6 +8,7 @@
 #include "game/core/tags.hpp"
 #include "game/player/DetectNama.hpp"
 #include "game/player/Player.hpp"
+#include "game/player/PengambilObjeck.hpp"
 #include "game/player/PlayerRayCast.hpp"
 #include "game/town/touch_rigs.hpp"
 #include "game/player/TakeHint.hpp"
@@ -95,6 +96,8 @@ PlayerRig buildPlayer(eng::Scene& scene, const eng::Vec3& position, float yawDeg
     rig.hand->shorke1->get<eng::TextLabel>()->enabled = false;   // nothing to take before the first look
     rig.hand->kekuatanLempar = kThrowForce;
     rig.hand->modePC = !phone;
+    // The placement preview tints what the hand sets out; the hand keeps its keys.
+    rig.body->add<PengambilObjeck>()->tangan = rig.hand;
     if (phone) addPhoneRig(scene, rig, phoneRig);
     return rig;
 }

@@ -52,13 +52,6 @@ void addBody(eng::Scene& scene, eng::SceneObject& body, const FigureLook& look) 
 }
 } // namespace
 
-void addPerson(eng::Scene& scene, eng::SceneObject& figure, const FigureLook& look, Vec3 offset) {
-    eng::SceneObject* body = scene.create("Badan", &figure);
-    body->localPosition = offset;
-    body->localScale = Vec3(look.scale);
-    addBody(scene, *body, look);
-}
-
 Figure addFigure(eng::Scene& scene, const std::string& name, Vec3 foot, float yaw, const FigureLook& look,
                  const std::string& text, bool shown) {
     eng::SceneObject* root = scene.create(name);
@@ -86,6 +79,14 @@ Figure addFigure(eng::Scene& scene, const std::string& name, Vec3 foot, float ya
 
     root->setActive(shown);
     return {root, chat};
+}
+
+void addCompanion(eng::Scene& scene, eng::SceneObject& root, Vec3 offset, float yaw, const FigureLook& look) {
+    eng::SceneObject* body = scene.create("Teman", &root);
+    body->localPosition = offset;
+    body->setLocalEulerAngles({0, yaw, 0});
+    body->localScale = Vec3(look.scale);
+    addBody(scene, *body, look);
 }
 
 } // namespace game::story_town

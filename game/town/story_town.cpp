@@ -12,7 +12,9 @@
 #include "game/story/bimoSit.hpp"
 #include "game/story/misi1.hpp"
 #include "game/story/tarno1.hpp"
+#include "game/town/alley_town.hpp"
 #include "game/town/gang_base_town.hpp"
+#include "game/town/haunted_house_town.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/page_kit.hpp"
@@ -37,14 +39,9 @@ const Vec3 kBossAtShop{-414.5f, g, -465.5f};
 const Vec3 kBossAtBase{-332.0f, g, -522.0f};
 const Vec3 kDeputySeat{-350.0f, g + 0.08f, -457.1f};   // on the bench by the street
 
-// Looks: the gang in purple, the boss with dark glasses.
-const eng::Color kSkin{0.86f, 0.66f, 0.5f, 1}, kSkinDark{0.62f, 0.44f, 0.3f, 1};
-const eng::Color kBlackHair{0.08f, 0.06f, 0.05f, 1};
-const eng::Color kGangJacket{0.4f, 0.14f, 0.55f, 1};
+using namespace story_town::people;
 const FigureLook kErrandLook{{0.2f, 0.55f, 0.75f, 1}, {0.3f, 0.3f, 0.35f, 1}, kSkin, {0.45f, 0.45f, 0.45f, 1}};
 const FigureLook kChildLook{{0.95f, 0.95f, 0.95f, 1}, {0.75f, 0.1f, 0.1f, 1}, kSkin, kBlackHair, 0.72f};
-const FigureLook kBossLook{kGangJacket, {0.1f, 0.1f, 0.12f, 1}, kSkinDark, kBlackHair, 1.05f, true, true};
-const FigureLook kDeputyLook{{0.85f, 0.7f, 0.2f, 1}, {0.2f, 0.25f, 0.45f, 1}, kSkin, {0.3f, 0.18f, 0.1f, 1}, 1, false, false, true};
 
 eng::SceneObject* addThing(eng::Scene& scene, const char* name, Vec3 at, Vec3 size, eng::Color colour,
                            eng::Shape shape = eng::Shape::Box) {
@@ -90,8 +87,8 @@ eng::SceneObject* buildSeal(eng::Scene& scene) {
 }
 
 /// The invitation's content, in the shop computer's invitation window: the
-/// link button, the code entry, the join button (shown after the link) and
-/// the notice line.
+/// link button, the code entry, the join button and the video's code (shown
+/// after the link) and the notice line.
 UndanganCakar* fillInvitationPage(eng::Scene& scene, eng::SceneObject& page) {
     const eng::Image* backing = page.get<eng::Image>();
     const float x = (backing ? backing->rect.x : 300) + 24, y = (backing ? backing->rect.y : 110) + 64;
@@ -109,6 +106,12 @@ UndanganCakar* fillInvitationPage(eng::Scene& scene, eng::SceneObject& page) {
     field->placeholder = "Kode undangan";
     eng::SceneObject* join = pages::button(scene, page, {"TombolDaftarGeng", "Gabung", {x + 400, y + 150, 200, 48}, {{invitation, "KlikButtonDaftar"}}});
     join->setActive(false);
+    // What the video shows: the game plays offline, so the page itself shows
+    // the code beside the link once the video has been opened (it shows and
+    // hides with the join button).
+    pages::label(scene, *join, "KodeDariVideo",
+                 "<color=#1b2a3a>Kode di video: <b>" + invitation->kodeUndangan + "</b></color>",
+                 {x + 240, y + 92, 380, 30}, 18);
     invitation->undanganTXT = field;
     invitation->Pemberitahuan = pages::label(scene, page, "PemberitahuanUndangan", "", {x, y + 215, 620, 40}, 20);
     invitation->ytButton = link;
@@ -150,12 +153,14 @@ void buildStory(eng::Scene& scene) {
     auto deputy = addFigure(scene, "BimoSit", kDeputySeat, 180, kDeputyLook, "Bimo", false);
     deputy.root->addWired<bimoSit>([&](bimoSit& b) { b.chat = deputy.chat; });
 
-    scene.create("CHAPTER1")->addWired<CHAPTER1>([&](CHAPTER1& c) {
+    auto* chapter = scene.create("CHAPTER1")->addWired<CHAPTER1>([&](CHAPTER1& c) {
         c.tarnoDiDepanLapakria = shopBoss.root;
         c.tarnoDiMarkas = baseBoss.root;
         c.bimoSit = deputy.root;
     });
-    buildGangBase(scene);
+    buildHauntedHouse(scene, *chapter);
+    buildAlleyAndArmsDeal(scene, *chapter);
+    buildGangBase(scene, *chapter);
 }
 
 } // namespace game

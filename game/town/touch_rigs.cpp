@@ -13,13 +13,13 @@
 #include "game/player/PlayerController.hpp"
 #include "game/player/PlayerMovement.hpp"
 #include "game/player/PlayerRayCast.hpp"
+#include "game/player/touch_look_speed.hpp"
 #include "game/town/look_kit.hpp"
 #include "game/town/player_rig.hpp"
 
 namespace game {
 
 namespace {
-constexpr float kLookSensitivity = 6;     ///< degrees per pixel-second of drag
 constexpr float kTouchWalkSpeed = 7.5f;
 constexpr float kDeadZoneDivisor = 20;    ///< a radius of a twentieth of the screen's height
 constexpr float kPoleLength = -4.5f;      ///< the third-person camera sits behind the body
@@ -71,7 +71,7 @@ void addTouchController(eng::Scene& scene, PlayerRig& rig, PlayerControlMode mod
         c.cameraPole = pole;
         c.tpCameraTransform = third;
         c.graphics = model;
-        c.cameraSensitivity = kLookSensitivity;
+        c.cameraSensitivity = touchSensitivityFor(kDefaultLookSpeed);
         c.moveSpeed = kTouchWalkSpeed;
         c.moveInputDeadZone = kDeadZoneDivisor;
         // Walls and the ground push the camera in; the player's own volumes look through.

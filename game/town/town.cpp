@@ -25,9 +25,12 @@
 #include "game/town/story_town.hpp"
 #include "game/town/walker_templates.hpp"
 #include "game/town/world_store.hpp"
+#include "game/town/computer_store.hpp"
 #include "game/town/wish_tree.hpp"
 #include "game/town/minigames_town.hpp"
+#include "game/town/spin_wheels_town.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/comfort_content.hpp"
 #include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
@@ -294,7 +297,8 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     feetBox->size = {0.4f, 0.3f, 0.4f};
     feetBox->isTrigger = true;
     feet->layer = scene.layerByName("Ignore Raycast");
-    feet->add<cekLapakria>();
+    auto* feetCheck = feet->add<cekLapakria>();
+    buildComforts(scene, *core.popup, *rig.body, *feetCheck);
     buildInterface(scene, *core.canvas, rig);
     buildMenuPages(scene);
     wirePlayerZones(scene, *rig.body);
@@ -302,8 +306,10 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     buildHazards(scene, *core.canvas, rig);
     // The saved shelves and goods (or a new shop's) come back once the building stands.
     buildWorldStore(scene);
+    buildComputerStore(scene, *core.canvas);
     buildWishTreeAndScooter(scene);
     buildMinigamesAndEvents(scene, *core.canvas, *rig.body);
+    buildSpinWheels(scene, *core.canvas, *rig.body);
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();

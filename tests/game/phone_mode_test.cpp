@@ -3,6 +3,7 @@
 // where its mode says.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/input.hpp"
@@ -15,7 +16,9 @@
 #include "game/player/PlayerMovement.hpp"
 #include "game/player/PlayerRayCast.hpp"
 #include "game/session.hpp"
-#include "tests/support/test_world.hpp"
+#include "game/shell/MenuSystem.hpp"
+#include "game/town/touch_rigs.hpp"
+#include "tests/support/test_session.hpp"
 
 namespace {
 
@@ -23,7 +26,7 @@ using eng::TouchPhase;
 
 class PhoneTown {
 public:
-    explicit PhoneTown(game::PhoneRig rig) : session_(options(rig)) {
+    explicit PhoneTown(game::PhoneRig rig) : session_(testing_support::phoneOptions(data_.path(), rig)) {
         frames(2);
         EXPECT_TRUE(session_.console().execute("press TombolPlay").ok);
         frames(2);
@@ -40,14 +43,6 @@ public:
     }
 
 private:
-    game::SessionOptions options(game::PhoneRig rig) {
-        game::SessionOptions o;
-        o.dataDir = data_.path();
-        o.quietLog = true;
-        o.phone = true;
-        o.phoneRig = rig;
-        return o;
-    }
     testing_support::TempFolder data_;
     game::Session session_;
 };
@@ -116,6 +111,57 @@ TEST(PhoneModeTown, EachRigPutsTheMainCameraWhereItsModeSays) {
         scene.input().setAxisOverride("Vertical", {});
         EXPECT_GT(glm::distance(town.body().position(), start), 2);
         EXPECT_NEAR(town.body().position().y, start.y, 0.5) << "it stays on the ground";
+    }
+}
+
+TEST(PhoneModeTown, TheSettingsLookSpeedTurnsEachTouchRigFasterOrSlower) {
+    // How far one 100-pixel drag (or 10 units of the look axis) turns the view at a look speed.
+    for (game::PhoneRig rig : {game::PhoneRig::FirstPerson, game::PhoneRig::RigidBody}) {
+        SCOPED_TRACE(game::phoneRigName(rig));
+        PhoneTown town(rig);
+        auto& scene = town.scene();
+        auto turn = [&] {
+            if (auto* mover = scene.findFirst<game::PlayerMovement>()) {
+                const float before = mover->_mouseLookX;
+                scene.input().setAxisOverride("X", 10);
+                town.frames(1);
+                scene.input().setAxisOverride("X", 0);
+                return mover->_mouseLookX - before;
+            }
+            // The landing frame turns by the last drag's look input still: measure the drag alone.
+            town.touch(0, {1000, 360}, TouchPhase::Began);
+            const float before = town.body().eulerAngles().y;
+            town.touch(0, {1100, 360}, TouchPhase::Moved, {100, 0});
+            const float after = town.body().eulerAngles().y;
+            town.touch(0, {1100, 360}, TouchPhase::Ended);
+            return after - before;
+        };
+        const float atDefault = turn();
+        ASSERT_GT(atDefault, 0);
+        scene.findFirst<game::MenuSystem>()->klik50();   // twice the default look speed
+        town.frames(2);
+        EXPECT_NEAR(turn(), 2 * atDefault, 0.01f * atDefault) << "the preset";
+        auto* slider = scene.findByName("SliderSensitivitas", true)->get<eng::Slider>();
+        EXPECT_FLOAT_EQ(slider->value, 4) << "the slider shows the preset, so it holds";
+        slider->value = 1;   // half the default, as a drag of the slider sets it
+        town.frames(2);
+        EXPECT_NEAR(turn(), atDefault / 2, 0.01f * atDefault) << "the slider";
+    }
+}
+
+TEST(PhoneModeTown, TheConsoleAimsEachTouchRigWhereTheMainCameraLooks) {
+    for (game::PhoneRig rig : {game::PhoneRig::FirstPerson, game::PhoneRig::ThirdPerson, game::PhoneRig::RigidBody}) {
+        SCOPED_TRACE(game::phoneRigName(rig));
+        PhoneTown town(rig);
+        const auto aimed = town.console("player aim 30 20");
+        ASSERT_TRUE(aimed.ok) << aimed.text;
+        EXPECT_NE(aimed.text.find("yaw=30"), std::string::npos) << aimed.text;
+        EXPECT_NE(aimed.text.find("pitch=20"), std::string::npos) << aimed.text;
+        town.frames(2);   // the rig's own steps keep the aim
+        const eng::Vec3 view = town.scene().findFirstWithTag(game::tags::MainCamera)->forward();
+        EXPECT_NEAR(std::atan2(view.x, view.z) * 57.29578f, 30, 0.5f);
+        EXPECT_NEAR(-std::asin(view.y) * 57.29578f, 20, 0.5f) << "looking down";
+        EXPECT_NE(town.console("player aim 0 200").text.find("pitch=90"), std::string::npos) << "within the look limit";
     }
 }
 

@@ -3,32 +3,28 @@
 // the deputy, played through the player's own moves and checked again after
 // a restart at every flag the chain writes.
 #include <algorithm>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "engine/prefs.hpp"
 #include "engine/scene.hpp"
 #include "game/core/blinkSystem.hpp"
 #include "game/core/pref_keys.hpp"
-#include "game/core/uangSystem.hpp"
-#include "game/session.hpp"
 #include "game/story/TarnoDepanLapakria.hpp"
 #include "game/story/UndanganCakar.hpp"
 #include "game/story/bimoSit.hpp"
 #include "game/story/tarno1.hpp"
-#include "tests/support/story_town_session.hpp"
+#include "tests/support/story_session.hpp"
 
 namespace {
 
 namespace keys = game::keys;
 
-using Line = testing_support::TalkLine;
+using testing_support::Line;
+using testing_support::Spot;
 
 // The talks as the game's script has them: each line and the seconds after it.
 const std::vector<Line> kChildTalk = {
@@ -77,39 +73,18 @@ const std::vector<Line> kDeputyTalk = {
     {"(Completed)", 0},
 };
 
-template <class Character>
-void expectTable(const std::vector<Line>& expected) {
-    const auto steps = Character::talk();
-    ASSERT_EQ(steps.size(), expected.size());
-    for (size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_EQ(std::string(steps[i].text ? steps[i].text : "-"), std::string(expected[i].text ? expected[i].text : "-")) << i;
-        EXPECT_EQ(steps[i].wait, expected[i].wait) << i;
-    }
-}
-
 // Where the story's people stand (their feet), and where the player stands to meet them.
-using Spot = testing_support::StoryTownSession::Spot;
 constexpr Spot kChild{-417.0f, -468.5f}, kBoss{-414.5f, -465.5f}, kDeputy{-350.0f, -455.6f}, kErrand{-322.4f, -424.3f};
 constexpr Spot kComputer{-426.9f, -467.0f};   // the shop computer's zone, behind the counter
 
-class StoryTownTest : public ::testing::Test, public testing_support::StoryTownSession {
+class StoryTownTest : public testing_support::StorySession {
 protected:
-    std::string text(const std::string& name) { return run("text " + name); }
-    /// Walks into `who`'s volume and records what its label shows (see `StoryTownSession::listen`).
-    testing_support::Heard listen(const std::string& who, Spot at, double seconds, double leaveAfter = 0) {
-        return StoryTownSession::listen(who, seconds, &at, leaveAfter);
-    }
-    void expectHeard(const testing_support::Heard& heard, const std::vector<Line>& talk, bool leaves = false) {
-        StoryTownSession::expectHeard(heard, talk, 1.0, leaves);
-    }
-
     void openInvitation() {
         goTo(kComputer);
         frames(2);
         run("press TombolUndangan");
         frames(1);
     }
-
     void doErrand() {
         goTo({-417.0f, -454.5f});
         run("player aim 0 30");
@@ -134,13 +109,13 @@ protected:
 };
 
 TEST_F(StoryTownTest, TalksAreTheScriptsTables) {
-    expectTable<game::tarno1>(kChildTalk);
-    expectTable<game::TarnoDepanLapakria>(kBossTalk);
-    expectTable<game::bimoSit>(kDeputyTalk);
+    testing_support::expectTalk(game::tarno1::talk(), kChildTalk);
+    testing_support::expectTalk(game::TarnoDepanLapakria::talk(), kBossTalk);
+    testing_support::expectTalk(game::bimoSit::talk(), kDeputyTalk);
 }
 
 TEST_F(StoryTownTest, FreshStoreShowsOnlyTheFirstCharacters) {
-    EXPECT_EQ(run("story"), "flags:\nshown: Misi1 Bocil");
+    EXPECT_EQ(run("story"), "flags:\nshown: Misi1 Bocil BadutAjaib");
     for (const char* hidden : {"SegelGeng", "TombolUndangan", "TarnoDepanLapakria", "TarnoDiMarkas", "BimoSit",
                                "PageUndanganCaakar"})
         EXPECT_FALSE(up(hidden)) << hidden;
@@ -209,11 +184,32 @@ TEST_F(StoryTownTest, InvitationCodeMustMatchExactly) {
     EXPECT_EQ(flag(keys::tarno1), 0);
 }
 
+TEST_F(StoryTownTest, VideoCodeIsReadOnThePageAndJoins) {
+    // The game plays offline: the code the video gives must be readable in the
+    // game itself, and only once the video has been opened.
+    scene().prefs().setFloat(keys::tarno1, 1);
+    start();
+    openInvitation();
+    EXPECT_FALSE(shown("KodeDariVideo"));
+    run("press TombolLinkUndangan");
+    ASSERT_TRUE(shown("KodeDariVideo"));
+    std::string seen;   // what the player reads: the label without its markup, last word
+    bool inTag = false;
+    for (char c : text("KodeDariVideo")) {
+        if (c == '<' || c == '>') inTag = c == '<';
+        else if (!inTag) seen += c;
+    }
+    seen = seen.substr(seen.find_last_of(' ') + 1);
+    enterCode(seen);
+    EXPECT_EQ(text("PemberitahuanUndangan"), "Kamu BERHASIL bergabung di geng Cakar!!") << seen;
+    EXPECT_FALSE(shown("KodeDariVideo")) << "it goes with the join button";
+}
+
 TEST_F(StoryTownTest, WholeOpeningPlayedAndRestoredAtEveryFlag) {
     // 1. The errand.
     doErrand();
     start();
-    EXPECT_EQ(run("story"), "flags: misi1\nshown: Misi1 Bocil");
+    EXPECT_EQ(run("story"), "flags: misi1\nshown: Misi1 Bocil BadutAjaib");
 
     // 2. The child's warning: ten lines on time, then the seal and the button;
     //    walking away during the talk does not stop it.
@@ -273,7 +269,7 @@ TEST_F(StoryTownTest, WholeOpeningPlayedAndRestoredAtEveryFlag) {
     EXPECT_EQ(flag(keys::tarno4), 0);
     start();
     EXPECT_FALSE(shown("BimoSit"));
-    EXPECT_EQ(run("story"), "flags: misi1 bocil tarno3 tarno5\nshown: Misi1 Bocil");
+    EXPECT_EQ(run("story"), "flags: misi1 bocil tarno3 tarno5\nshown: Misi1 Bocil BimoRumahAngker BadutAjaib");
 }
 
 TEST_F(StoryTownTest, RestartInTheMiddleOfTheBossTalkKeepsTheWrittenFlags) {

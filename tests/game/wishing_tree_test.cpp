@@ -20,6 +20,7 @@
 #include "game/store/Produk.hpp"
 #include "game/store/SaveSystem.hpp"
 #include "game/session.hpp"
+#include "tests/support/cue_name.hpp"
 #include "tests/support/test_session.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -29,11 +30,7 @@ using game::PohonGift;
 using game::SfxManager;
 using game::pohonOwol;
 
-const char* cueName(SfxManager::Cue cue) {
-    for (auto& c : SfxManager::kCues)
-        if (c.field == cue) return c.name;
-    return "?";
-}
+using testing_support::cueName;
 
 TEST(WishingTreeTable, EveryDrawnNumberGivesItsGiftAndCue) {
     // Written out from the game's design, row by row.

@@ -38,7 +38,7 @@ protected:
         frame(x, y, false);
     }
     void runActions() {
-        for (auto& a : painter.takeActions()) a();
+        for (auto& a : painter.takeActions()) eng::applyWidgetRequest(a);
     }
 
     testing_support::HeadlessInterface ui{1.5f};

@@ -74,6 +74,53 @@ TEST_F(FrameViewTest, OpaqueMeshesComeNearToFarAndSeeThroughOnesFarToNear) {
     EXPECT_EQ(depths(v.transparent.shape(eng::Shape::Box)), (std::vector<float>{60, 30, 12, 5}));
 }
 
+TEST_F(FrameViewTest, ThingsAreDrawnBeforeTheSurfacesTheyStandOnAndSmallSurfacesBeforeLargeOnes) {
+    // The shop's floor lies just over the ground: drawn first, it hides the
+    // ground under it, which is then never shaded.
+    camera({0, 1.6f, 0}, {20, 0, 0});
+    auto surface = [&](const std::string& name, eng::Vec3 at, eng::Vec3 size) {
+        auto* m = mesh(name, eng::Shape::Box, at);
+        m->size = size;
+        auto tiled = std::make_shared<eng::Material>(*m->material);
+        tiled->worldTiling = 0.5f;
+        tiled->texture = std::make_shared<eng::Texture>();   // a batch of its own
+        m->material = tiled;
+        return m;
+    };
+    surface("Ground", {0, -0.5f, 0}, {400, 1, 400});
+    surface("Floor", {0, -0.09f, 5}, {30, 0.2f, 20});
+    mesh("FarShelf", eng::Shape::Sphere, {0, 0.5f, 20});
+    mesh("NearShelf", eng::Shape::Cylinder, {0, 0.5f, 4});
+    const FrameView v = collect();
+    std::vector<float> order;   // the drawn batches, by where their first instance stands
+    for (const frontend::Batch* b : v.opaque.drawOrder()) order.push_back(b->instances.front().model[3].z);
+    EXPECT_EQ(order, (std::vector<float>{4, 20, 5, 0}));
+}
+
+TEST_F(FrameViewTest, APictureIsLitByTheNearestLampsItsViewReachesAndTheLastOnesFadeOut) {
+    camera({0, 0, 0}, {0, 0, 0});
+    auto lamp = [&](eng::Vec3 at, float range = 4) {
+        auto* o = scene().create("Lamp");
+        o->localPosition = at;
+        auto* l = o->add<eng::PointLight>();
+        l->range = range;
+        l->color = {1, 1, 1, 1};
+        return l;
+    };
+    for (float z = 40; z >= 5; z -= 5) lamp({0, 0, z});   // eight ahead, the farthest first
+    lamp({0, 0, -3}, 4);                                     // behind the camera, but it reaches into the view
+    lamp({0, 0, -30});                                       // well behind it
+    lamp({0, 0, 1})->intensity = 0;                          // switched off
+    const FrameView v = collect();
+    ASSERT_EQ(v.lamps.size(), frontend::kMaxLamps);
+    std::vector<float> z;
+    for (const auto& l : v.lamps) z.push_back(l.position.z);
+    EXPECT_EQ(z, (std::vector<float>{-3, 5, 10, 15, 20, 25}));
+    // The first left out stands at 30: 25 is 5 m from the cut, 5 at the full light.
+    EXPECT_NEAR(v.lamps[5].color.r, 5 / frontend::kLampFadeBand, 1e-4f);
+    EXPECT_EQ(v.lamps[1].color.r, 1);
+}
+
 TEST_F(FrameViewTest, WhatLiesOutsideTheViewIsLeftOutButShadowCastersJustBesideItStay) {
     camera({0, 0, 0}, {0, 0, 0});   // looking along +z, 60 degrees high, 16:9
     const struct {

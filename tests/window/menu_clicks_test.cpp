@@ -40,7 +40,7 @@ protected:
         ASSERT_NE(o, nullptr) << button;
         const eng::UiRect r = o->get<eng::Button>()->rect;
         for (bool down : {false, true, false}) drawWithMouse(r.x + r.w / 2, r.y + r.h / 2, down);
-        for (auto& action : painter_.takeActions()) action();
+        for (auto& action : painter_.takeActions()) eng::applyWidgetRequest(action);
         game_->step();
     }
 
