@@ -152,7 +152,9 @@ void buildShopFront(eng::Scene& scene) {
     lamps->localPosition = {(L::kShopMinX + L::kShopMaxX) / 2, L::kGroundTop + L::kShopWallHeight / 2 - 0.1f,
                             (L::kShopMinZ + L::kShopMaxZ) / 2};
     for (const auto& lamp : lamps->children()) lamp->localPosition -= lamps->localPosition;
-    room->size = {L::kShopMaxX - L::kShopMinX, L::kShopWallHeight + 0.2f, L::kShopMaxZ - L::kShopMinZ};
+    // The west and east walls' inner faces reach past the room's ends by the
+    // walls' thickness; eastwards the street begins just past the room.
+    room->size = {L::kShopMaxX - L::kShopMinX, L::kShopWallHeight + 0.2f, L::kShopMaxZ - L::kShopMinZ + 0.6f};
     room->color = {1, 0.93f, 0.8f, 1};
     room->intensity = 0.42f;
     room->fade = 0.2f;
