@@ -86,8 +86,8 @@ eng::SceneObject* buildSeal(eng::Scene& scene) {
 }
 
 /// The invitation's content, in the shop computer's invitation window: the
-/// link button, the code entry, the join button (shown after the link) and
-/// the notice line.
+/// link button, the code entry, the join button and the video's code (shown
+/// after the link) and the notice line.
 UndanganCakar* fillInvitationPage(eng::Scene& scene, eng::SceneObject& page) {
     const eng::Image* backing = page.get<eng::Image>();
     const float x = (backing ? backing->rect.x : 300) + 24, y = (backing ? backing->rect.y : 110) + 64;
@@ -103,8 +103,15 @@ UndanganCakar* fillInvitationPage(eng::Scene& scene, eng::SceneObject& page) {
     auto* field = entry->add<eng::InputField>();
     field->rect = well->rect;
     field->placeholder = "Kode undangan";
-    eng::SceneObject* join = pages::button(scene, page, {"TombolDaftarGeng", "Gabung", {x + 400, y + 150, 200, 48}, {{invitation, "KlikButtonDaftar"}}});
+    // What the video shows: the game plays offline, so the page itself shows
+    // the code beside the link once the video has been opened. The join
+    // button and the code share one holder that shows and hides them together.
+    eng::SceneObject* join = scene.create("GabungDanKode", &page);
     join->setActive(false);
+    pages::button(scene, *join, {"TombolDaftarGeng", "Gabung", {x + 400, y + 150, 200, 48}, {{invitation, "KlikButtonDaftar"}}});
+    pages::label(scene, *join, "KodeDariVideo",
+                 "<color=#1b2a3a>Kode di video: <b>" + invitation->kodeUndangan + "</b></color>",
+                 {x + 240, y + 92, 380, 30}, 18);
     invitation->undanganTXT = field;
     invitation->Pemberitahuan = pages::label(scene, page, "PemberitahuanUndangan", "", {x, y + 215, 620, 40}, 20);
     invitation->ytButton = link;

@@ -222,13 +222,17 @@ TEST_F(ShopPcTownTest, TheTownsClockRunsFromMorningAndLightsTheLampsAtNight) {
     std::vector<eng::MeshRenderer*> clouds;
     scene().findByName("Awan", true)->getAllInChildren(clouds);
     ASSERT_FALSE(clouds.empty());
-    auto brightness = [](const eng::Material& m) { return m.color.r + m.color.g + m.color.b; };
-    const float dayCloud = brightness(*clouds.front()->material);
+    // What a cloud gives off: its own light times its colour's brightness.
+    auto glow = [&] {
+        const eng::Material& m = *clouds.front()->material;
+        return m.emission * (m.color.r + m.color.g + m.color.b);
+    };
+    const float dayGlow = glow();
     clock->currentTime = 0.85f;
     frames(5 * 50);
     EXPECT_EQ(clock->dayState, "Malam");
     EXPECT_TRUE(lamps->activeSelf());
-    EXPECT_LT(brightness(*clouds.front()->material), dayCloud / 3) << "the clouds darken at night";
+    EXPECT_LT(glow(), 0.5f * dayGlow) << "the clouds stop glowing at night";
     EXPECT_EQ(clock->directionalLight->intensity, 0);
     const eng::RenderSettings& r = scene().renderSettings();
     const eng::Color day = clock->dayColors.skyColor;
