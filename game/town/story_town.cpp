@@ -86,8 +86,8 @@ eng::SceneObject* buildSeal(eng::Scene& scene) {
 }
 
 /// The invitation's content, in the shop computer's invitation window: the
-/// link button, the code entry, the join button (shown after the link) and
-/// the notice line.
+/// link button, the code entry, the join button and the video's code (shown
+/// after the link) and the notice line.
 UndanganCakar* fillInvitationPage(eng::Scene& scene, eng::SceneObject& page) {
     const eng::Image* backing = page.get<eng::Image>();
     const float x = (backing ? backing->rect.x : 300) + 24, y = (backing ? backing->rect.y : 110) + 64;
@@ -105,6 +105,12 @@ UndanganCakar* fillInvitationPage(eng::Scene& scene, eng::SceneObject& page) {
     field->placeholder = "Kode undangan";
     eng::SceneObject* join = pages::button(scene, page, {"TombolDaftarGeng", "Gabung", {x + 400, y + 150, 200, 48}, {{invitation, "KlikButtonDaftar"}}});
     join->setActive(false);
+    // What the video shows: the game plays offline, so the page itself shows
+    // the code beside the link once the video has been opened (it shows and
+    // hides with the join button).
+    pages::label(scene, *join, "KodeDariVideo",
+                 "<color=#1b2a3a>Kode di video: <b>" + invitation->kodeUndangan + "</b></color>",
+                 {x + 240, y + 92, 380, 30}, 18);
     invitation->undanganTXT = field;
     invitation->Pemberitahuan = pages::label(scene, page, "PemberitahuanUndangan", "", {x, y + 215, 620, 40}, 20);
     invitation->ytButton = link;

@@ -184,6 +184,27 @@ TEST_F(StoryTownTest, InvitationCodeMustMatchExactly) {
     EXPECT_EQ(flag(keys::tarno1), 0);
 }
 
+TEST_F(StoryTownTest, VideoCodeIsReadOnThePageAndJoins) {
+    // The game plays offline: the code the video gives must be readable in the
+    // game itself, and only once the video has been opened.
+    scene().prefs().setFloat(keys::tarno1, 1);
+    start();
+    openInvitation();
+    EXPECT_FALSE(shown("KodeDariVideo"));
+    run("press TombolLinkUndangan");
+    ASSERT_TRUE(shown("KodeDariVideo"));
+    std::string seen;   // what the player reads: the label without its markup, last word
+    bool inTag = false;
+    for (char c : text("KodeDariVideo")) {
+        if (c == '<' || c == '>') inTag = c == '<';
+        else if (!inTag) seen += c;
+    }
+    seen = seen.substr(seen.find_last_of(' ') + 1);
+    enterCode(seen);
+    EXPECT_EQ(text("PemberitahuanUndangan"), "Kamu BERHASIL bergabung di geng Cakar!!") << seen;
+    EXPECT_FALSE(shown("KodeDariVideo")) << "it goes with the join button";
+}
+
 TEST_F(StoryTownTest, WholeOpeningPlayedAndRestoredAtEveryFlag) {
     // 1. The errand.
     doErrand();

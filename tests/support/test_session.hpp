@@ -31,6 +31,16 @@ private:
     game::Session session_;
 };
 
+/// A quiet game on the phone's controls over `dataDir`, with the chosen rig.
+inline game::SessionOptions phoneOptions(const std::filesystem::path& dataDir, game::PhoneRig rig) {
+    game::SessionOptions o;
+    o.dataDir = dataDir;
+    o.quietLog = true;
+    o.phone = true;
+    o.phoneRig = rig;
+    return o;
+}
+
 /// A game started anew over one data folder as often as a test likes, to
 /// see what lasts from one start to the next.
 class RestartingSession {

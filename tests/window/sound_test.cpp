@@ -36,7 +36,7 @@ float crossingsPerSecond(const Samples& s) {
 
 TEST(CueSynthTest, EveryCueIsAShortAudibleSoundOfItsOwn) {
     const auto& cues = frontend::knownCues();
-    ASSERT_EQ(cues.size(), 8u);
+    ASSERT_EQ(cues.size(), 9u);   // the eight cues of the sound manager and the box's burst
     std::vector<Samples> sounds;
     for (const auto& name : cues) {
         SCOPED_TRACE(name);
