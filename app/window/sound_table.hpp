@@ -19,6 +19,8 @@ struct SoundSpec {
 
 /// The gain and bus of a clip; any other clip is a soft effect.
 SoundSpec soundSpec(const std::string& clip);
+/// Whether the clip has a row of its own in the table.
+bool hasOwnSpec(const std::string& clip);
 /// The samples of a clip: a cue, the shop's music, the town's ambience, the broom.
 Samples synthesiseSound(const std::string& clip);
 
