@@ -45,6 +45,13 @@ SoundSpec soundSpec(const std::string& clip) {
     return row ? row->spec : kOtherClip;
 }
 
+std::vector<std::string> loopClips() {
+    std::vector<std::string> clips;
+    for (const SoundRow& row : kSounds)
+        if (row.make) clips.emplace_back(row.clip);
+    return clips;
+}
+
 bool hasOwnSpec(const std::string& clip) { return rowOf(clip) != nullptr; }
 
 Samples synthesiseSound(const std::string& clip) {
