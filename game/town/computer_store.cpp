@@ -110,8 +110,9 @@ eng::SceneObject* buildCatalogue(eng::Scene& scene, eng::SceneObject& canvas, tr
 }
 
 /// The store's front page: what it sells by day, a closed notice by night.
+/// `catalogueOpener` is its button's opener, for the catalogue built after it.
 eng::SceneObject* buildFrontPage(eng::Scene& scene, eng::SceneObject& canvas, triggerBeliToko& store,
-                                 eng::SceneObject& catalogue) {
+                                 butonOpenUI*& catalogueOpener) {
     const eng::UiRect r = kFrontPage;
     eng::SceneObject* page = pages::page(scene, canvas, "PageTokoKomputer", false, r);
     page->add<eng::ModalPage>();
@@ -123,7 +124,7 @@ eng::SceneObject* buildFrontPage(eng::Scene& scene, eng::SceneObject& canvas, tr
                  "Buka pagi sampai sore.",
                  {r.x + 24, r.y + 70, r.w - 48, 150}, 18);
     auto* show = scene.create("BukaKatalogPC", open)->add<butonOpenUI>();
-    show->UI = &catalogue;
+    catalogueOpener = show;
     pages::button(scene, *open, {"TombolLihatKatalogPC", "Lihat Katalog", {r.x + 24, r.y + r.h - 70, 220, 50}, {{show, "Open"}}});
 
     eng::SceneObject* closed = pages::page(scene, *page, "TokoKomputerTutup", false);
@@ -154,8 +155,12 @@ triggerBeliToko* buildComputerStore(eng::Scene& scene, eng::SceneObject& canvas)
     delivery->localPosition = kDelivery;
     delivery->setEulerAngles({0, 180, 0});   // the screen towards the street
     auto* world = scene.findFirst<SaveSystem>();
+    butonOpenUI* opener = nullptr;
+    store->pageToko = buildFrontPage(scene, canvas, *store, opener);
+    // Built after the front page, the catalogue is drawn over it and its veil
+    // covers it: drawn under it, its buttons could not be clicked.
     store->pageTokoPC = buildCatalogue(scene, canvas, *store, world ? world->pcSultan.get() : nullptr, *delivery);
-    store->pageToko = buildFrontPage(scene, canvas, *store, *store->pageTokoPC);
+    opener->UI = store->pageTokoPC;
     // The night's four gates: the page's closed notice and the three shutters.
     for (eng::SceneObject* s : shutters) store->gerbangMalam.emplace_back(s);
     return store;

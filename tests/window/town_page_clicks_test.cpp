@@ -1,0 +1,72 @@
+// Pages of the running town clicked as a player clicks them: through the
+// window's interface painter, at the buttons' places on screen, so a page
+// drawn under another one (and so under its veil) shows as a click that
+// does nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene.hpp"
+#include "engine/ui.hpp"
+#include "game/core/uangSystem.hpp"
+#include "game/session.hpp"
+#include "tests/support/test_session.hpp"
+#include "tests/window/headless_interface.hpp"
+
+namespace {
+
+class TownPageClicksTest : public ::testing::Test {
+protected:
+    TownPageClicksTest() {
+        run("step 1");
+        run("press TombolSetujuPP");
+        run("press TombolPlay");
+        run("step 2");
+    }
+
+    eng::Scene& scene() { return game_->scene(); }
+    std::string run(const std::string& line) {
+        const auto result = game_->console().execute(line);
+        EXPECT_TRUE(result.ok) << line << ": " << result.text;
+        return result.text;
+    }
+    bool shown(const char* name) {
+        eng::SceneObject* o = scene().findByName(name, true);
+        return o && o->activeInHierarchy();
+    }
+    float& money() { return scene().findFirst<game::uangSystem>()->uang; }
+    /// The mouse pressed and let go on a point of the reference canvas, then
+    /// what the interface asked for runs and the game steps.
+    void clickAt(float x, float y) {
+        for (bool down : {false, true, false}) ui_.frame(scene(), x, y, down);
+        for (auto& action : ui_.painter.takeActions()) eng::applyWidgetRequest(action);
+        game_->step();
+    }
+    void clickOn(const char* button) {
+        ASSERT_TRUE(shown(button)) << button;
+        const eng::UiRect r = scene().findByName(button, true)->get<eng::Button>()->rect;
+        clickAt(r.x + r.w / 2, r.y + r.h / 2);
+    }
+
+private:
+    testing_support::TestSession game_;
+    testing_support::HeadlessInterface ui_{1.0f};
+};
+
+TEST_F(TownPageClicksTest, ComputerStoreCatalogueTakesClicksOverItsFrontPage) {
+    money() = 5000;
+    run("player pos -383 6.21 -449.3");   // in front of the store's counter, by day
+    run("run 1");
+    ASSERT_TRUE(shown("PageTokoKomputer"));
+    clickOn("TombolLihatKatalogPC");
+    ASSERT_TRUE(shown("PageKatalogPC"));
+    clickOn("BeliPcSultan1");
+    EXPECT_EQ(money(), 5000 - 900) << "the catalogue's button took the click";
+    clickOn("TombolKembaliKatalogPC");
+    EXPECT_FALSE(shown("PageKatalogPC"));
+    EXPECT_TRUE(shown("PageTokoKomputer"));
+    clickOn("TombolTutupTokoKomputer");
+    EXPECT_FALSE(shown("PageTokoKomputer"));
+}
+
+} // namespace
