@@ -34,6 +34,7 @@ protected:
         eng::SceneObject* o = scene().findByName(name, true);
         return o && o->activeInHierarchy();
     }
+    void game_step() { game_->step(); }
     float& money() { return scene().findFirst<game::uangSystem>()->uang; }
     /// The mouse pressed and let go on a point of the reference canvas, then
     /// what the interface asked for runs and the game steps.
@@ -67,6 +68,34 @@ TEST_F(TownPageClicksTest, ComputerStoreCatalogueTakesClicksOverItsFrontPage) {
     EXPECT_TRUE(shown("PageTokoKomputer"));
     clickOn("TombolTutupTokoKomputer");
     EXPECT_FALSE(shown("PageTokoKomputer"));
+}
+
+TEST_F(TownPageClicksTest, SettingsComeOverThePageOfThePlaceThePlayerStandsAt) {
+    // Where the player stands, the page its place opened, and a button on it.
+    struct Place {
+        const char* at;
+        const char* page;
+        const char* button;
+    };
+    for (const Place& p : {Place{"-449.78 6.21 -379.88", "PageGacha", "TombolGacha"},
+                           Place{"-383 6.21 -449.3", "PageTokoKomputer", "TombolLihatKatalogPC"}}) {
+        SCOPED_TRACE(p.page);
+        money() = 5000;
+        run(std::string("player pos ") + p.at);
+        run("run 1");
+        ASSERT_TRUE(shown(p.page));
+        run("call MenuSystem klikSetting");   // as P does
+        game_step();
+        clickOn(p.button);
+        EXPECT_EQ(money(), 5000) << "the paused game's page took the click";
+        EXPECT_FALSE(shown("PageKatalogPC"));
+        clickOn("TombolTutupPengaturan");
+        EXPECT_FALSE(shown("PageSettings")) << "the settings' own close took the click";
+        EXPECT_EQ(scene().time().timeScale, 1);
+        run("player pos -426 6.21 -462.5");   // away: the gacha's page goes, the store's stays until closed
+        run("run 1");
+        run("call triggerBeliToko close");
+    }
 }
 
 } // namespace
