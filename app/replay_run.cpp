@@ -54,8 +54,9 @@ int endReplay(game::Session& session, double wallSeconds, bool stoppedEarly) {
     printSummary(session, wallSeconds);
     const eng::ReplayPlayer& player = *session.replay();
     const eng::Recording& rec = player.recording();
-    const std::string played = std::to_string(player.framesPlayed()) + " frames, " +
-                               std::to_string(player.checksCompared()) + " checks";
+    auto count = [](size_t n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); };
+    const std::string played = count(player.framesPlayed(), "frame", "frames") + ", " +
+                               count(player.checksCompared(), "check", "checks");
     if (stoppedEarly && !player.drifted())
         std::printf("replay: stopped at frame %zu of %zu, matching its recording so far (%s)\n", player.framesPlayed(),
                     rec.frames, played.c_str());

@@ -9,7 +9,9 @@ void AudioSource::play() {
     if (!s) return;
     startedAt_ = s->time().realTime();
     stopped_ = false;
-    s->notePlay(*this);
+    playId_ = s->nextPlayId();
+    if (loop) s->noteLoop(*this);
+    else s->notePlay(*this);
 }
 
 void AudioSource::stop() { stopped_ = true; }

@@ -89,6 +89,17 @@ public:
     float fade = 0.25f;
 };
 
+/// A lamp's light: it lights what lies within `range` of its object, most
+/// what faces it from near, fading to nothing at the range. The renderer
+/// lights each picture with the few nearest the camera that its view reaches
+/// (street lamps, the light out of the shop's door at night).
+class PointLight : public ComponentOf<PointLight> {
+public:
+    Color color{1, 0.85f, 0.6f, 1};
+    float intensity = 1.0f;
+    float range = 8.0f;
+};
+
 /// A post-processing volume: while one is shown, the renderer grades the image.
 class PostProcessVolume : public ComponentOf<PostProcessVolume> {};
 

@@ -479,7 +479,7 @@ void Scene::runDelayedCalls() {
 // --- sound -----------------------------------------------------------------------
 
 void Scene::notePlay(const AudioSource& src) {
-    SoundEvent e{src.clip, src.object() ? src.object()->name : ""};
+    SoundEvent e{src.clip, src.object() ? src.object()->name : "", src.volume};
     // Headless runs never drain: keep only the latest plays, never all of them.
     if (sounds_.size() >= kPendingSounds) sounds_.erase(sounds_.begin());
     sounds_.push_back(e);
@@ -494,6 +494,20 @@ std::vector<SoundEvent> Scene::soundsSince(uint64_t index) const {
     const uint64_t from = std::max(index, soundLogStart_) - soundLogStart_;
     if (from >= soundLog_.size()) return {};
     return {soundLog_.begin() + static_cast<long>(from), soundLog_.end()};
+}
+
+void Scene::noteLoop(AudioSource& src) {
+    for (const Ref<AudioSource>& held : loops_)
+        if (held.get() == &src) return;
+    loops_.emplace_back(&src);
+}
+
+std::vector<HeldSound> Scene::heldSounds() {
+    std::erase_if(loops_, [](const Ref<AudioSource>& s) { return !s || !s->held(); });
+    std::vector<HeldSound> out;
+    for (const Ref<AudioSource>& s : loops_)
+        if (s->object() && s->object()->activeInHierarchy()) out.push_back({s->playId(), s->clip, s->volume});
+    return out;
 }
 
 std::vector<SoundEvent> Scene::drainSounds() {

@@ -132,6 +132,11 @@ public:
     uint64_t soundsPlayed() const { return soundLogStart_ + soundLog_.size(); }
     /// The sounds played from number `index` on (the latest kSoundLog are kept).
     std::vector<SoundEvent> soundsSince(uint64_t index) const;
+    /// A looping source began to play; it is held while it plays.
+    void noteLoop(AudioSource& src);
+    /// The looping sources playing now on shown objects, in the order they began.
+    std::vector<HeldSound> heldSounds();
+    uint64_t nextPlayId() { return nextPlayId_++; }
     static constexpr size_t kPendingSounds = 256, kSoundLog = 1024;
 
 private:
@@ -210,6 +215,8 @@ private:
     std::vector<SoundEvent> sounds_;
     std::deque<SoundEvent> soundLog_;
     uint64_t soundLogStart_ = 0;   ///< the number of soundLog_.front()
+    std::vector<Ref<AudioSource>> loops_;
+    uint64_t nextPlayId_ = 1;
     uint64_t structureVersion_ = 1;
     uint64_t activationVersion_ = 1;
     mutable std::vector<SceneObject*> shown_;

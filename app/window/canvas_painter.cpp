@@ -154,7 +154,10 @@ void CanvasPainter::drawSlider(eng::Slider& slider) {
 void CanvasPainter::drawInputField(eng::InputField& field) {
     const ImVec2 size = placeWidget(field.rect);
     ImGui::SetNextItemWidth(size.x > 0 ? size.x : 240 * place_.scale);
-    ImGui::InputTextWithHint("##input", field.placeholder.c_str(), &field.text);
+    // The interface types into the field itself; the change is still told, so
+    // that a recording keeps what the game could read while typing.
+    if (ImGui::InputTextWithHint("##input", field.placeholder.c_str(), &field.text))
+        actions_.push_back({eng::WidgetRequest::Kind::Edit, field.object(), 0, field.text});
     if (ImGui::IsItemDeactivatedAfterEdit())
         actions_.push_back({eng::WidgetRequest::Kind::EndEdit, field.object(), 0, field.text});
     ImGui::PopStyleVar();

@@ -133,6 +133,18 @@ Samples whoosh() {   // air rushing past: noise that swells and brightens, then 
     return s.finish();
 }
 
+Samples boxBurst() {   // a cardboard box hitting the floor: a dull thud, then tearing flaps and a puff
+    Sketch s(0.5f);
+    s.sweep(0, 0.12f, 140, 55, 0.9f, sine);
+    s.noise(0, 0.05f, 0.7f, [](float) { return 900.0f; }, [](float t) { return std::exp(-t / 0.015f); });
+    // The tape and the flaps tear in a few rough crackles.
+    const float at[] = {0.04f, 0.09f, 0.13f, 0.2f};
+    for (float a : at)
+        s.noise(a, 0.06f, 0.45f, [](float t) { return 2500 + 9000 * t; }, [](float t) { return std::exp(-t / 0.018f) * (0.6f + 0.4f * std::sin(t * 900)); });
+    s.noise(0.08f, 0.35f, 0.25f, [](float) { return 600.0f; }, [](float t) { return std::sin(3.14159f * t / 0.35f); });
+    return s.finish();
+}
+
 Samples generic() {   // soft and short, for every other clip
     Sketch s(0.14f);
     s.bell(0, 660, 0.04f, 0.3f, {1, 0.2f});
@@ -148,6 +160,7 @@ struct CueRecipe {
 constexpr CueRecipe kCues[] = {
     {"sfxUang", money},       {"sfxFart", refusal},           {"sfxGrab", grab},   {"sfxNPCbeli", customerPurchase},
     {"sfxCoins", coins},      {"sfxShockedKaget", shock},     {"sfxPopUp", popUp}, {"sfxWhoost", whoosh},
+    {"sfxKardusPecah", boxBurst},
 };
 } // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sound cues, synthesised in code: no recorded assets. Each cue
 // has its own character so that it is known by ear (a cash register for
-// money, a rude buzz for a refusal, a chime for a customer's purchase...);
+// money, a rude buzz for a refusal, a chime for a customer's purchase, a
+// thud and tear for a bursting box...);
 // any other clip gets a soft generic blip.
 #include <string>
 #include <vector>

@@ -55,6 +55,7 @@ public:
         if (!cameraFound_) out_.camera = overview();
         cullOutsideView();
         sortByDepth();
+        chooseLamps();
         std::stable_sort(out_.canvases.begin(), out_.canvases.end(), [](auto* a, auto* b) {
             return a->template get<eng::Canvas>()->order < b->template get<eng::Canvas>()->order;
         });
@@ -86,6 +87,10 @@ private:
                 out_.lightBoxes.push_back({pose.position - half, pose.position + half,
                                            glm::vec3(l.color.r, l.color.g, l.color.b) * l.intensity, std::max(l.fade, 1e-3f)});
             }
+        } else if (t == typeid(eng::PointLight)) {
+            const auto& l = static_cast<const eng::PointLight&>(c);
+            if (l.intensity > 0 && l.range > 0)
+                out_.lamps.push_back({pose.position, glm::vec3(l.color.r, l.color.g, l.color.b) * l.intensity, l.range});
         } else if (t == typeid(eng::PostProcessVolume)) {
             out_.postProcess = true;
         } else if (t == typeid(eng::ParticleSystem)) {
@@ -174,6 +179,23 @@ private:
         out_.transparent.setDrawOrder(std::move(blended));
     }
 
+    /// The few lights a picture is lit by: those whose reach touches the view,
+    /// nearest first. Each fades as it nears the first one left out, so a lamp
+    /// that drops out as the camera moves has faded to nothing by then.
+    void chooseLamps() {
+        const ViewFrustum f(out_.camera.viewProjection());
+        auto& lamps = out_.lamps;
+        lamps.erase(std::remove_if(lamps.begin(), lamps.end(), [&](const LampLight& l) { return !f.touchesBall(l.position, l.range); }),
+                    lamps.end());
+        const glm::vec3 eye = out_.camera.position;
+        auto distance = [&](const LampLight& l) { return glm::length(l.position - eye); };
+        std::stable_sort(lamps.begin(), lamps.end(), [&](const LampLight& a, const LampLight& b) { return distance(a) < distance(b); });
+        if (lamps.size() <= kMaxLamps) return;
+        const float cut = distance(lamps[kMaxLamps]);
+        lamps.resize(kMaxLamps);
+        for (LampLight& l : lamps) l.color *= std::clamp((cut - distance(l)) / kLampFadeBand, 0.0f, 1.0f);
+    }
+
     /// Without a camera: the whole scene from above and behind its middle.
     CameraView overview() const {
         eng::Camera cam;
@@ -213,6 +235,12 @@ bool ViewFrustum::touches(const glm::mat4& model, float margin) const {
         const float reach = radius + (k < 4 ? margin : 0);
         if (glm::dot(glm::vec3(planes_[k]), centre) + planes_[k].w < -reach) return false;
     }
+    return true;
+}
+
+bool ViewFrustum::touchesBall(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& p : planes_)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
     return true;
 }
 
@@ -266,6 +294,7 @@ void collectFrame(eng::Scene& scene, float aspect, FrameView& out) {
     out.transparent.clear();
     out.sun = {};
     out.lightBoxes.clear();
+    out.lamps.clear();
     out.postProcess = false;
     out.emitters.clear();
     out.speech.clear();

@@ -78,6 +78,8 @@ public:
     /// Whether a mesh lying within [-1, 1] of its origin under `model` may
     /// show, reaching `margin` world units beyond the sides.
     bool touches(const glm::mat4& model, float margin = 0) const;
+    /// Whether a ball may reach into the view.
+    bool touchesBall(const glm::vec3& centre, float radius) const;
 
 private:
     std::array<glm::vec4, 6> planes_;
@@ -111,6 +113,13 @@ struct LightBox {
     float fade = 0.25f;
 };
 
+/// A point light as the shaders take it, in linear light.
+struct LampLight {
+    glm::vec3 position{0};
+    glm::vec3 color{0};   ///< colour times intensity (times its fade, once chosen)
+    float range = 1;
+};
+
 struct Emitter {
     const eng::ParticleSystem* system;
     glm::vec3 position;
@@ -126,6 +135,9 @@ struct FrameView {
     CameraView camera;
     SunLight sun;
     std::vector<LightBox> lightBoxes;   ///< at most kMaxLightBoxes, in walk order
+    /// The point lights that reach into the view, nearest the camera first, at
+    /// most kMaxLamps; those near the cut fade out, so none pops in or out.
+    std::vector<LampLight> lamps;
     bool postProcess = false;
     std::vector<Emitter> emitters;
     std::vector<SpeechLabel> speech;
@@ -133,6 +145,9 @@ struct FrameView {
 };
 
 inline constexpr size_t kMaxLightBoxes = 4;
+inline constexpr size_t kMaxLamps = 6;
+/// Over this many metres before the first light left out, a chosen light fades out.
+inline constexpr float kLampFadeBand = 6;
 
 /// Gathers the view of the scene for a picture of the given aspect ratio.
 /// `out` is reused from frame to frame to keep its storage.

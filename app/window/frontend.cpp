@@ -5,7 +5,10 @@
 
 #include "app/window/hud.hpp"
 #include "app/window/resident_libraries.hpp"
+#include "app/window/touch_stick.hpp"
 #include "app/window/ui_theme.hpp"
+#include "game/player/PlayerController.hpp"
+#include "game/player/PlayerMovement.hpp"
 #include "game/shell/ComfortSettings.hpp"
 #include "game/shell/KeyBindingSettings.hpp"
 
@@ -67,6 +70,11 @@ void Frontend::playSounds() {
     const game::ComfortValues v = game::ComfortSettings::stored(session_.scene().prefs());
     sound_->setVolumes({v.master, v.effects, v.music});
     sound_->play(session_.scene().drainSounds());
+    sound_->hold(session_.scene().heldSounds());
+}
+
+void Frontend::followWindowSettings(GameWindow& window) {
+    windowMode_.follow(window.sdl(), game::WindowSettings::stored(session_.scene().prefs()));
 }
 
 void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, std::optional<glm::ivec2> interfaceSize) {
@@ -83,16 +91,24 @@ void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, st
     theme::apply(scale);
     painter_->draw(view_, scene.gui());
     if (cursorLocked()) drawCrosshair(scale);
+    if (scene.app().platform == "Phone")
+        drawTouchStick(touchStick(game::PlayerController::instance.get(), scene.input().screenSize(),
+                                  {display.x, display.y}));
     // The key hints belong to play: they show while the page Play shows for them does.
     if (!hintsPage_) hintsPage_ = scene.findByName("Shortcut", true);
     // A modal page has the screen to itself.
-    if (hintsPage_ && hintsPage_->activeInHierarchy() && !painter_->modalShown())
-        drawKeyHints(ui_.fonts(), scale, hintsUnfolded_, [&scene](const std::string& action) {
-            const auto found = scene.findAll<game::KeyBindingSettings>(true);
-            if (found.empty()) return std::string();
-            const eng::Key key = found.front()->bindings().keyOf(action);
-            return key == eng::Key::None ? std::string() : game::KeyBindingSettings::keyLabel(key);
-        });
+    if (hintsPage_ && hintsPage_->activeInHierarchy() && !painter_->modalShown()) {
+        // On the phone's controls the panel tells what the fingers and the buttons do.
+        const HintRows rows = scene.app().platform == "Phone"
+            ? phoneHints(scene.findFirst<game::PlayerMovement>() != nullptr)
+            : keyHints([&scene](const std::string& action) {
+                  const auto found = scene.findAll<game::KeyBindingSettings>(true);
+                  if (found.empty()) return std::string();
+                  const eng::Key key = found.front()->bindings().keyOf(action);
+                  return key == eng::Key::None ? std::string() : game::KeyBindingSettings::keyLabel(key);
+              });
+        drawKeyHints(ui_.fonts(), scale, hintsUnfolded_, rows);
+    }
     console_.draw(ui_.fonts(), scale);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);

@@ -20,6 +20,7 @@
 #include "app/window/scene_renderer.hpp"
 #include "app/window/sound_output.hpp"
 #include "app/window/ui_context.hpp"
+#include "app/window/window_mode.hpp"
 #include "game/session.hpp"
 
 namespace frontend {
@@ -35,6 +36,8 @@ public:
     void beforeFrame();
     /// Voices what the scene played in its last frame.
     void playSounds();
+    /// Gives the window the mode and size the player chose (stored in the game's preferences).
+    void followWindowSettings(GameWindow& window);
     /// Draws the picture of the scene as it stands into `target` (0: the window) of
     /// `size` pixels. `interfaceSize` fixes the interface's size (screenshots).
     void drawPicture(GLuint target, glm::ivec2 size, float realSeconds,
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<CanvasPainter> painter_;
     ConsolePanel console_;
     std::unique_ptr<SoundOutput> sound_;
+    WindowModeFollower windowMode_;
     FrameView view_;
     bool hintsUnfolded_ = true;
     bool watching_ = false;

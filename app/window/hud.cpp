@@ -30,6 +30,28 @@ const KeyHint kHints[] = {
 };
 constexpr float kHintFontSize = 12;
 
+struct PhoneHint {
+    const char* where;
+    const char* action;
+};
+// The phone's controls, by the labels the buttons carry.
+const PhoneHint kFingerWalk{"Geser kiri layar", "jalan, ke arah geseran"};
+const PhoneHint kKeysWalk{"W A S D / panah", "jalan"};
+const PhoneHint kPhoneHints[] = {
+    {"Geser kanan layar", "lihat sekeliling"},
+    {"Ambil", "ambil ke tangan, tekan konter"},
+    {"Pasang", "ambil untuk dipasang, tekan konter"},
+    {"Taruh", "taruh"},
+    {"Lempar", "lempar"},
+    {"Putar", "putar barang"},
+    {"Pel", "keluarkan atau simpan sapu"},
+    {"Pengaturan", "pengaturan (jeda)"},
+    {"Cat Lantai", "cat lantai toko"},
+    {"Simpan", "simpan toko"},
+    {"` atau F1", "konsol perintah"},
+    {"F3", "sembunyikan petunjuk ini"},
+};
+
 /// The row's keys: as shipped while its actions keep their default keys,
 /// else the player's keys one after another.
 std::string keysOf(const KeyHint& h, const ReboundKey& rebound) {
@@ -48,9 +70,17 @@ std::string keysOf(const KeyHint& h, const ReboundKey& rebound) {
 
 } // namespace
 
-std::vector<std::pair<std::string, std::string>> keyHints(const ReboundKey& rebound) {
-    std::vector<std::pair<std::string, std::string>> out;
+HintRows keyHints(const ReboundKey& rebound) {
+    HintRows out;
     for (const auto& h : kHints) out.emplace_back(keysOf(h, rebound), h.action);
+    return out;
+}
+
+HintRows phoneHints(bool keysWalk) {
+    const PhoneHint& walk = keysWalk ? kKeysWalk : kFingerWalk;
+    HintRows out{{walk.where, walk.action}};
+    if (keysWalk) out.emplace_back("Space", "lompat");
+    for (const auto& h : kPhoneHints) out.emplace_back(h.where, h.action);
     return out;
 }
 
@@ -62,7 +92,7 @@ void drawCrosshair(float scale) {
     list->AddCircleFilled(c, r, IM_COL32(255, 255, 255, 230));
 }
 
-void drawKeyHints(const Fonts& fonts, float scale, bool unfolded, const ReboundKey& rebound) {
+void drawKeyHints(const Fonts& fonts, float scale, bool unfolded, const HintRows& rows) {
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos(ImVec2(10 * scale, screen.y - 10 * scale), ImGuiCond_Always, ImVec2(0, 1));
     ImGui::SetNextWindowBgAlpha(0.35f);
@@ -73,7 +103,7 @@ void drawKeyHints(const Fonts& fonts, float scale, bool unfolded, const ReboundK
     if (!unfolded) {
         ImGui::TextUnformatted("F3: petunjuk tombol");
     } else if (ImGui::BeginTable("hints", 2)) {
-        for (const auto& [keys, action] : keyHints(rebound)) {
+        for (const auto& [keys, action] : rows) {
             ImGui::TableNextColumn();
             ImGui::TextColored(ImVec4(1, 0.85f, 0.4f, 1), "%s", keys.c_str());
             ImGui::TableNextColumn();

@@ -16,6 +16,9 @@ constexpr double kFastForward = 4;
 constexpr int kMostFramesPerPicture = 32;
 /// Recorded seconds owed to the clock beyond which the replay stops catching up.
 constexpr double kMostBehind = 0.25;
+/// The last picture stays this long before the window closes (the end is often the bug).
+constexpr double kEndHold = 2;
+constexpr double kShortestPicture = 1.0 / 250;
 
 struct Watch {
     bool paused = false, fast = false, stepOne = false, stop = false;
@@ -34,10 +37,11 @@ struct Watch {
     }
 };
 
-std::string title(const eng::ReplayPlayer& player, const Watch& w) {
+std::string title(const eng::ReplayPlayer& player, const Watch& w, bool ended) {
     std::string t = "Lapakria replay: frame " + std::to_string(player.framesPlayed()) + " of " +
                     std::to_string(player.recording().frames);
-    if (w.paused) t += ", paused (Space: play on, Right: one frame)";
+    if (ended) t += ", the end";
+    else if (w.paused) t += ", paused (Space: play on, Right: one frame)";
     else if (w.fast) t += ", fast-forward (F: normal speed)";
     else t += " (Space: pause, F: fast-forward)";
     if (player.drifted()) t += ", DRIFTED: see the terminal";
@@ -54,8 +58,10 @@ int watchReplay(Frontend& front, GameWindow& window, game::Session& session) {
     auto last = start;
     double owed = 0;   // recorded seconds the replay is behind the clock
     bool ended = false;
+    std::chrono::steady_clock::time_point endedAt;
     std::string shownTitle;
-    while (!ended && !watch.stop) {
+    auto heldLongEnough = [&] { return ended && std::chrono::steady_clock::now() - endedAt > std::chrono::duration<double>(kEndHold); };
+    while (!watch.stop && !heldLongEnough()) {
         const auto now = std::chrono::steady_clock::now();
         const double wall = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -66,12 +72,16 @@ int watchReplay(Frontend& front, GameWindow& window, game::Session& session) {
         int frames = 0;
         const bool one = watch.stepOne;
         watch.stepOne = false;
-        while ((one ? frames < 1 : owed > 0) && frames < kMostFramesPerPicture) {
-            if (!player.advance()) { ended = true; break; }
+        while (!ended && (one ? frames < 1 : owed > 0) && frames < kMostFramesPerPicture) {
+            if (!player.advance()) {
+                ended = true;
+                endedAt = std::chrono::steady_clock::now();
+                break;
+            }
             owed -= session.scene().time().unscaledDeltaTime();
             ++frames;
         }
-        if (const std::string t = title(player, watch); t != shownTitle) {
+        if (const std::string t = title(player, watch, ended); t != shownTitle) {
             SDL_SetWindowTitle(window.sdl(), t.c_str());
             shownTitle = t;
         }
@@ -80,6 +90,9 @@ int watchReplay(Frontend& front, GameWindow& window, game::Session& session) {
         front.drawPicture(0, window.drawableSize(), static_cast<float>(wall));
         window.swap();
         front.runRequests();
+        // Without vsync the loop would spin: a picture takes at least a 250th of a second.
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+        if (spent < kShortestPicture) SDL_Delay(static_cast<Uint32>((kShortestPicture - spent) * 1000));
     }
     return endReplay(session, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), !ended);
 }

@@ -12,7 +12,7 @@ namespace {
 // Light is worked out per vertex: exact for the flat faces of boxes and
 // planes, smooth enough on the rounded shapes, and it leaves the software
 // rasteriser little to do per pixel. Fog stays per pixel, from the depth.
-const char* kMeshVertex = R"(#version 330 core
+const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -31,6 +31,11 @@ uniform vec3 uAmbientGround;
 uniform int uBoxCount;              // boxes of light (rooms lit by their lamps)
 uniform vec3 uBoxMin[4], uBoxMax[4], uBoxColor[4];
 uniform float uBoxFade[4];
+#if LAMPS > 0
+uniform int uLampCount;             // the lamps nearest the camera
+uniform vec4 uLampPlace[LAMPS];     // position, 1 / range^2
+uniform vec3 uLampColor[LAMPS];
+#endif
 out vec4 vColor;    // ambient and emitted light, in linear light
 out vec3 vSun;      // the sun's share, which shadows take away
 out vec2 vUv;
@@ -51,6 +56,16 @@ void main() {
         float outside = max(max(q.x, q.y), q.z);
         ambient += uBoxColor[i] * clamp(1.0 - outside / uBoxFade[i], 0.0, 1.0);
     }
+#if LAMPS > 0
+    // Each lamp lights what faces it, fading smoothly to nothing at its range:
+    // the people, trees and benches round it (the ground's pool is its own decal).
+    for (int i = 0; i < uLampCount; ++i) {
+        vec3 d = uLampPlace[i].xyz - world.xyz;
+        float d2 = dot(d, d);
+        float fall = max(1.0 - d2 * uLampPlace[i].w, 0.0);
+        ambient += uLampColor[i] * (fall * fall * max(dot(n, d), 0.0) * inversesqrt(d2 + 1e-4));
+    }
+#endif
     vec3 albedo = iColor.rgb * iColor.rgb;
     vColor = vec4(albedo * mix(ambient, vec3(1.0), iParams.x), iColor.a);
     vSun = albedo * uSunColor * diffuse * (1.0 - iParams.x);
@@ -177,6 +192,10 @@ std::string fragmentSource(const char* body, int pass, int shadows = 0) {
            std::to_string(kShadowTaps[shadows]) + "\n" + kScreenOutput + body;
 }
 
+std::string meshVertexSource(int lamps) {
+    return "#version 330 core\n#define LAMPS " + std::to_string(lamps) + "\n" + kMeshVertex;
+}
+
 /// Fog thickens from this share of the far clip to the far clip itself.
 constexpr float kFogStart = 0.3f;
 
@@ -196,14 +215,16 @@ bool SceneRenderer::init(std::string& error) {
     for (int pass = 0; pass < kPassCount; ++pass)
         if (!skyShaders_[pass].build(kSkyVertex, fragmentSource(kSkyFragment, pass).c_str(), error)) return false;
     if (!depthShader_.build(kDepthVertex, kDepthFragment, error)) return false;
-    if (!meshShader(kPlain, 0, error)) return false;
+    if (!meshShader(kPlain, 0, false, error)) return false;
     glGenVertexArrays(1, &skyVao_);
     return true;
 }
 
-const ShaderProgram* SceneRenderer::meshShader(Pass pass, int shadows, std::string& error) {
-    ShaderProgram& p = meshShaders_[pass][shadows];
-    if (!p.ready() && !p.build(kMeshVertex, fragmentSource(kMeshFragment, pass, shadows).c_str(), error)) return nullptr;
+const ShaderProgram* SceneRenderer::meshShader(Pass pass, int shadows, bool lamps, std::string& error) {
+    ShaderProgram& p = meshShaders_[pass][shadows][lamps];
+    const int slots = lamps ? static_cast<int>(kMaxLamps) : 0;
+    if (!p.ready() && !p.build(meshVertexSource(slots).c_str(), fragmentSource(kMeshFragment, pass, shadows).c_str(), error))
+        return nullptr;
     return &p;
 }
 
@@ -278,8 +299,9 @@ void SceneRenderer::drawPass(Pass pass, const FrameView& view, const eng::Render
     pass_ = pass;
     const int shadows = shadow_.resolution == 0 ? 0 : static_cast<int>(settings.shadows);
     std::string error;
-    const ShaderProgram* mesh = meshShader(pass, shadows, error);
-    if (!mesh) mesh = meshShader(pass, 0, error);   // a driver without shadow look-ups still draws
+    const bool lamps = !view.lamps.empty();
+    const ShaderProgram* mesh = meshShader(pass, shadows, lamps, error);
+    if (!mesh) mesh = meshShader(pass, 0, false, error);   // a driver without shadow look-ups still draws
     if (!mesh) return;
     const glm::vec3 sky = rgb(settings.skyColor);
     glClearColor(sky.r, sky.g, sky.b, 1);
@@ -335,6 +357,14 @@ void SceneRenderer::setLighting(const ShaderProgram& p, const FrameView& view, c
         set(p.uniform(("uBoxMax" + at).c_str()), b.max);
         set(p.uniform(("uBoxColor" + at).c_str()), linear(b.color));
         glUniform1f(p.uniform(("uBoxFade" + at).c_str()), b.fade);
+    }
+    const auto lamps = static_cast<GLint>(std::min(view.lamps.size(), kMaxLamps));
+    glUniform1i(p.uniform("uLampCount"), lamps);
+    for (GLint i = 0; i < lamps; ++i) {
+        const LampLight& l = view.lamps[static_cast<size_t>(i)];
+        const std::string at = "[" + std::to_string(i) + "]";
+        glUniform4f(p.uniform(("uLampPlace" + at).c_str()), l.position.x, l.position.y, l.position.z, 1.0f / (l.range * l.range));
+        set(p.uniform(("uLampColor" + at).c_str()), linear(l.color));
     }
     setGrading(p);
     glUniform1i(p.uniform("uTexture"), 1);

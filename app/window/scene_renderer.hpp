@@ -46,14 +46,15 @@ private:
     void setLighting(const ShaderProgram& program, const FrameView& view, const eng::RenderSettings& settings);
     void drawSky(const FrameView& view, const eng::RenderSettings& settings);
     void setGrading(const ShaderProgram& program);
-    const ShaderProgram* meshShader(Pass pass, int shadows, std::string& error);
+    /// The mesh shader for a pass, a shadow quality and with or without lamps.
+    const ShaderProgram* meshShader(Pass pass, int shadows, bool lamps, std::string& error);
     GpuMesh& gpuMesh(const std::shared_ptr<const eng::Mesh>& mesh);
 
     struct MeshEntry {
         std::shared_ptr<const eng::Mesh> source;   // held, so the address stays its own
         std::unique_ptr<GpuMesh> gpu;
     };
-    std::array<std::array<ShaderProgram, kShadowLevels>, kPassCount> meshShaders_;
+    std::array<std::array<std::array<ShaderProgram, 2>, kShadowLevels>, kPassCount> meshShaders_;
     std::array<ShaderProgram, kPassCount> skyShaders_;
     ShaderProgram depthShader_;
     std::unordered_map<const eng::Mesh*, MeshEntry> meshes_;

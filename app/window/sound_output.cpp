@@ -2,14 +2,16 @@
 
 #include <SDL.h>
 
-#include "app/window/music_synth.hpp"
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/sound_table.hpp"
 #include "engine/application.hpp"
 
 namespace frontend {
 
 namespace {
-constexpr float kCueGain = 0.6f;
-constexpr float kMusicGain = 0.7f;
+float sourceVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 }
 
 SoundOutput::SoundOutput(eng::Application& app) {
@@ -31,7 +33,6 @@ SoundOutput::SoundOutput(eng::Application& app) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    mixer_.startLoop(std::make_shared<const Samples>(synthesiseMusicLoop()), kMusicGain);
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -51,7 +52,7 @@ SoundOutput::~SoundOutput() {
 
 std::shared_ptr<const Samples> SoundOutput::soundFor(const std::string& clip) {
     auto& slot = cache_[clip];
-    if (!slot) slot = std::make_shared<const Samples>(synthesiseCue(clip));
+    if (!slot) slot = std::make_shared<const Samples>(synthesiseSound(clip));
     return slot;
 }
 
@@ -61,7 +62,24 @@ void SoundOutput::play(const std::vector<eng::SoundEvent>& plays) {
     std::vector<std::shared_ptr<const Samples>> sounds;
     for (const auto& p : plays) sounds.push_back(soundFor(p.clip));
     SDL_LockAudioDevice(device_);
-    for (auto& s : sounds) mixer_.start(std::move(s), kCueGain);
+    for (size_t i = 0; i < plays.size(); ++i) {
+        const SoundSpec spec = soundSpec(plays[i].clip);
+        mixer_.start(std::move(sounds[i]), spec.gain * sourceVolume(plays[i].volume), spec.bus);
+    }
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SoundOutput::hold(const std::vector<eng::HeldSound>& loops) {
+    const auto same = [](const eng::HeldSound& a, const eng::HeldSound& b) { return a.id == b.id && a.volume == b.volume; };
+    if (device_ == 0 || std::equal(loops.begin(), loops.end(), held_.begin(), held_.end(), same)) return;
+    held_ = loops;
+    std::vector<HeldLoop> mix;
+    for (const auto& l : loops) {
+        const SoundSpec spec = soundSpec(l.clip);
+        mix.push_back({l.id, soundFor(l.clip), spec.gain * sourceVolume(l.volume), spec.bus});
+    }
+    SDL_LockAudioDevice(device_);
+    mixer_.holdLoops(mix);
     SDL_UnlockAudioDevice(device_);
 }
 

@@ -111,6 +111,7 @@ int play(Frontend& front, GameWindow& window, game::Session& session, const Opti
             }
             front.handleEvent(e);
         }
+        front.followWindowSettings(window);
         front.beforeFrame();
         session.stepReal(seconds);
         if (smoke) smoke->observe(scene.input());

@@ -29,7 +29,8 @@ dtCrowdAgentParams paramsOf(const CrowdAgentShape& s) {
     p.collisionQueryRange = s.radius * 8.0f;
     p.pathOptimizationRange = s.radius * 30.0f;
     p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    if (s.shortcut) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     if (s.avoidOthers) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = kAvoidance;
     p.queryFilterType = 0;

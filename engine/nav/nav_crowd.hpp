@@ -21,6 +21,9 @@ struct CrowdAgentShape {
     float maxSpeed = 3.5f;
     float maxAcceleration = 8.0f;
     bool avoidOthers = true;   ///< steer around other agents (costly; pointless with none near)
+    /// Look this update for a straighter way past the next corner (a ray
+    /// along the mesh; the corridor stays walkable without it).
+    bool shortcut = true;
 };
 
 class NavCrowd {

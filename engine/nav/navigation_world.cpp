@@ -17,6 +17,7 @@ constexpr float kTouchSlack = 0.3f;     // bodies this near count as touching
 constexpr float kHandMoved = 1e-3f;      // an object this far from where its agent put it was moved by hand
 constexpr float kTurnMinSpeed = 0.05f;   // slower than this an agent keeps its heading
 constexpr float kDeg = 3.14159265358979f / 180.0f;
+constexpr uint64_t kShortcutEvery = 4;   // crowd updates between two shortcut searches of an agent
 
 } // namespace
 
@@ -72,6 +73,7 @@ void NavigationWorld::update(float dt) {
         if (held) crowd_->halt(a->walk_.slot);
     }
     crowd_->update(dt);
+    ++updates_;
     for (NavAgent* a : agents_)
         if (a->walk_.slot >= 0) follow(*a, dt);
 }
@@ -210,6 +212,10 @@ CrowdAgentShape NavigationWorld::shapeOf(const NavAgent& a) const {
     const bool standsStill =
         s.maxSpeed == 0 && a.walk_.slot >= 0 && (a.walk_.parked || crowd_->wantsNoSpeed(a.walk_.slot));
     s.avoidOthers = a.walk_.slot >= 0 && crowd_->hasNeighbours(a.walk_.slot) && !standsStill;
+    // A straighter way past the next corner is looked for every fourth
+    // update, the agents taking turns: the search is a ray along the mesh
+    // for each of them, and a way found a few steps later changes little.
+    s.shortcut = a.walk_.slot < 0 || (updates_ + static_cast<uint64_t>(a.walk_.slot)) % kShortcutEvery == 0;
     return s;
 }
 

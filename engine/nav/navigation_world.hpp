@@ -7,6 +7,7 @@
 //   agent->setDestination(shelf->position());
 //   ... frames ...
 //   if (agent->hasArrived()) ...
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<NavCrowd> crowd_;   // declared after the mesh: it goes first
     std::vector<NavAgent*> agents_;     // every agent in the live scene, in order of entry
     int members_ = 0;
+    uint64_t updates_ = 0;   // crowd updates so far: spreads the agents' shortcut searches over the steps
 };
 
 } // namespace eng

@@ -4,6 +4,7 @@
 // these few raw fields again and compares them bit for bit before anything
 // else; where nothing changed it skips the collider or body, so a shop full of
 // resting goods costs little between physics steps.
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -27,8 +28,17 @@ bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-/// The object's local transform as recorded, read in place.
+static_assert(offsetof(RootPose, rotation) == sizeof(Vec3) && offsetof(RootPose, scale) == sizeof(Vec3) + sizeof(Quat) &&
+              sizeof(RootPose) == 2 * sizeof(Vec3) + sizeof(Quat));
+
+/// The object's local transform as recorded, read in place. The object's
+/// three fields lie side by side as in RootPose (the compiler knows it and
+/// drops the other way), so the scan compares them in one go.
 inline bool samePoseAs(const RootPose& a, const SceneObject& obj) {
+    const auto* at = reinterpret_cast<const char*>(&obj.localPosition);
+    const bool packed = reinterpret_cast<const char*>(&obj.localRotation) == at + sizeof(Vec3) &&
+                        reinterpret_cast<const char*>(&obj.localScale) == at + sizeof(Vec3) + sizeof(Quat);
+    if (packed) return std::memcmp(&a, at, sizeof(RootPose)) == 0;
     return sameBits(a.position, obj.localPosition) && sameBits(a.rotation, obj.localRotation) &&
            sameBits(a.scale, obj.localScale);
 }

@@ -36,6 +36,18 @@ bool insideFolder(const std::string& path) {
     return true;
 }
 
+/// A kind of ours with a length it can have.
+bool plausible(RecordKind kind, uint64_t length) {
+    constexpr uint64_t kMostPlayRecord = 1u << 20;   // console lines and texts are far shorter
+    switch (kind) {
+    case RecordKind::DataFile: return length <= Recording::kMostBytes;
+    case RecordKind::Header: case RecordKind::Start: case RecordKind::Frame: case RecordKind::Console:
+    case RecordKind::Widget: case RecordKind::Quit: case RecordKind::Check: case RecordKind::End:
+        return length <= kMostPlayRecord;
+    }
+    return false;
+}
+
 /// Checks one record of the play; the input state follows the frames.
 bool playRecordIsWhole(RecordKind kind, std::string_view payload, InputFrame& input) {
     ByteReader in(payload);
@@ -65,7 +77,7 @@ std::string WorldChecksum::differences(const WorldChecksum& o) const {
     auto part = [&](bool differs, const char* name) { if (differs) s += (s.empty() ? "" : ", ") + std::string(name); };
     part(frame != o.frame, "frame count");
     part(time != o.time, "game time");
-    part(random != o.random, "random draws");
+    part(random != o.random, "random source");
     part(prefs != o.prefs, "preferences");
     part(objects != o.objects, "objects");
     return s;
@@ -167,6 +179,11 @@ std::shared_ptr<const Recording> Recording::parse(std::string bytes, std::string
         const auto kind = static_cast<RecordKind>(frame.u8());
         const uint64_t length = frame.varint();
         const size_t head = all.size() - pos - frame.left();
+        if (!plausible(kind, frame.failed() ? 0 : length)) {
+            // A cut leaves a record's kind and length as they were written.
+            error = "the recording is damaged" + at(recordAt);
+            return nullptr;
+        }
         if (frame.failed() || length + 4 > frame.left()) break;   // cut inside this record
         const size_t begin = pos + head, size = static_cast<size_t>(length);
         std::string checked(1, static_cast<char>(kind));

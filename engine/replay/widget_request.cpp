@@ -65,9 +65,11 @@ bool applyWidgetRequest(const WidgetRequest& r) {
     case WidgetRequest::Kind::Slide:
         if (auto* s = o->get<Slider>()) { s->setValue(r.value); return true; }
         return false;
+    case WidgetRequest::Kind::Edit:
     case WidgetRequest::Kind::EndEdit:
         if (auto* f = o->get<InputField>()) {
             f->text = r.text;
+            if (r.kind == WidgetRequest::Kind::Edit) return true;
             const auto ops = f->onEndEdit;   // an operation may rebind the field
             for (const auto& op : ops) op.run();
             return true;
@@ -86,7 +88,7 @@ void writeWidgetRequest(ByteWriter& out, const WidgetRequest& r) {
         out.varint(place);
     }
     if (r.kind == WidgetRequest::Kind::Slide) out.f32(r.value);
-    if (r.kind == WidgetRequest::Kind::EndEdit) out.text(r.text);
+    if (r.kind == WidgetRequest::Kind::Edit || r.kind == WidgetRequest::Kind::EndEdit) out.text(r.text);
 }
 
 bool readWidgetRequest(ByteReader& in, WidgetRecord& w) {
@@ -103,7 +105,7 @@ bool readWidgetRequest(ByteReader& in, WidgetRecord& w) {
         w.path.steps.emplace_back(std::move(name), static_cast<uint32_t>(place));
     }
     if (w.kind == WidgetRequest::Kind::Slide) w.value = in.f32();
-    if (w.kind == WidgetRequest::Kind::EndEdit) w.text = in.text();
+    if (w.kind == WidgetRequest::Kind::Edit || w.kind == WidgetRequest::Kind::EndEdit) w.text = in.text();
     return !in.failed() && in.atEnd() && std::isfinite(w.value);
 }
 

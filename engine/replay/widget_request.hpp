@@ -27,11 +27,13 @@ ObjectPath pathOf(const SceneObject& object);
 SceneObject* findByPath(const Scene& scene, const ObjectPath& path);
 
 struct WidgetRequest {
-    enum class Kind : uint8_t { Press, Slide, EndEdit };
+    /// Edit: the field's text changed while typing; EndEdit: the edit ended
+    /// (the field's end-of-edit operations run).
+    enum class Kind : uint8_t { Press, Slide, Edit, EndEdit };
     Kind kind = Kind::Press;
     Ref<SceneObject> widget;
     float value = 0;    ///< Slide: the slider's new value
-    std::string text;   ///< EndEdit: the field's text at the end of the edit
+    std::string text;   ///< Edit, EndEdit: the field's text
 };
 
 /// Does what the request asks; false when its widget is gone or is not of its kind.

@@ -48,6 +48,12 @@ inline constexpr const char* volumeMusik = "volumeMusik";   ///< music volume 0.
 inline constexpr const char* sudutPandang = "sudutPandang"; ///< field of view in degrees 50..100; missing: 60 (float)
 inline constexpr const char* tombolKunci = "tombolKunci";   ///< rebound keys, "action=key;..." of those off their default (string)
 inline constexpr const char* balikLihat = "balikLihat";     ///< 1 inverts the mouse's up and down look (float)
+inline constexpr const char* modeLayar = "modeLayar";       ///< window: 0 windowed, 1 borderless, 2 full screen; missing: 0 (integer)
+inline constexpr const char* lebarLayar = "lebarLayar";     ///< window width in pixels; missing: 1280 (integer)
+inline constexpr const char* tinggiLayar = "tinggiLayar";   ///< window height in pixels; missing: 720 (integer)
+// The first-play guide.
+inline constexpr const char* panduan = "panduan";           ///< 0 switches the first-play guide off; missing is on (float)
+inline constexpr const char* panduanLangkah = "panduanLangkah"; ///< the guide's current goal from 0, past the last when done; missing: not begun (integer)
 } // namespace keys
 
 /// What a key holds, and so which getter and setter of the store it uses.

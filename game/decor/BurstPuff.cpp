@@ -17,6 +17,7 @@ void BurstPuff::onContactBegin(eng::SceneObject& other) {
     if (!emitter) return;
     emitter->setPosition(object()->position() + eng::Vec3(0, 0.2f, 0));
     if (auto* dust = emitter->get<eng::ParticleSystem>()) dust->play();
+    if (auto* sound = emitter->get<eng::AudioSource>()) sound->play();
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The small puff of dust a cardboard box throws when it bursts on the shop
-// floor: the town's one dust emitter is moved to the box and played. A look
-// only: the box's bursting itself is its own behaviour's.
+// floor, with its thud and tear: the town's one dust emitter is moved to the
+// box and played, dust and sound. A look only: the box's bursting itself is
+// its own behaviour's.
 #include "engine/behaviour.hpp"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 class BurstPuff : public eng::BehaviourOf<BurstPuff> {
 public:
     static constexpr const char* kEmitterName = "DebuKardus";
+    static constexpr const char* kSoundClip = "sfxKardusPecah";
 
     void onContactBegin(eng::SceneObject& other) override;
 

@@ -17,21 +17,31 @@ namespace game {
 static const bool registered = eng::registerBehaviour<LabelById>("LabelById");
 
 void LabelById::onFrame() {
-    const std::string id = idNow();
+    const std::string& id = idNow();
     if (done_ && id == labelled_) return;
-    label(id);
-    labelled_ = id;
+    labelled_ = id;   // a copy first: labelling may not touch the holder's id
+    label(labelled_);
     done_ = true;
 }
 
-std::string LabelById::idNow() const {
-    switch (kind) {
-    case Kind::Product: if (auto* p = object()->get<Produk>()) return p->name; break;
-    case Kind::Shelf: if (auto* r = object()->get<Rak>()) return r->name; break;
-    case Kind::BudgetPc: if (auto* f = object()->get<Fish>()) return f->name; break;
-    case Kind::Decor: if (auto* d = object()->get<Foto>()) return d->name; break;
+const std::string& LabelById::idNow() {
+    static const std::string none;
+    const uint64_t structure = world().structureVersion();
+    if (holder_.structure != structure) {
+        holder_.id = findIdHolder();
+        holder_.structure = structure;
     }
-    return {};
+    return holder_.id ? *holder_.id : none;
+}
+
+const std::string* LabelById::findIdHolder() const {
+    switch (kind) {
+    case Kind::Product: if (auto* p = object()->get<Produk>()) return &p->name; break;
+    case Kind::Shelf: if (auto* r = object()->get<Rak>()) return &r->name; break;
+    case Kind::BudgetPc: if (auto* f = object()->get<Fish>()) return &f->name; break;
+    case Kind::Decor: if (auto* d = object()->get<Foto>()) return &d->name; break;
+    }
+    return nullptr;
 }
 
 void LabelById::label(const std::string& id) {

@@ -3,6 +3,7 @@
 // by its id in step with that id: products, shelves and budget PC goods get
 // their id from the seller or the save files after they are made, and a
 // later id shows on the next frame.
+#include <cstdint>
 #include <string>
 
 #include "engine/behaviour.hpp"
@@ -17,10 +18,25 @@ public:
     void onFrame() override;
 
 private:
-    std::string idNow() const;
+    /// The id as its holder has it now (empty without a holder).
+    const std::string& idNow();
+    const std::string* findIdHolder() const;
     void label(const std::string& id);
     std::string labelled_;
     bool done_ = false;
+
+    /// The holder's id field as found at a structure version of the scene:
+    /// components come and go only with the tree, so it is looked for again
+    /// only when that changes. A copy looks for its own.
+    struct Holder {
+        const std::string* id = nullptr;
+        uint64_t structure = 0;   ///< 0: not looked for
+        Holder() = default;
+        Holder(const Holder&) {}
+        Holder& operator=(const Holder&) { *this = Holder(); return *this; }
+        Holder& operator=(Holder&&) = default;
+    };
+    Holder holder_;
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/operations.hpp"
 #include "engine/scene.hpp"
+#include "game/autoplay/shop_stats.hpp"
 #include "game/core/testfungsinotif.hpp"
 #include "game/store/KardusProduk.hpp"
 #include "game/store/stock_purchase.hpp"
@@ -27,6 +28,7 @@ void beliProduk::deliverBox() {
         // The id goes into the template, so the copy made next carries it.
         if (auto* box = ProdukPrefab->get<KardusProduk>()) box->jenisTypeNamaProduk = typeProduk;
         world().instantiate(*ProdukPrefab, object()->position(), eng::Quat(1, 0, 0, 0));
+        ++ShopStats::current().boxesBought;
     }
     if (auto* n = notifier(world())) n->ntoifBeliProduk();
 }

@@ -9,7 +9,9 @@
 namespace game {
 
 void retagOnShelfContact(eng::SceneObject& self, const eng::SceneObject& other, bool began) {
-    if (other.tag == tags::rakProduk) self.tag = began ? tags::produk : tags::out;
+    if (other.tag != tags::rakProduk) return;
+    if (began && self.tag != tags::produk) ++ShopStats::current().productsShelved;
+    self.tag = began ? tags::produk : tags::out;
 }
 
 bool isForSale(const eng::SceneObject& thing) { return thing.tag == tags::produk; }

@@ -26,12 +26,12 @@ namespace {
 namespace L = layout;
 using eng::Vec3;
 
-/// The kiosk's foot, its front to -z, facing the street between two houses.
-const Vec3 kStoreFoot{-383.0f, L::kGroundTop, -446.0f};
+/// The kiosk's foot, its front to -z, facing the street between two houses and two trees.
+const Vec3 kStoreFoot{-388.5f, L::kGroundTop, -446.0f};
 const Vec3 kStoreSize{6.0f, 3.2f, 4.0f};
 const Vec3 kZoneSize{4.0f, 2.4f, 2.5f};
 /// Bought PCs are set down beside the counter, off the zone.
-const Vec3 kDelivery{-379.4f, L::kGroundTop + 0.05f, -449.0f};
+const Vec3 kDelivery{-384.9f, L::kGroundTop + 0.05f, -449.0f};
 
 /// The catalogue: each gaming PC look and its price.
 struct PcRow {
@@ -66,6 +66,13 @@ std::array<eng::SceneObject*, 3> buildKiosk(eng::Scene& scene) {
                    looks::material("EtalaseKomputer", {0.55f, 0.8f, 1.0f, 1}, nullptr, 0, 0.5f));
     looks::addPart(scene, *kiosk, "Meja", {nullptr, eng::Shape::Box, {0, 0.85f, front - 0.3f}, {4.8f, 0.1f, 0.6f}},
                    looks::material("MejaKomputer", {0.35f, 0.36f, 0.4f, 1}));
+    // A blue and white striped awning over the counter.
+    for (int i = 0; i < 6; ++i)
+        looks::addPart(scene, *kiosk, "Tenda",
+                       {nullptr, eng::Shape::Box, {-s.x / 2 + 0.5f + static_cast<float>(i), s.y - 0.25f, front - 0.55f},
+                        {1.0f, 0.05f, 1.2f}, {-20, 0, 0}},
+                       looks::material("TendaKomputer" + std::to_string(i % 2),
+                                       i % 2 ? eng::Color{1, 1, 1, 1} : eng::Color{0.15f, 0.45f, 0.85f, 1}));
     addName(*kiosk, "Toko Komputer");
     eng::SceneObject* sign = addSign(scene, *kiosk, "<b>TOKO KOMPUTER</b>\nPC Sultan", s.y + 0.6f);
     sign->localPosition.z = front;
@@ -75,7 +82,7 @@ std::array<eng::SceneObject*, 3> buildKiosk(eng::Scene& scene) {
     for (int i = 0; i < 3; ++i) {
         shutters[i] = looks::addPart(scene, *kiosk, "Rolling" + std::to_string(i),
                                      {nullptr, eng::Shape::Box, {-2.0f + 2.0f * static_cast<float>(i), 1.4f, front - 0.65f},
-                                      {1.98f, 2.8f, 0.05f}}, metal)->object();
+                                      {2.06f, 2.8f, 0.05f}}, metal)->object();   // overlapping, no light between
         shutters[i]->setActive(false);
     }
     return shutters;
@@ -109,10 +116,10 @@ eng::SceneObject* buildCatalogue(eng::Scene& scene, eng::SceneObject& canvas, tr
     return page;
 }
 
-/// The store's front page: what it sells by day, a closed notice by night.
-/// `catalogueOpener` is its button's opener, for the catalogue built after it.
+/// The store's front page: what it sells by day, a closed notice by night;
+/// `showCatalogue` is its button's opener, wired once the catalogue stands.
 eng::SceneObject* buildFrontPage(eng::Scene& scene, eng::SceneObject& canvas, triggerBeliToko& store,
-                                 butonOpenUI*& catalogueOpener) {
+                                 butonOpenUI*& showCatalogue) {
     const eng::UiRect r = kFrontPage;
     eng::SceneObject* page = pages::page(scene, canvas, "PageTokoKomputer", false, r);
     page->add<eng::ModalPage>();
@@ -123,8 +130,7 @@ eng::SceneObject* buildFrontPage(eng::Scene& scene, eng::SceneObject& canvas, tr
                  "PC rakitan kelas sultan, lima model, lampu warna-warni.\nPajang di lapakmu biar makin keren.\n\n"
                  "Buka pagi sampai sore.",
                  {r.x + 24, r.y + 70, r.w - 48, 150}, 18);
-    auto* show = scene.create("BukaKatalogPC", open)->add<butonOpenUI>();
-    catalogueOpener = show;
+    auto* show = showCatalogue = scene.create("BukaKatalogPC", open)->add<butonOpenUI>();
     pages::button(scene, *open, {"TombolLihatKatalogPC", "Lihat Katalog", {r.x + 24, r.y + r.h - 70, 220, 50}, {{show, "Open"}}});
 
     eng::SceneObject* closed = pages::page(scene, *page, "TokoKomputerTutup", false);
@@ -155,12 +161,12 @@ triggerBeliToko* buildComputerStore(eng::Scene& scene, eng::SceneObject& canvas)
     delivery->localPosition = kDelivery;
     delivery->setEulerAngles({0, 180, 0});   // the screen towards the street
     auto* world = scene.findFirst<SaveSystem>();
-    butonOpenUI* opener = nullptr;
-    store->pageToko = buildFrontPage(scene, canvas, *store, opener);
-    // Built after the front page, the catalogue is drawn over it and its veil
-    // covers it: drawn under it, its buttons could not be clicked.
+    // The catalogue comes after the front page, so that it is drawn over it and the
+    // front page's veil does not cover its buttons.
+    butonOpenUI* showCatalogue = nullptr;
+    store->pageToko = buildFrontPage(scene, canvas, *store, showCatalogue);
     store->pageTokoPC = buildCatalogue(scene, canvas, *store, world ? world->pcSultan.get() : nullptr, *delivery);
-    opener->UI = store->pageTokoPC;
+    showCatalogue->UI = store->pageTokoPC;
     // The night's four gates: the page's closed notice and the three shutters.
     for (eng::SceneObject* s : shutters) store->gerbangMalam.emplace_back(s);
     return store;

@@ -257,6 +257,9 @@ void addPlacedBody(eng::Scene& scene, eng::SceneObject& root, eng::Vec3 size, fl
     volume->isTrigger = true;
     volume->size = size * kPlacementAreaShare;
     volume->center = {0, size.y / 2, 0};
+    // Off at rest, where it costs every step; the preview switches it on while
+    // the thing is set out, and the hand puts it back as it was when it lets go.
+    volume->enabled = false;
     root.add<PembantuNaruhBarang>()->area = volume;
 }
 

@@ -117,7 +117,7 @@ void dressMagician(eng::Scene& scene, eng::SceneObject& root) {
 /// The ten red hairs, hidden until the magician asks for them.
 eng::SceneObject* buildHairs(eng::Scene& scene) {
     eng::SceneObject* group = scene.create("RambutMerah");
-    const auto red = material("RambutMerah", {0.95f, 0.12f, 0.08f, 1}, nullptr, 0, 0.35f);
+    const auto red = material("RambutMerah", {0.95f, 0.12f, 0.08f, 1}, nullptr, 0, 0.6f);   // glows a little, to be found
     int i = 0;
     for (Vec3 at : kHairs) {
         eng::SceneObject* hair = story_places::addLooseItem(scene, group, "Rambut" + std::to_string(i++), tags::rambut,

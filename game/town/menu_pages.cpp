@@ -12,6 +12,8 @@
 #include "game/shell/ShadowSetting.hpp"
 #include "game/shell/UpdateLog.hpp"
 #include "game/shell/KeyBindingSettings.hpp"
+#include "game/shell/PanduanAwal.hpp"
+#include "game/shell/WindowSettings.hpp"
 #include "game/shell/grafikHD.hpp"
 #include "game/shell/resetData.hpp"
 #include "game/town/page_kit.hpp"
@@ -62,24 +64,45 @@ void fillMainMenu(eng::Scene& scene, eng::SceneObject& menuPage, MenuSystem& men
     pages::button(scene, *log, {"TombolTutupUpdateLog", "X", {1220, 136, 34, 30}, {{notes, "klikSilang"}}});
 }
 
-/// A row of the settings page: its title on the left, its buttons after it.
-void settingsRow(eng::Scene& scene, eng::SceneObject& page, float y, const char* name, const char* title,
-                 std::vector<ButtonDesc> row) {
-    pages::label(scene, page, name, title, {270, y + 8, 230, 30}, 20);
-    float x = 510;
+/// Where a row's title and buttons go: the title on the left, the buttons
+/// side by side after it (each of the row's width unless it has its own).
+struct RowLayout {
+    float titleX, buttonsX, buttonWidth, buttonHeight;
+};
+constexpr RowLayout kSettingsRow{270, 510, 120, 44}, kComfortRow{320, 560, 125, 42};
+
+void buttonRow(eng::Scene& scene, eng::SceneObject& page, const RowLayout& at, float y, const char* name,
+               const char* title, std::vector<ButtonDesc> row) {
+    pages::label(scene, page, name, title, {at.titleX, y + 8, 230, 30}, 20);
+    float x = at.buttonsX;
     for (ButtonDesc& b : row) {
-        b.rect = {x, y, b.rect.w > 0 ? b.rect.w : 120, 44};
+        b.rect = {x, y, b.rect.w > 0 ? b.rect.w : at.buttonWidth, at.buttonHeight};
         x += b.rect.w + 10;
         pages::button(scene, page, b);
     }
 }
 
-/// A labelled slider row of the comfort page.
-eng::Slider* comfortSlider(eng::Scene& scene, eng::SceneObject& page, float y, const char* name, const char* title) {
+/// A row of the settings page.
+void settingsRow(eng::Scene& scene, eng::SceneObject& page, float y, const char* name, const char* title,
+                 std::vector<ButtonDesc> row) {
+    buttonRow(scene, page, kSettingsRow, y, name, title, std::move(row));
+}
+
+/// The comfort page's rows: a title on the left, a slider or buttons after it.
+constexpr float kComfortTop = 100, kComfortRowStep = 48;
+float comfortRowY(int row) { return kComfortTop + kComfortRowStep * static_cast<float>(row); }
+
+eng::Slider* comfortSlider(eng::Scene& scene, eng::SceneObject& page, int row, const char* name, const char* title) {
+    const float y = comfortRowY(row);
     pages::label(scene, page, ("Label" + std::string(name)).c_str(), title, {320, y + 4, 230, 30}, 20);
     auto* slider = scene.create((std::string("Slider") + name).c_str(), &page)->add<eng::Slider>();
-    slider->rect = {560, y, 380, 34};
+    slider->rect = {560, y + 4, 380, 34};
     return slider;
+}
+
+void comfortButtons(eng::Scene& scene, eng::SceneObject& page, int row, const char* name, const char* title,
+                    std::vector<ButtonDesc> buttons) {
+    buttonRow(scene, page, kComfortRow, comfortRowY(row), name, title, std::move(buttons));
 }
 
 /// The key page over the settings: a button per desktop action in two
@@ -108,40 +131,55 @@ KeyBindingSettings* buildKeyPage(eng::Scene& scene, eng::SceneObject& settings) 
     return keys;
 }
 
-/// The player's comforts: volumes, field of view and inverted look, over the
-/// settings page and shut with it.
+/// The player's comforts: volumes, field of view, inverted look, the keys,
+/// the shadows, the window and the first-play guide, over the settings page
+/// and shut with it.
 void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
     auto* comfort = scene.create("ComfortSettings")->add<ComfortSettings>();
     // The settings' own button that opens it, made before the pages over the
     // settings so that their veil covers it.
     pages::button(scene, settings, {"TombolKenyamanan", "Suara & Kontrol", {505, 590, 270, 50}, {{comfort, "buka"}}});
-    eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 110, 700, 535});
+    eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 40, 700, 640});
     p->add<eng::ModalPage>();
     comfort->page = p;
-    pages::label(scene, *p, "JudulKenyamanan", "<b>Suara & Kontrol</b>", {320, 125, 400, 40}, 28);
-    comfort->master = comfortSlider(scene, *p, 185, "VolumeUtama", "Volume Utama");
-    comfort->effects = comfortSlider(scene, *p, 240, "VolumeEfek", "Volume Efek");
-    comfort->music = comfortSlider(scene, *p, 295, "VolumeMusik", "Volume Musik");
-    comfort->fieldOfView = comfortSlider(scene, *p, 350, "SudutPandang", "Sudut Pandang");
-    pages::label(scene, *p, "LabelBalikLihat", "Balik Arah Lihat", {320, 409, 230, 30}, 20);
-    pages::buttons(scene, *p, {
-        {"TombolBalikNyala", "Nyala", {560, 405, 120, 44}, {{comfort, "balikNyala"}}},
-        {"TombolBalikMati", "Mati", {690, 405, 120, 44}, {{comfort, "balikMati"}}},
-        {"TombolTutupKenyamanan", "Kembali", {530, 580, 220, 50}, {{comfort, "tutup"}}},
-    });
-    // The sun's shadow quality: the settings' own shadow buttons only play their sound.
-    if (auto* shadows = scene.findFirst<ShadowSetting>()) {
-        pages::label(scene, *p, "LabelKualitasBayangan", "Kualitas Bayangan", {320, 519, 230, 30}, 20);
-        pages::buttons(scene, *p, {
-            {"TombolBayanganKualitasMati", "Mati", {560, 515, 120, 44}, {{shadows, "klikBayanganMati"}}},
-            {"TombolBayanganRendah", "Rendah", {690, 515, 120, 44}, {{shadows, "klikBayanganRendah"}}},
-            {"TombolBayanganTinggi", "Tinggi", {820, 515, 120, 44}, {{shadows, "klikBayanganTinggi"}}},
-        });
-    }
+    pages::label(scene, *p, "JudulKenyamanan", "<b>Suara & Kontrol</b>", {320, 52, 400, 40}, 28);
+    comfort->master = comfortSlider(scene, *p, 0, "VolumeUtama", "Volume Utama");
+    comfort->effects = comfortSlider(scene, *p, 1, "VolumeEfek", "Volume Efek");
+    comfort->music = comfortSlider(scene, *p, 2, "VolumeMusik", "Volume Musik");
+    comfort->fieldOfView = comfortSlider(scene, *p, 3, "SudutPandang", "Sudut Pandang");
+    comfortButtons(scene, *p, 4, "LabelBalikLihat", "Balik Arah Lihat",
+                   {{"TombolBalikNyala", "Nyala", {}, {{comfort, "balikNyala"}}},
+                    {"TombolBalikMati", "Mati", {}, {{comfort, "balikMati"}}}});
     KeyBindingSettings* keys = buildKeyPage(scene, settings);
-    pages::label(scene, *p, "LabelAturTombol", "Tombol", {320, 464, 230, 30}, 20);
-    pages::button(scene, *p, {"TombolAturKunci", "Atur Tombol", {560, 460, 250, 44}, {{keys, "buka"}, {comfort, "tutup"}}});
+    comfortButtons(scene, *p, 5, "LabelAturTombol", "Tombol",
+                   {{"TombolAturKunci", "Atur Tombol", {0, 0, 260, 0}, {{keys, "buka"}, {comfort, "tutup"}}}});
     pages::button(scene, *keys->page, {"TombolTutupKunci", "Kembali", {790, 590, 220, 50}, {{keys, "tutup"}, {comfort, "buka"}}});
+    // The sun's shadow quality: the settings' own shadow buttons only play their sound.
+    if (auto* shadows = scene.findFirst<ShadowSetting>())
+        comfortButtons(scene, *p, 6, "LabelKualitasBayangan", "Kualitas Bayangan",
+                       {{"TombolBayanganKualitasMati", "Mati", {}, {{shadows, "klikBayanganMati"}}},
+                        {"TombolBayanganRendah", "Rendah", {}, {{shadows, "klikBayanganRendah"}}},
+                        {"TombolBayanganTinggi", "Tinggi", {}, {{shadows, "klikBayanganTinggi"}}}});
+    // The window: its label shows the choice of the moment, so it lives on the page.
+    auto* window = pages::label(scene, *p, "StatusLayar", "", {700, 62, 270, 30}, 16)->object()->add<WindowSettings>();
+    window->status = window->object()->get<eng::TextLabel>();
+    comfortButtons(scene, *p, 7, "LabelModeLayar", "Mode Layar",
+                   {{"TombolJendela", "Jendela", {}, {{window, "klikJendela"}}},
+                    {"TombolTanpaBingkai", "Tanpa Bingkai", {}, {{window, "klikTanpaBingkai"}}},
+                    {"TombolLayarPenuh", "Layar Penuh", {}, {{window, "klikLayarPenuh"}}}});
+    std::vector<ButtonDesc> sizes;
+    const char* sizeNames[] = {"TombolUkuranKecil", "TombolUkuranSedang", "TombolUkuranBesar"};
+    const char* sizeOps[] = {"klikUkuranKecil", "klikUkuranSedang", "klikUkuranBesar"};
+    for (size_t i = 0; i < WindowSettings::kSizes.size(); ++i) {
+        const auto& size = WindowSettings::kSizes[i];
+        sizes.push_back({sizeNames[i], std::to_string(size.width) + " x " + std::to_string(size.height), {}, {{window, sizeOps[i]}}});
+    }
+    comfortButtons(scene, *p, 8, "LabelUkuranLayar", "Ukuran Layar", std::move(sizes));
+    if (auto* guide = scene.findFirst<PanduanAwal>())
+        comfortButtons(scene, *p, 9, "LabelPanduan", "Panduan Awal",
+                       {{"TombolPanduanNyala", "Nyala", {}, {{guide, "panduanNyala"}}},
+                        {"TombolPanduanMati", "Mati", {}, {{guide, "panduanMati"}}}});
+    pages::button(scene, *p, {"TombolTutupKenyamanan", "Kembali", {530, 614, 220, 50}, {{comfort, "tutup"}}});
 }
 
 eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu, grafikHD& hd,

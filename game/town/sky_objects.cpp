@@ -50,7 +50,7 @@ std::shared_ptr<const eng::Mesh> starMesh() {
         const float rise = 0.15f + next() * 1.35f;   // above the horizon's haze
         const Vec3 dir{std::cos(rise) * std::sin(yaw), std::sin(rise), std::cos(rise) * std::cos(yaw)};
         // A unit dome (radius 0.5): the renderer's size makes it the sky's.
-        eng::append(stars, dot, dir * 0.5f, eng::Quat(1, 0, 0, 0), Vec3((0.6f + next()) / (2 * kSkyRadius)));
+        eng::append(stars, dot, dir * 0.5f, eng::Quat(1, 0, 0, 0), Vec3((0.4f + 0.6f * next()) / (2 * kSkyRadius)));
     }
     return eng::share(std::move(stars));
 }

@@ -30,6 +30,7 @@
 #include "game/town/minigames_town.hpp"
 #include "game/town/spin_wheels_town.hpp"
 #include "game/town/core_objects.hpp"
+#include "game/town/comfort_content.hpp"
 #include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
@@ -297,7 +298,8 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     feetBox->size = {0.4f, 0.3f, 0.4f};
     feetBox->isTrigger = true;
     feet->layer = scene.layerByName("Ignore Raycast");
-    feet->add<cekLapakria>();
+    auto* feetCheck = feet->add<cekLapakria>();
+    buildComforts(scene, *core.popup, *rig.body, *feetCheck);
     buildInterface(scene, *core.canvas, rig);
     buildMenuPages(scene);
     wirePlayerZones(scene, *rig.body);

@@ -33,7 +33,6 @@ constexpr float kStreetFromX = L::kShopMaxX + 0.3f, kStreetToX = -262.0f;
 constexpr float kStreetWidth = 8.0f, kPavementWidth = 2.6f;
 constexpr const char* kNightLights = kNightLightsName;
 constexpr const char* kCloudsName = "Awan";
-constexpr float kCloudGlowByDay = 0.65f, kCloudGlowByNight = 0.06f;
 
 /// Gives a fixed object of the town a texture over its colour.
 void dress(eng::Scene& scene, const char* name, const T::TexturePtr& texture, float tiling, bool castShadows = true) {
@@ -224,11 +223,19 @@ eng::SceneObject* nightLights(eng::Scene& scene) {
     return group;
 }
 
-void addLightPool(eng::Scene& scene, Vec3 at, float radius) {
+/// A lamp's light at night, from `height` over a point of the ground: a soft
+/// pool on the ground, and a light on the people and things round it.
+void addLampLight(eng::Scene& scene, Vec3 ground, float height, float radius, float intensity) {
     static const auto glow = material("CahayaLampu", {1, 0.85f, 0.55f, 0.85f}, T::radialFade(), 0, 1);
-    eng::MeshRenderer* pool =
-        looks::addPart(scene, *nightLights(scene), "Cahaya", {looks::disc(), eng::Shape::Box, at, {2 * radius, 1, 2 * radius}}, glow);
+    eng::MeshRenderer* pool = looks::addPart(scene, *nightLights(scene), "Cahaya",
+                                             {looks::disc(), eng::Shape::Box, ground + Vec3(0, 0.1f, 0), {2 * radius, 1, 2 * radius}}, glow);
     pool->castShadows = false;
+    eng::SceneObject* light = scene.create("CahayaLampu", nightLights(scene));
+    light->setPosition(ground + Vec3(0, height, 0));
+    auto* lamp = light->add<eng::PointLight>();
+    lamp->color = {1, 0.82f, 0.55f, 1};
+    lamp->range = height + radius;
+    lamp->intensity = intensity;
 }
 
 void buildLamp(eng::Scene& scene, Vec3 at, float yaw, int index) {
@@ -242,7 +249,7 @@ void buildLamp(eng::Scene& scene, Vec3 at, float yaw, int index) {
     looks::addPart(scene, *lamp, "Kap", {nullptr, eng::Shape::Box, {0, 4.5f, 1.2f}, {0.45f, 0.14f, 0.6f}}, metal);
     looks::addPart(scene, *lamp, "Bohlam", {nullptr, eng::Shape::Box, {0, 4.41f, 1.2f}, {0.32f, 0.05f, 0.45f}}, bulb);
     const Vec3 under = at + eng::quatFromEuler({0, yaw, 0}) * Vec3(0, 0, 1.2f);
-    addLightPool(scene, {under.x, at.y + 0.1f, under.z}, 3.2f);
+    addLampLight(scene, {under.x, at.y, under.z}, 4.2f, 3.2f, 1.2f);
 }
 
 void buildFence(eng::Scene& scene, Vec3 from, Vec3 to, int index) {
@@ -341,12 +348,10 @@ void dressMoney(eng::Scene& scene) {
 
 /// A few soft clouds high over the town.
 void buildClouds(eng::Scene& scene) {
-    const auto white = material("Awan", {0.97f, 0.98f, 1.0f, 1}, nullptr, 0, kCloudGlowByDay);
     eng::SceneObject* sky = root(scene, kCloudsName, {0, 0, 0});
     auto* glow = sky->add<CloudGlow>();
+    const auto white = material("Awan", glow->dayColor, nullptr, 0, glow->dayGlow);
     glow->material = white;
-    glow->dayGlow = kCloudGlowByDay;
-    glow->nightGlow = kCloudGlowByNight;
     if (eng::SceneObject* sun = scene.findByName("Matahari", true)) {
         glow->sun = sun->get<eng::DirectionalLight>();
         if (glow->sun) glow->fullSun = glow->sun->intensity;
@@ -395,8 +400,7 @@ void lightScenery(eng::Scene& scene, bool night) {
     if (eng::SceneObject* lamps = scene.findByName(kNightLights, true)) lamps->setActive(night);
     // The clouds follow the sun by themselves (CloudGlow); at once here, for a picture's first frame.
     if (eng::SceneObject* clouds = scene.findByName(kCloudsName, true))
-        if (auto* glow = clouds->get<CloudGlow>(); glow && glow->material)
-            glow->material->emission = night ? glow->nightGlow : glow->dayGlow;
+        if (auto* glow = clouds->get<CloudGlow>()) glow->shine(night ? 0.0f : 1.0f);
 }
 
 void buildScenery(eng::Scene& scene) {
@@ -448,10 +452,14 @@ void buildScenery(eng::Scene& scene) {
     buildProps(scene);
     buildClouds(scene);
     dressMoney(scene);
-    // The dust a bursting box throws up.
-    scene.create(BurstPuff::kEmitterName)->add<eng::ParticleSystem>()->color = {0.78f, 0.66f, 0.5f, 0.9f};
+    // The dust a bursting box throws up, and its sound.
+    eng::SceneObject* puff = scene.create(BurstPuff::kEmitterName);
+    puff->add<eng::ParticleSystem>()->color = {0.78f, 0.66f, 0.5f, 0.9f};
+    auto* burst = puff->add<eng::AudioSource>();
+    burst->clip = BurstPuff::kSoundClip;
+    burst->length = 0.5f;
     // The shop's light spills out of its door and windows.
-    addLightPool(scene, {L::kShopMaxX + 2.5f, y + 0.09f, (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2}, 3.0f);
+    addLampLight(scene, {L::kShopMaxX + 2.5f, y - 0.01f, (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2}, 2.6f, 3.0f, 0.8f);
 }
 
 } // namespace game

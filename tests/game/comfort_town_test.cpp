@@ -8,6 +8,7 @@
 #include "game/player/Player.hpp"
 #include "game/session.hpp"
 #include "game/shell/ComfortSettings.hpp"
+#include "game/shell/WindowSettings.hpp"
 #include "tests/support/test_session.hpp"
 
 namespace {
@@ -78,6 +79,26 @@ TEST_F(ComfortTownTest, ThePageOpensFromTheSettingsAndItsValuesLastToTheNextStar
     EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::Off);
 }
 
+TEST_F(ComfortTownTest, TheWindowsModeAndSizeAreKeptAndShownAcrossAStart) {
+    const auto status = [&] { return scene().findByName("StatusLayar", true)->get<eng::TextLabel>()->text; };
+    press("TombolPengaturan");
+    press("TombolKenyamanan");
+    EXPECT_EQ(status(), "Layar: Jendela, 1280 x 720") << "the defaults";
+    press("TombolLayarPenuh");
+    press("TombolUkuranSedang");
+    EXPECT_EQ(status(), "Layar: Layar Penuh, 1600 x 900") << "shown at once";
+    press("TombolTanpaBingkai");
+    EXPECT_EQ(game::WindowSettings::stored(scene().prefs()),
+              (game::WindowValues{game::WindowMode::Borderless, 1600, 900}));
+
+    start();
+    EXPECT_EQ(game::WindowSettings::stored(scene().prefs()),
+              (game::WindowValues{game::WindowMode::Borderless, 1600, 900}));
+    press("TombolPengaturan");
+    press("TombolKenyamanan");
+    EXPECT_EQ(status(), "Layar: Tanpa Bingkai, 1600 x 900");
+}
+
 TEST_F(ComfortTownTest, InvertedLookTurnsTheMouseTiltOver) {
     press("TombolSetujuPP");
     press("TombolPlay");
@@ -102,6 +123,14 @@ TEST(ComfortValuesTest, StoredValuesOutOfRangeAreKeptInRange) {
     EXPECT_EQ(v.music, game::ComfortValues{}.music) << "missing reads the default";
     EXPECT_EQ(v.fieldOfView, game::ComfortSettings::kMaxFieldOfView);
     EXPECT_FALSE(v.invertLook) << "only exactly 1 is on";
+
+    prefs.setInt(game::keys::modeLayar, 7);
+    prefs.setInt(game::keys::lebarLayar, 100000);
+    prefs.setInt(game::keys::tinggiLayar, -5);
+    const auto w = game::WindowSettings::stored(prefs);
+    EXPECT_EQ(w.mode, game::WindowMode::Windowed) << "an unknown mode is windowed";
+    EXPECT_EQ(w.width, game::WindowSettings::kLargest.width);
+    EXPECT_EQ(w.height, game::WindowSettings::kSmallest.height);
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "game/session.hpp"
 #include "game/shell/MenuSystem.hpp"
 #include "game/town/touch_rigs.hpp"
-#include "tests/support/test_world.hpp"
+#include "tests/support/test_session.hpp"
 
 namespace {
 
@@ -26,7 +26,7 @@ using eng::TouchPhase;
 
 class PhoneTown {
 public:
-    explicit PhoneTown(game::PhoneRig rig) : session_(options(rig)) {
+    explicit PhoneTown(game::PhoneRig rig) : session_(testing_support::phoneOptions(data_.path(), rig)) {
         frames(2);
         EXPECT_TRUE(session_.console().execute("press TombolPlay").ok);
         frames(2);
@@ -43,14 +43,6 @@ public:
     }
 
 private:
-    game::SessionOptions options(game::PhoneRig rig) {
-        game::SessionOptions o;
-        o.dataDir = data_.path();
-        o.quietLog = true;
-        o.phone = true;
-        o.phoneRig = rig;
-        return o;
-    }
     testing_support::TempFolder data_;
     game::Session session_;
 };

@@ -207,7 +207,10 @@ TEST_F(TownPlacementPreviewTest, TheShopsDecorationTurnsRedOverAProductAtRestAnd
     auto pieces = scene().findAll<game::Foto>();
     ASSERT_FALSE(pieces.empty()) << "the new shop's decoration piece";
     eng::SceneObject& piece = *pieces.front()->object();
-    ASSERT_NE(piece.get<game::PembantuNaruhBarang>(), nullptr) << "decorations can tell where they fit";
+    auto* helper = piece.get<game::PembantuNaruhBarang>();
+    ASSERT_NE(helper, nullptr) << "decorations can tell where they fit";
+    ASSERT_TRUE(helper->area);
+    EXPECT_FALSE(helper->area->enabled) << "its volume costs nothing at rest";
     const eng::Color own = colour(piece);
     // A loose product on the shop floor, long enough to have fallen asleep.
     namespace L = game::layout;
@@ -238,6 +241,7 @@ TEST_F(TownPlacementPreviewTest, TheShopsDecorationTurnsRedOverAProductAtRestAnd
     hold(eng::Key::Q, 1);
     EXPECT_EQ(hand->placedThing(), nullptr);
     EXPECT_EQ(colour(piece), own);
+    EXPECT_FALSE(helper->area->enabled) << "off again once set down";
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "game/core/notifSystem.hpp"
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
+#include "game/player/namaInfo.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Produk1.hpp"
 #include "game/store/Rak.hpp"
 #include "game/store/SaveSystem.hpp"
+#include "game/store/item_names.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/goods_templates.hpp"
 #include "tests/support/test_world.hpp"
@@ -117,6 +119,31 @@ TEST_F(ProductTest, LookStepFollowsEveryChangeOnTheNextFrame) {
     step();
     step();
     EXPECT_FALSE(p->rakOBJ[7]) << "a destroyed look is passed over";
+}
+
+TEST_F(ProductTest, NameLabelFollowsEveryIdChangeOnTheNextFrame) {
+    Produk* p = copyOf<Produk>(*productTemplate, "3");
+    Rak* r = copyOf<Rak>(*shelfTemplate, "2");
+    auto* productLabel = p->object()->get<namaInfo>();
+    auto* shelfLabel = r->object()->get<namaInfo>();
+    ASSERT_TRUE(productLabel && shelfLabel);
+    step();
+    EXPECT_EQ(productLabel->namaObject, productName("3"));
+    EXPECT_EQ(shelfLabel->namaObject, "Rak 3");
+    for (const char* id : {"7", "", "3"}) {
+        p->name = id;
+        r->name = id;
+        step();
+        EXPECT_EQ(productLabel->namaObject, productName(id)) << id;
+        EXPECT_EQ(shelfLabel->namaObject, *id ? "Rak " + std::to_string(std::stoi(id) + 1) : "Rak") << id;
+    }
+    // A copy of a live product labels itself from its own id.
+    p->name = "10";
+    auto* copy = scene().instantiate(*p->object(), {5, 0, 0}, eng::Quat(1, 0, 0, 0));
+    p->name = "7";
+    step();
+    EXPECT_EQ(copy->get<namaInfo>()->namaObject, productName("10"));
+    EXPECT_EQ(productLabel->namaObject, productName("7"));
 }
 
 TEST_F(ProductTest, ShelfShowsALookOnlyForExactIdsZeroToTen) {

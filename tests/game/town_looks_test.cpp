@@ -102,20 +102,28 @@ TEST_F(TownLooksTest, EachProductIdHasItsOwnModelWithItsNameOnTheLabel) {
     EXPECT_GE(kinds.size(), 5u) << "bags, boxes, cans, bottles, cups and jars";
 }
 
-TEST_F(TownLooksTest, ABoxThatBurstsOnTheShopFloorThrowsUpOnePuffOfDustWhereItLands) {
+TEST_F(TownLooksTest, ABoxThatBurstsOnTheShopFloorThrowsUpOnePuffOfDustWithItsSoundWhereItLands) {
     session_->step();
     auto* dust = scene().findByName(game::BurstPuff::kEmitterName)->get<eng::ParticleSystem>();
     ASSERT_NE(dust, nullptr);
     auto* stand = scene().findByName("BeliProduk3", true)->get<game::beliProduk>();
     const eng::Vec3 drop{-432, L::kGroundTop + 1.5f, -466};   // open floor between the shelves and the counter
+    const uint64_t soundsBefore = scene().soundsPlayed();
     eng::Ref<eng::SceneObject> box = scene().instantiate(*stand->ProdukPrefab, drop, eng::Quat(1, 0, 0, 0));
     for (int i = 0; i < 120 && box; ++i) session_->step();
     ASSERT_FALSE(box) << "the box burst on the floor";
     EXPECT_EQ(dust->bursts, 1);
+    auto bursts = [&] {
+        int n = 0;
+        for (const auto& s : scene().soundsSince(soundsBefore)) n += s.clip == game::BurstPuff::kSoundClip;
+        return n;
+    };
+    EXPECT_EQ(bursts(), 1) << "the burst is heard once";
     const eng::Vec3 at = dust->object()->position();
     EXPECT_LT(std::hypot(at.x - drop.x, at.z - drop.z), 0.5f);
     for (int i = 0; i < 60; ++i) session_->step();
     EXPECT_EQ(dust->bursts, 1) << "the goods landing on the floor throw up no more";
+    EXPECT_EQ(bursts(), 1);
 }
 
 TEST_F(TownLooksTest, TheSceneryLeavesTheWalkersWaysOpen) {

@@ -31,17 +31,29 @@ private:
     game::Session session_;
 };
 
+/// A quiet game on the phone's controls over `dataDir`, with the chosen rig.
+inline game::SessionOptions phoneOptions(const std::filesystem::path& dataDir, game::PhoneRig rig) {
+    game::SessionOptions o;
+    o.dataDir = dataDir;
+    o.quietLog = true;
+    o.phone = true;
+    o.phoneRig = rig;
+    return o;
+}
+
 /// A game started anew over one data folder as often as a test likes, to
 /// see what lasts from one start to the next.
 class RestartingSession {
 public:
     RestartingSession() { start(); }
-    /// A new start of the game over the same data folder (two frames in).
-    void start() {
+    /// A new start of the game over the same data folder (two frames in),
+    /// played by the autoplay when asked.
+    void start(bool autoplay = false) {
         session_.reset();
         game::SessionOptions o;
         o.dataDir = data_.path();
         o.quietLog = true;
+        o.autoplay = autoplay;
         session_ = std::make_unique<game::Session>(o);
         frames(2);
     }

@@ -97,6 +97,30 @@ TEST_F(FrameViewTest, ThingsAreDrawnBeforeTheSurfacesTheyStandOnAndSmallSurfaces
     EXPECT_EQ(order, (std::vector<float>{4, 20, 5, 0}));
 }
 
+TEST_F(FrameViewTest, APictureIsLitByTheNearestLampsItsViewReachesAndTheLastOnesFadeOut) {
+    camera({0, 0, 0}, {0, 0, 0});
+    auto lamp = [&](eng::Vec3 at, float range = 4) {
+        auto* o = scene().create("Lamp");
+        o->localPosition = at;
+        auto* l = o->add<eng::PointLight>();
+        l->range = range;
+        l->color = {1, 1, 1, 1};
+        return l;
+    };
+    for (float z = 40; z >= 5; z -= 5) lamp({0, 0, z});   // eight ahead, the farthest first
+    lamp({0, 0, -3}, 4);                                     // behind the camera, but it reaches into the view
+    lamp({0, 0, -30});                                       // well behind it
+    lamp({0, 0, 1})->intensity = 0;                          // switched off
+    const FrameView v = collect();
+    ASSERT_EQ(v.lamps.size(), frontend::kMaxLamps);
+    std::vector<float> z;
+    for (const auto& l : v.lamps) z.push_back(l.position.z);
+    EXPECT_EQ(z, (std::vector<float>{-3, 5, 10, 15, 20, 25}));
+    // The first left out stands at 30: 25 is 5 m from the cut, 5 at the full light.
+    EXPECT_NEAR(v.lamps[5].color.r, 5 / frontend::kLampFadeBand, 1e-4f);
+    EXPECT_EQ(v.lamps[1].color.r, 1);
+}
+
 TEST_F(FrameViewTest, WhatLiesOutsideTheViewIsLeftOutButShadowCastersJustBesideItStay) {
     camera({0, 0, 0}, {0, 0, 0});   // looking along +z, 60 degrees high, 16:9
     const struct {

@@ -42,3 +42,45 @@ TEST(KeyHintsTest, ThePanelNamesTheKeysThePlayerBound) {
 }
 
 } // namespace
+
+#include "engine/scene.hpp"
+#include "engine/ui.hpp"
+#include "game/session.hpp"
+#include "tests/support/test_session.hpp"
+
+namespace {
+
+/// The town on the phone's controls, with every on-screen button of play it has.
+struct PhoneTown {
+    explicit PhoneTown(game::PhoneRig rig) : session(testing_support::phoneOptions(data.path(), rig)) {}
+    std::vector<std::string> playButtons() {
+        std::vector<std::string> labels;
+        for (const char* page : {"PlayerInterface", "UiControl"}) {
+            std::vector<eng::Button*> buttons;
+            session.scene().findByName(page, true)->getAllInChildren(buttons);
+            for (auto* b : buttons) labels.push_back(b->label);
+        }
+        return labels;
+    }
+    testing_support::TempFolder data;
+    game::Session session;
+};
+
+TEST(KeyHintsTest, OnThePhoneThePanelTellsWhatEachOnScreenButtonAndEachHalfDoes) {
+    for (game::PhoneRig rig : {game::PhoneRig::FirstPerson, game::PhoneRig::RigidBody}) {
+        PhoneTown town(rig);
+        const bool keysWalk = rig == game::PhoneRig::RigidBody;
+        const auto hints = frontend::phoneHints(keysWalk);
+        auto listed = [&](const std::string& where) {
+            return std::any_of(hints.begin(), hints.end(), [&](const auto& h) { return h.first == where; });
+        };
+        const auto buttons = town.playButtons();
+        ASSERT_GE(buttons.size(), 5u);
+        for (const std::string& label : buttons) EXPECT_TRUE(listed(label)) << label;
+        EXPECT_TRUE(listed("Geser kanan layar"));
+        EXPECT_EQ(listed("Geser kiri layar"), !keysWalk) << "the mover walks with the keys, not the left half";
+        EXPECT_EQ(listed("W A S D / panah"), keysWalk);
+    }
+}
+
+} // namespace

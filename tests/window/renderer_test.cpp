@@ -72,6 +72,11 @@ protected:
     }
     Pixel centre() const { return at(kSize.x / 2, kSize.y / 2); }
     Pixel corner() const { return at(2, 2); }
+    /// The brightness where a world point lands, seen from the camera at the origin looking along +z.
+    int brightnessAt(eng::Vec3 world) const {
+        const auto p = frontend::cameraAt({0, 0, 0}, eng::Quat(1, 0, 0, 0), *camera, 16.0f / 9.0f).toScreen(world, {kSize.x, kSize.y});
+        return at(static_cast<int>(p->x), static_cast<int>(p->y)).sum();
+    }
 
     static frontend::GameWindow* window_;
     frontend::SceneRenderer renderer;
@@ -192,10 +197,7 @@ TEST_F(RendererTest, ALightVolumeLightsWhatLiesInsideItOnly) {
     settings.ambientSky = settings.ambientEquator = settings.ambientGround = {0.1f, 0.1f, 0.1f, 1};
     box({-1, 0, 5}, {0.8f, 0.8f, 0.8f, 1})->size = {0.8f, 0.8f, 0.8f};   // left of the middle
     box({1, 0, 5}, {0.8f, 0.8f, 0.8f, 1})->size = {0.8f, 0.8f, 0.8f};    // right of it
-    const auto screenAt = [&](float x) {
-        const auto p = frontend::cameraAt({0, 0, 0}, eng::Quat(1, 0, 0, 0), *camera, 16.0f / 9.0f).toScreen({x, 0, 4.6f}, {kSize.x, kSize.y});
-        return at(static_cast<int>(p->x), static_cast<int>(p->y)).sum();
-    };
+    const auto screenAt = [&](float x) { return brightnessAt({x, 0, 4.6f}); };
     draw();
     const int leftBefore = screenAt(-1), rightBefore = screenAt(1);
     auto* room = scene().create("Room");
@@ -206,6 +208,26 @@ TEST_F(RendererTest, ALightVolumeLightsWhatLiesInsideItOnly) {
     draw();
     EXPECT_GT(screenAt(1), rightBefore + 150) << "the box inside the volume is lit";
     EXPECT_NEAR(screenAt(-1), leftBefore, 6) << "the one outside it is not";
+}
+
+TEST_F(RendererTest, ALampLightsWhatStandsNearItAndFacesIt) {
+    auto& settings = scene().renderSettings();
+    settings.ambientSky = settings.ambientEquator = settings.ambientGround = {0.1f, 0.1f, 0.1f, 1};
+    for (float x : {-1.5f, 1.5f}) box({x, 0, 5}, {0.8f, 0.8f, 0.8f, 1})->size = {0.8f, 0.8f, 0.8f};
+    const auto screenAt = [&](float x) { return brightnessAt({x, 0, 4.6f}); };
+    draw();
+    const int leftBefore = screenAt(-1.5f), rightBefore = screenAt(1.5f);
+    auto* lamp = scene().create("Lamp");
+    lamp->localPosition = {1.5f, 0, 3.5f};   // before the right box's face, out of the left one's reach
+    auto* light = lamp->add<eng::PointLight>();
+    light->range = 2.5f;
+    light->intensity = 2;
+    draw();
+    EXPECT_GT(screenAt(1.5f), rightBefore + 120) << "the face before the lamp is lit";
+    EXPECT_NEAR(screenAt(-1.5f), leftBefore, 6) << "beyond its range nothing changes";
+    lamp->localPosition = {1.5f, 0, 6.5f};   // behind the box: its face to the camera is turned away
+    draw();
+    EXPECT_NEAR(screenAt(1.5f), rightBefore, 6);
 }
 
 } // namespace

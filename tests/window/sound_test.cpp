@@ -7,6 +7,8 @@
 #include "app/window/cue_synth.hpp"
 #include "app/window/mixer.hpp"
 #include "app/window/music_synth.hpp"
+#include "app/window/ambience_synth.hpp"
+#include "app/window/sound_table.hpp"
 
 namespace {
 
@@ -34,7 +36,7 @@ float crossingsPerSecond(const Samples& s) {
 
 TEST(CueSynthTest, EveryCueIsAShortAudibleSoundOfItsOwn) {
     const auto& cues = frontend::knownCues();
-    ASSERT_EQ(cues.size(), 8u);
+    ASSERT_EQ(cues.size(), 9u);   // the eight cues of the sound manager and the box's burst
     std::vector<Samples> sounds;
     for (const auto& name : cues) {
         SCOPED_TRACE(name);
@@ -142,6 +144,100 @@ TEST(MixerTest, TheLimiterIsSmoothMonotonicAndNeverPassesOne) {
     }
     EXPECT_FLOAT_EQ(frontend::Mixer::limit(0.5f), 0.5f) << "quiet sound passes untouched";
     EXPECT_FLOAT_EQ(frontend::Mixer::limit(-0.8f), -0.8f);
+}
+
+TEST(MixerTest, HeldLoopsPlayWhileListedGlideToTheirGainAndFadeOutWhenDropped) {
+    frontend::Mixer mixer;
+    auto steady = std::make_shared<const Samples>(Samples(64, 0.5f));
+    mixer.holdLoops({{7, steady, 0.4f, frontend::Bus::Music}});
+    float out[64];
+    mixer.mix(out, 4);
+    EXPECT_FLOAT_EQ(out[0], 0.2f) << "a new loop starts at its gain";
+    // A jump of the gain becomes a glide: no step bigger than the mixer's.
+    mixer.holdLoops({{7, steady, 1.0f, frontend::Bus::Music}});
+    std::vector<float> glide;
+    for (int i = 0; i < 60; ++i) {
+        mixer.mix(out, 64);
+        glide.insert(glide.end(), out, out + 64);
+    }
+    for (size_t i = 1; i < glide.size(); ++i)
+        EXPECT_LE(glide[i] - glide[i - 1], 0.5f * frontend::Mixer::kGainStep + 1e-6f) << i;
+    EXPECT_GT(glide.back(), 0.49f) << "and arrives";
+    EXPECT_FLOAT_EQ(glide.back(), frontend::Mixer::limit(0.5f));
+    // Listed again, it goes on; no longer listed, it fades out and ends.
+    mixer.holdLoops({{7, steady, 1.0f, frontend::Bus::Music}});
+    EXPECT_EQ(mixer.playing(), 1u);
+    mixer.holdLoops({});
+    for (int i = 0; i < 60; ++i) mixer.mix(out, 64);
+    EXPECT_EQ(mixer.playing(), 0u);
+    EXPECT_EQ(out[63], 0);
+}
+
+TEST(MixerTest, VolumesScaleHeldLoopsByTheirBus) {
+    struct Case { frontend::Volumes v; frontend::Bus bus; float expected; };
+    const Case cases[] = {
+        {{1, 1, 1}, frontend::Bus::Music, 0.4f},
+        {{0.5f, 1, 0.5f}, frontend::Bus::Music, 0.1f},
+        {{1, 0, 1}, frontend::Bus::Music, 0.4f},
+        {{1, 0.25f, 0}, frontend::Bus::Effects, 0.1f},
+    };
+    for (const Case& c : cases) {
+        frontend::Mixer mixer;
+        mixer.setVolumes(c.v);
+        mixer.holdLoops({{1, std::make_shared<const Samples>(Samples(8, 0.4f)), 1.0f, c.bus}});
+        float out[2];
+        mixer.mix(out, 2);
+        EXPECT_FLOAT_EQ(out[1], c.expected) << c.v.master << " " << c.v.effects << " " << c.v.music;
+    }
+}
+
+TEST(SoundTableTest, EachCueHasItsOwnGainAndOnlyTheMusicAnswersToTheMusicVolume) {
+    for (const auto& cue : frontend::knownCues()) {
+        const auto spec = frontend::soundSpec(cue);
+        EXPECT_GT(spec.gain, 0.2f) << cue;
+        EXPECT_LE(spec.gain, 1.0f) << cue;
+        EXPECT_EQ(spec.bus, frontend::Bus::Effects) << cue;
+    }
+    EXPECT_LT(frontend::soundSpec("sfxGrab").gain, frontend::soundSpec("sfxUang").gain) << "clicks sit under the till";
+    EXPECT_EQ(frontend::soundSpec("musikToko").bus, frontend::Bus::Music);
+    EXPECT_EQ(frontend::soundSpec("suasanaKota").bus, frontend::Bus::Effects);
+    EXPECT_EQ(frontend::soundSpec("suasanaMalam").bus, frontend::Bus::Effects);
+    EXPECT_EQ(frontend::synthesiseSound("musikToko"), frontend::synthesiseMusicLoop());
+    EXPECT_EQ(frontend::synthesiseSound("sfxUang"), frontend::synthesiseCue("sfxUang"));
+}
+
+/// Energy of `s` through a one-pole low-pass (low) and what is left above it (high).
+std::pair<float, float> lowAndHigh(const Samples& s, float cutoffHz) {
+    const float a = 6.2831853f * cutoffHz / kSampleRate;
+    float low = 0;
+    double el = 0, eh = 0;
+    for (float v : s) {
+        low += a * (v - low);
+        el += low * low;
+        eh += (v - low) * (v - low);
+    }
+    return {static_cast<float>(el / s.size()), static_cast<float>(eh / s.size())};
+}
+
+TEST(AmbienceTest, TheTownRumblesLowWithBirdsHighTheNightIsQuieterAndEveryLoopJoinsItsEnds) {
+    const Samples town = frontend::synthesiseTownAmbience();
+    EXPECT_GT(town.size(), static_cast<size_t>(kSampleRate * 8));
+    EXPECT_LT(peak(town), 0.5f);
+    const auto [low, high] = lowAndHigh(town, 300);
+    EXPECT_GT(low, 1e-4f) << "traffic";
+    EXPECT_GT(high, 1e-4f) << "birds";
+    const Samples night = frontend::synthesiseNightAmbience();
+    EXPECT_LT(energy(night), energy(town)) << "the night is quieter";
+    EXPECT_GT(lowAndHigh(night, 3000).second, 1e-5f) << "crickets";
+    const Samples broom = frontend::synthesiseBroomSweep();
+    EXPECT_LE(peak(broom), 1.0f);
+    EXPECT_GT(energy(broom), 1e-3f);
+    // Where it wraps, the step is one like any other inside the loop: no click.
+    for (const Samples* loop : {&town, &night, &broom}) {
+        float widest = 0;
+        for (size_t i = 1; i < loop->size(); ++i) widest = std::max(widest, std::abs((*loop)[i] - (*loop)[i - 1]));
+        EXPECT_LE(std::abs(loop->back() - loop->front()), widest);
+    }
 }
 
 TEST(MusicTest, TheShopLoopIsQuietAndJoinsItsEndToItsStart) {

@@ -5,6 +5,7 @@
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/core/uangSystem.hpp"
 #include "game/session.hpp"
 #include "tests/support/test_session.hpp"
 #include "tests/window/headless_interface.hpp"
@@ -70,6 +71,29 @@ TEST_F(TownInterfaceTest, EveryLabelOfAButtonSitsInsideIt) {
         }
     });
     EXPECT_GE(checked, 13) << "ten batch prices and three shelf prices";
+}
+
+TEST_F(TownInterfaceTest, TheComputerStoresCatalogueTakesClicksOverItsFrontPage) {
+    frame(0, 0, false);
+    clickButton("TombolPlay");
+    ASSERT_TRUE(session_->console().execute("sky day").ok);
+    const eng::Vec3 zone = scene().findByName("ZonaTokoKomputer")->position();
+    ASSERT_TRUE(session_->console().execute("player pos " + std::to_string(zone.x) + " " + std::to_string(zone.y) + " " +
+                                            std::to_string(zone.z)).ok);
+    for (int i = 0; i < 3; ++i) frame(0, 0, false);
+    auto shown = [&](const char* name) { return scene().findByName(name, true)->activeInHierarchy(); };
+    ASSERT_TRUE(shown("PageTokoKomputer"));
+    clickButton("TombolLihatKatalogPC");
+    ASSERT_TRUE(shown("PageKatalogPC"));
+    auto* money = scene().findFirst<game::uangSystem>();
+    money->uang = 1000;
+    clickButton("BeliPcSultan1");
+    EXPECT_EQ(money->uang, 100) << "the catalogue lies over the front page, not under its veil";
+    clickButton("TombolKembaliKatalogPC");
+    EXPECT_FALSE(shown("PageKatalogPC"));
+    EXPECT_TRUE(shown("PageTokoKomputer"));
+    clickButton("TombolTutupTokoKomputer");
+    EXPECT_FALSE(shown("PageTokoKomputer"));
 }
 
 } // namespace

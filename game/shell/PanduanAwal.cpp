@@ -1,0 +1,121 @@
+#include "game/shell/PanduanAwal.hpp"
+
+#include "engine/operations.hpp"
+#include "engine/scene.hpp"
+#include "game/autoplay/shop_stats.hpp"
+#include "game/core/PopupWindow.hpp"
+#include "game/core/pref_keys.hpp"
+#include "game/shell/KeyBindingSettings.hpp"
+
+namespace game {
+
+static const bool registered = eng::registerBehaviour<PanduanAwal>(
+    "PanduanAwal", {LAPAK_OP(PanduanAwal, panduanNyala), LAPAK_OP(PanduanAwal, panduanMati)});
+
+const std::array<PanduanAwal::Goal, 4> PanduanAwal::kGoals{{
+    {Sign::BoxBought, "Beli satu kotak produk: hadap stan produk di toko, tekan {ambil}", "Kotak produk dibeli!"},
+    {Sign::ProductShelved, "Susun produk di rak: ambil produk dengan {ambil}, taruh di rak dengan {taruh}",
+     "Produk dipajang di rak!"},
+    {Sign::ShopOpen, "Buka toko: masuk ke komputer di meja kasir, tekan Buka Toko", "Toko dibuka!"},
+    {Sign::CustomerServed, "Layani pembeli: tunggu pembeli mengambil produk dari rak", "Pembeli pertama dilayani!"},
+}};
+
+namespace {
+
+constexpr const char* kFinished = "<b>Panduan selesai</b>\nSelamat berjualan di Lapakria!";
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+int PanduanAwal::storedStep(const eng::PreferenceStore& prefs) {
+    const int step = prefs.getInt(keys::panduanLangkah);
+    return step < 0 ? 0 : std::min(step, static_cast<int>(kGoals.size()));
+}
+
+bool PanduanAwal::switchedOn(const eng::PreferenceStore& prefs) {
+    return !prefs.has(keys::panduan) || prefs.getFloat(keys::panduan) == 1;
+}
+
+void PanduanAwal::onFirstFrame() {
+    if (!popup) popup = world().findFirst<PopupWindow>();
+    // A shop played before the guide existed is no first play: its player is not told again.
+    if (!prefs().has(keys::panduanLangkah) && prefs().getFloat(keys::newuser) == 1)
+        prefs().setInt(keys::panduanLangkah, static_cast<int>(kGoals.size()));
+}
+
+void PanduanAwal::onFrame() {
+    const int step = storedStep(prefs());
+    if (!switchedOn(prefs()) || step >= static_cast<int>(kGoals.size())) return;
+    // Nothing while the menu is up or the settings hold the game still.
+    if (!player || !player->activeInHierarchy() || time().timeScale == 0) return;
+    const float dt = time().deltaTime();
+    if (!announced_) {
+        inPlay_ += dt;
+        if (inPlay_ >= kFirstDelay) announce(step);
+        return;
+    }
+    const Goal& goal = kGoals[static_cast<size_t>(step)];
+    const bool reached = goal.sign == Sign::ShopOpen ? tally(goal.sign) == 1 : tally(goal.sign) > baseline_;
+    if (reached) {
+        say(std::string("<b>Selesai</b>\n") + goal.done);
+        prefs().setInt(keys::panduanLangkah, step + 1);
+        if (step + 1 < static_cast<int>(kGoals.size())) announce(step + 1);
+        else say(kFinished);
+        return;
+    }
+    sinceShown_ += dt;
+    if (sinceShown_ >= kReminderSeconds && popup && popup->popupQueue.empty()) announce(step);
+}
+
+void PanduanAwal::panduanNyala() {
+    prefs().setFloat(keys::panduan, 1);
+    if (storedStep(prefs()) >= static_cast<int>(kGoals.size())) prefs().setInt(keys::panduanLangkah, 0);
+    announced_ = false;
+    inPlay_ = kFirstDelay;   // shown as soon as the player is back in the town
+}
+
+void PanduanAwal::panduanMati() { prefs().setFloat(keys::panduan, 0); }
+
+std::string PanduanAwal::goalText(size_t step) const {
+    std::string text = "<b>Tujuan " + std::to_string(step + 1) + "/" + std::to_string(kGoals.size()) + "</b>\n" +
+                       kGoals[step].text;
+    const bool phone = world().app().platform == "Phone";
+    const auto* keys = world().findFirst<KeyBindingSettings>();
+    const auto key = [&](const char* action, const char* button) {
+        if (phone) return std::string("tombol ") + button;
+        return KeyBindingSettings::keyLabel(keys ? keys->bindings().keyOf(action)
+                                                 : eng::KeyBindings(KeyBindingSettings::desktopActions()).keyOf(action));
+    };
+    replaceAll(text, "{ambil}", key("ambil", "Pasang"));
+    replaceAll(text, "{taruh}", key("taruh", "Taruh"));
+    return text;
+}
+
+int64_t PanduanAwal::tally(Sign sign) const {
+    const ShopStats& stats = ShopStats::current();
+    switch (sign) {
+    case Sign::BoxBought: return stats.boxesBought;
+    case Sign::ProductShelved: return stats.productsShelved;
+    case Sign::ShopOpen: return world().prefs().getFloat(keys::toko) == 1 ? 1 : 0;
+    case Sign::CustomerServed: return stats.customersServed;
+    }
+    return 0;
+}
+
+void PanduanAwal::announce(int step) {
+    const Goal& goal = kGoals[static_cast<size_t>(step)];
+    say(goalText(static_cast<size_t>(step)));
+    baseline_ = tally(goal.sign);
+    announced_ = true;
+    sinceShown_ = 0;
+}
+
+void PanduanAwal::say(const std::string& text) {
+    if (popup) popup->AddToQueue(text);
+}
+
+} // namespace game
