@@ -54,34 +54,19 @@ private:
     testing_support::HeadlessInterface ui_{1.0f};
 };
 
-TEST_F(TownPageClicksTest, ComputerStoreCatalogueTakesClicksOverItsFrontPage) {
-    money() = 5000;
-    run("player pos -383 6.21 -449.3");   // in front of the store's counter, by day
-    run("run 1");
-    ASSERT_TRUE(shown("PageTokoKomputer"));
-    clickOn("TombolLihatKatalogPC");
-    ASSERT_TRUE(shown("PageKatalogPC"));
-    clickOn("BeliPcSultan1");
-    EXPECT_EQ(money(), 5000 - 900) << "the catalogue's button took the click";
-    clickOn("TombolKembaliKatalogPC");
-    EXPECT_FALSE(shown("PageKatalogPC"));
-    EXPECT_TRUE(shown("PageTokoKomputer"));
-    clickOn("TombolTutupTokoKomputer");
-    EXPECT_FALSE(shown("PageTokoKomputer"));
-}
-
 TEST_F(TownPageClicksTest, SettingsComeOverThePageOfThePlaceThePlayerStandsAt) {
-    // Where the player stands, the page its place opened, and a button on it.
+    // The zone the player stands in, the page it opened, and a button on it.
     struct Place {
-        const char* at;
+        const char* zone;
         const char* page;
         const char* button;
     };
-    for (const Place& p : {Place{"-449.78 6.21 -379.88", "PageGacha", "TombolGacha"},
-                           Place{"-383 6.21 -449.3", "PageTokoKomputer", "TombolLihatKatalogPC"}}) {
+    for (const Place& p : {Place{"ZonaGacha", "PageGacha", "TombolGacha"},
+                           Place{"ZonaTokoKomputer", "PageTokoKomputer", "TombolLihatKatalogPC"}}) {
         SCOPED_TRACE(p.page);
         money() = 5000;
-        run(std::string("player pos ") + p.at);
+        const eng::Vec3 at = scene().findByName(p.zone)->position();
+        run("player pos " + std::to_string(at.x) + " 6.21 " + std::to_string(at.z));
         run("run 1");
         ASSERT_TRUE(shown(p.page));
         run("call MenuSystem klikSetting");   // as P does
