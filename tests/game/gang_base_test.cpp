@@ -128,24 +128,9 @@ class GangBaseTest : public testing_support::StorySession {
 public:   // the cases' plays reach them too
     using StorySession::goTo;
     using StorySession::run;
-    game::SaveSystem& store() { return *scene().findFirst<game::SaveSystem>(); }
-    /// A copy of a template, its id written first as a seller writes it.
-    eng::SceneObject* copy(eng::SceneObject& tmpl, eng::Vec3 at) { return scene().instantiate(tmpl, at, eng::Quat{1, 0, 0, 0}); }
-    eng::SceneObject* product(const char* id, eng::Vec3 at) {
-        store().save2->get<game::Produk>()->name = id;
-        return copy(*store().save2, at);
-    }
-    eng::SceneObject* decoration(const char* id, eng::Vec3 at) {
-        store().DekorFoto1->get<game::Foto>()->name = id;
-        return copy(*store().DekorFoto1, at);
-    }
-    /// A point inside the volume of the named character, a little above its
-    /// floor, spread by `i` so that things dropped together do not overlap.
-    eng::Vec3 into(const std::string& who, int i = 0) {
-        const eng::Vec3 foot = scene().findByName(who, true)->position();
-        return foot + eng::Vec3{-1.5f + 0.6f * static_cast<float>(i % 6), 0.8f + 0.5f * static_cast<float>(i / 36),
-                                -1.5f + 0.6f * static_cast<float>((i / 6) % 6)};
-    }
+    using StorySession::decoration;
+    using StorySession::into;
+    using StorySession::product;
     template <class T>
     T& character() {
         auto all = scene().findAll<T>(true);
@@ -153,7 +138,6 @@ public:   // the cases' plays reach them too
         return *all.front();
     }
     bool guardShown() { return scene().findFirst<game::penjagaToko>()->penjagaTokoPrefab->activeSelf(); }
-    int flashes() { return static_cast<int>(scene().findFirst<game::blinkSystem>()->takeShown().size()); }
     static int count(const std::vector<std::string>& cues, const char* clip) {
         return static_cast<int>(std::count(cues.begin(), cues.end(), clip));
     }

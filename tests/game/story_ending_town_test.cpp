@@ -10,7 +10,6 @@
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "game/core/blinkSystem.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/story/TBK1Lorong.hpp"
 #include "game/story/TBK2_End.hpp"
@@ -117,7 +116,6 @@ const std::initializer_list<const char*> kBeforeTheHouse = {keys::misi1, keys::b
 
 class StoryEndingTownTest : public testing_support::StorySession {
 protected:
-    int flashes() { return static_cast<int>(scene().findFirst<game::blinkSystem>()->takeShown().size()); }
     int played(const std::vector<std::string>& cues, const char* clip) {
         return static_cast<int>(std::count(cues.begin(), cues.end(), clip));
     }

@@ -13,7 +13,11 @@
 #include "engine/prefs.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
+#include "game/core/blinkSystem.hpp"
 #include "game/core/uangSystem.hpp"
+#include "game/decor/Foto.hpp"
+#include "game/store/Produk.hpp"
+#include "game/store/SaveSystem.hpp"
 #include "game/session.hpp"
 #include "game/story/StoryCharacter.hpp"
 #include "tests/support/test_world.hpp"
@@ -94,6 +98,29 @@ protected:
         std::vector<std::string> out;
         for (const auto& e : scene().drainSounds()) out.push_back(e.clip);
         return out;
+    }
+
+    /// The screen's flashes since the last call.
+    int flashes() { return static_cast<int>(scene().findFirst<game::blinkSystem>()->takeShown().size()); }
+
+    game::SaveSystem& store() { return *scene().findFirst<game::SaveSystem>(); }
+    /// A copy of a template, its id written first as a seller writes it.
+    eng::SceneObject* copy(eng::SceneObject& tmpl, eng::Vec3 at) { return scene().instantiate(tmpl, at, eng::Quat{1, 0, 0, 0}); }
+    /// A loose product or a decoration piece of the given id, as a stand or a seller makes it.
+    eng::SceneObject* product(const char* id, eng::Vec3 at) {
+        store().save2->get<game::Produk>()->name = id;
+        return copy(*store().save2, at);
+    }
+    eng::SceneObject* decoration(const char* id, eng::Vec3 at) {
+        store().DekorFoto1->get<game::Foto>()->name = id;
+        return copy(*store().DekorFoto1, at);
+    }
+    /// A point inside the volume of the named character, a little above its
+    /// floor, spread by `i` so that things dropped together do not overlap.
+    eng::Vec3 into(const std::string& who, int i = 0) {
+        const eng::Vec3 foot = scene().findByName(who, true)->position();
+        return foot + eng::Vec3{-1.5f + 0.6f * static_cast<float>(i % 6), 0.8f + 0.5f * static_cast<float>(i / 36),
+                                -1.5f + 0.6f * static_cast<float>((i / 6) % 6)};
     }
 
     /// Walks into `who`'s volume and records every text its label shows, with
