@@ -33,6 +33,11 @@ Console::Args split(const std::string& line) {
     return out;
 }
 
+/// A command with its arguments, as help and the errors show it.
+std::string synopsis(const std::string& name, const std::string& usage) {
+    return usage.empty() ? name : name + " " + usage;
+}
+
 std::string vec(const Vec3& v) {
     return plainDecimal(v.x) + " " + plainDecimal(v.y) + " " + plainDecimal(v.z);
 }
@@ -98,7 +103,7 @@ Console::Result Console::execute(const std::string& line) {
         if (it->second.usage.empty() && args.size() > 1) expectArgs(Args(args.begin() + 1, args.end()), 0);
         return {true, it->second.handler(Args(args.begin() + 1, args.end()))};
     } catch (const ConsoleError& e) {
-        return {false, "error: " + args[0] + ": " + e.what() + " (usage: " + args[0] + " " + it->second.usage + ")"};
+        return {false, "error: " + args[0] + ": " + e.what() + " (usage: " + synopsis(args[0], it->second.usage) + ")"};
     }
 }
 
@@ -146,7 +151,7 @@ void Console::addBuiltins() {
     add("help", "", [this](const Args& a) {
         expectArgs(a, 0);
         std::string s;
-        for (auto& [name, c] : commands_) s += (s.empty() ? "" : "\n") + name + " " + c.usage;
+        for (auto& [name, c] : commands_) s += (s.empty() ? "" : "\n") + synopsis(name, c.usage);
         return s;
     });
     add("step", "FRAMES", [this](const Args& a) {

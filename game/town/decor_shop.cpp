@@ -41,12 +41,13 @@ struct CounterRow {
     float x, z;
 };
 // Beside each delivery point, a row of stalls that the player reaches from the
-// street; the pieces fall behind them or beside them, clear of the player.
+// street; the pieces fall behind them or beside them, clear of the player. The
+// north row leaves the shelf delivery mark free: a bought shelf lands there.
 constexpr std::array<CounterRow, 9> kCounters{{
     {"0", 40, 0, -396.2f, -489.5f},  {"7", 80, 0, -394.2f, -489.5f},  {"8", 60, 0, -392.2f, -489.5f},
     {"9", 120, 0, -390.2f, -489.5f}, {"14", 150, 0, -388.2f, -489.5f},
-    {"10", 200, 1, -354.0f, -454.2f}, {"11", 90, 1, -352.0f, -454.2f}, {"12", 70, 1, -347.0f, -454.2f},
-    {"13", 250, 1, -345.0f, -454.2f},
+    {"10", 200, 1, -354.0f, -454.2f}, {"11", 90, 1, -352.0f, -454.2f}, {"12", 70, 1, -343.0f, -454.2f},
+    {"13", 250, 1, -341.0f, -454.2f},
 }};
 
 /// The shop's six pieces, in button order (ids 1 to 6).

@@ -43,4 +43,12 @@ void buttons(eng::Scene& scene, eng::SceneObject& parent, const std::vector<Butt
     for (const ButtonDesc& desc : descs) button(scene, parent, desc);
 }
 
+void bringToFront(eng::Scene& scene, const char* name) {
+    eng::SceneObject* page = scene.findByName(name, true);
+    eng::SceneObject* parent = page ? page->parent() : nullptr;
+    if (!parent) return;
+    page->setParent(nullptr, false);   // out, then back in as the last child
+    page->setParent(parent, false);
+}
+
 } // namespace game::pages

@@ -30,5 +30,8 @@ eng::TextLabel* label(eng::Scene& scene, eng::SceneObject& parent, const char* n
                       eng::UiRect rect, float fontSize = 18);
 eng::SceneObject* button(eng::Scene& scene, eng::SceneObject& parent, const ButtonDesc& desc);
 void buttons(eng::Scene& scene, eng::SceneObject& parent, const std::vector<ButtonDesc>& descs);
+/// Moves the named page to the end of its parent's pages: drawn after them,
+/// it lies over them and its veil covers them.
+void bringToFront(eng::Scene& scene, const char* name);
 
 } // namespace game::pages

@@ -13,6 +13,7 @@
 #include "game/story/misi1.hpp"
 #include "game/story/tarno1.hpp"
 #include "game/town/alley_town.hpp"
+#include "game/town/gang_base_town.hpp"
 #include "game/town/haunted_house_town.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
@@ -103,11 +104,9 @@ UndanganCakar* fillInvitationPage(eng::Scene& scene, eng::SceneObject& page) {
     auto* field = entry->add<eng::InputField>();
     field->rect = well->rect;
     field->placeholder = "Kode undangan";
-    // What the video shows: the game plays offline, so the page itself shows
-    // the code beside the link once the video has been opened. The join
-    // button and the code share one holder that shows and hides them together.
-    eng::SceneObject* join = scene.create("GabungDanKode", &page);
-    join->setActive(false);
+    // The join button and what the video shows, shown together once the video
+    // has been opened: the game plays offline, so the page itself shows the code.
+    eng::SceneObject* join = pages::page(scene, page, "GabungUndangan", false);
     pages::button(scene, *join, {"TombolDaftarGeng", "Gabung", {x + 400, y + 150, 200, 48}, {{invitation, "KlikButtonDaftar"}}});
     pages::label(scene, *join, "KodeDariVideo",
                  "<color=#1b2a3a>Kode di video: <b>" + invitation->kodeUndangan + "</b></color>",
@@ -160,6 +159,7 @@ void buildStory(eng::Scene& scene) {
     });
     buildHauntedHouse(scene, *chapter);
     buildAlleyAndArmsDeal(scene, *chapter);
+    buildGangBase(scene, *chapter);
 }
 
 } // namespace game

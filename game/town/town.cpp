@@ -34,6 +34,7 @@
 #include "game/town/decor_shop.hpp"
 #include "game/town/menu_pages.hpp"
 #include "game/town/town_scenery.hpp"
+#include "game/town/page_kit.hpp"
 #include "game/town/pc_desktop.hpp"
 #include "game/town/sky_objects.hpp"
 #include "game/town/town_layout.hpp"
@@ -310,6 +311,10 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     buildWishTreeAndScooter(scene);
     buildMinigamesAndEvents(scene, *core.canvas, *rig.body);
     buildSpinWheels(scene, *core.canvas, *rig.body);
+    // The pages that can open from anywhere lie over every place's page: the
+    // floor paint of the play screen, then the settings that pause the game.
+    pages::bringToFront(scene, "PagePaintShop");
+    pages::bringToFront(scene, "PageSettings");
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();

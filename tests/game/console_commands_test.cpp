@@ -20,4 +20,18 @@ TEST(GameCommands, NotifsListsTheTextsShownSinceTheLastCall) {
     EXPECT_EQ(console.execute("text UangText").text, "0");
 }
 
+TEST(GameCommands, UsageOfCommandsWithoutArgumentsEndsAtTheName) {
+    testing_support::TestSession game;
+    auto& console = game->console();
+    const std::string help = console.execute("help").text;
+    EXPECT_EQ(help.find(" \n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\nstory\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\nstep FRAMES\n"), std::string::npos) << help;
+    for (const char* line : {"world x", "quit now", "save 1"}) {
+        const std::string error = console.execute(line).text;
+        const std::string name(line, std::string(line).find(' '));
+        EXPECT_NE(error.find("(usage: " + name + ")"), std::string::npos) << error;
+    }
+}
+
 } // namespace

@@ -146,7 +146,11 @@ TEST_F(TownPlayTest, StandsCountersShelvesAndGoodsShowTheirNameAndPriceWhenLooke
     for (eng::SceneObject* o : scene().findWithTag("out"))
         if (o->get<game::Produk>()) product = o;
     ASSERT_NE(product, nullptr);
-    lookAt(*product, product->position() + eng::Vec3(0, 0, 3), 1.2f);
+    // Where the ten fell depends on the whole town's draws: look from the side it shows to.
+    for (eng::Vec3 side : {eng::Vec3(0, 0, 3), eng::Vec3(3, 0, 0), eng::Vec3(-3, 0, 0), eng::Vec3(0, 0, -3)}) {
+        lookAt(*product, product->position() + side, 1.2f);
+        if (!label().empty()) break;
+    }
     EXPECT_EQ(label(), "Madu $220");
 
     scene().findFirst<game::rakJualBeli>()->klikBeliRak2();
@@ -200,6 +204,7 @@ TEST_F(TownPlayTest, BudgetPcGoodsLandOnTheirTableAndBoughtShelvesOnAMarkedPoint
     for (eng::SceneObject* o : scene().findWithTag("rak"))
         if (glm::length(o->position() - mark->position()) < 2) shelf = o;
     ASSERT_NE(shelf, nullptr) << "the bought shelf lies on the mark";
+    EXPECT_NEAR(shelf->position().y, game::layout::kGroundTop, 0.1f) << "on the ground, not on a stall by the mark";
 }
 
 TEST_F(TownPlayTest, TheTakeHintShowsOnlyWhileSomethingCanBeTaken) {
