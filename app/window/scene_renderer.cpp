@@ -223,7 +223,7 @@ bool SceneRenderer::init(std::string& error) {
     for (int pass = 0; pass < kPassCount; ++pass)
         if (!skyShaders_[pass].build(kSkyVertex, fragmentSource(kSkyFragment, pass).c_str(), error)) return false;
     if (!depthShader_.build(kDepthVertex, kDepthFragment, error)) return false;
-    if (!meshShader(kPlain, 0, false, true, error) || !meshShader(kPlain, 0, false, false, error)) return false;
+    if (!meshShader(kPlain, 0, false, true, error)) return false;
     glGenVertexArrays(1, &skyVao_);
     return true;
 }
