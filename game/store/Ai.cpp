@@ -75,7 +75,13 @@ void Ai::walkToCounter() {
     kasirRokok = world().findFirstWithTag(tags::locRokok);
     // Every frame, so no route the customer steps choose wins while the shop
     // is open; asked again only when the spot has moved, as a path costs.
-    if (kasirRokok && robot && robot->destination() != kasirRokok->position()) headFor(robot.get(), kasirRokok->position());
+    if (!kasirRokok || !robot) return;
+    const eng::Vec3 spot = kasirRokok->position();
+    if (counterHeading && spot == counterAsked && robot->destination() == counterOnMesh) return;
+    headFor(robot.get(), spot);
+    counterAsked = spot;
+    counterOnMesh = robot->destination();
+    counterHeading = true;
 }
 
 void Ai::takeCarriedPack() {

@@ -43,6 +43,12 @@ public:
     static constexpr float kPackPrice = 30;
 
 private:
+    // The last walk asked of the agent towards the counter: the spot's place
+    // and where the agent put it on the mesh, so a path is searched again only
+    // when either changed (another route step or a moved spot).
+    eng::Vec3 counterAsked{}, counterOnMesh{};
+    bool counterHeading = false;
+
     /// While the shop is open the cigarette buyer heads for the counter spot.
     void walkToCounter();
     /// A pack the hand carries into the buyer's volume is handed over: the
