@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/nav/navigation_world.hpp"
@@ -179,6 +180,15 @@ void walkShown(SceneObject& o, Fn& fn) {
     for (auto& ch : o.children()) walkShown(*ch, fn);
 }
 
+/// Equal texts, told apart by their last character before the rest: a
+/// search passes many objects whose tag has the length of the one looked
+/// for ("Untagged" and "locRokok"), and one compare of a character spares a
+/// call to memcmp for each.
+bool sameText(const std::string& a, const std::string& b) {
+    const size_t n = a.size();
+    return n == b.size() && (n == 0 || (a[n - 1] == b[n - 1] && std::memcmp(a.data(), b.data(), n) == 0));
+}
+
 } // namespace
 
 void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const {
@@ -199,25 +209,25 @@ const std::vector<SceneObject*>& Scene::shownObjects() const {
 std::vector<SceneObject*> Scene::findWithTag(const std::string& tag) const {
     std::vector<SceneObject*> out;
     for (SceneObject* o : shownObjects())
-        if (o->tag == tag) out.push_back(o);
+        if (sameText(o->tag, tag)) out.push_back(o);
     return out;
 }
 
 SceneObject* Scene::findFirstWithTag(const std::string& tag) const {
     for (SceneObject* o : shownObjects())
-        if (o->tag == tag) return o;
+        if (sameText(o->tag, tag)) return o;
     return nullptr;
 }
 
 SceneObject* Scene::findByName(const std::string& name, bool includeHidden) const {
     if (!includeHidden) {
         for (SceneObject* o : shownObjects())
-            if (o->name == name) return o;
+            if (sameText(o->name, name)) return o;
         return nullptr;
     }
     SceneObject* found = nullptr;
     auto match = [&](SceneObject& o) {
-        if (!found && o.name == name) found = &o;
+        if (!found && sameText(o.name, name)) found = &o;
     };
     for (auto& r : roots_) {
         walkTree(*r, match);

@@ -23,6 +23,7 @@ uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
+uniform vec2 uFogRange;   // start, end; end <= start: no fog
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -40,7 +41,7 @@ out vec4 vColor;    // ambient and emitted light, in linear light
 out vec3 vSun;      // the sun's share, which shadows take away
 out vec2 vUv;
 out vec3 vShadow;   // the point in the shadow map, 0..1
-out float vDepth;
+out float vFog;     // the fog's share: linear in the view depth, so exact per vertex
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     // For a model of rotation times scale, M * (n / s^2) is the inverse
@@ -50,9 +51,12 @@ void main() {
     vec3 n = normalize(m * (aNormal / max(s2, vec3(1e-8))));
     vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
     float diffuse = max(dot(n, -uSunDirection), 0.0);
-    // Per vertex, like the rest: exact for what lies wholly inside or outside a box.
+    // Per vertex, like the rest: exact for what lies wholly inside or outside a
+    // box. Taken a little out along the normal, so that a room's walls light
+    // on the faces turned into the room and stay dark on those turned out.
+    vec3 inward = world.xyz + n * 0.5;
     for (int i = 0; i < uBoxCount; ++i) {
-        vec3 q = max(uBoxMin[i] - world.xyz, world.xyz - uBoxMax[i]);
+        vec3 q = max(uBoxMin[i] - inward, inward - uBoxMax[i]);
         float outside = max(max(q.x, q.y), q.z);
         ambient += uBoxColor[i] * clamp(1.0 - outside / uBoxFade[i], 0.0, 1.0);
     }
@@ -75,7 +79,8 @@ void main() {
     vUv = iParams.y > 0.0 ? planar * iParams.y : aUv;
     vec4 sp = uShadowViewProjection * world;
     vShadow = sp.xyz / sp.w * 0.5 + 0.5;
-    vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
+    float depth = dot(world.xyz - uCameraPosition, uCameraForward);
+    vFog = uFogRange.y > uFogRange.x ? (depth - uFogRange.x) / (uFogRange.y - uFogRange.x) : 0.0;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -124,10 +129,9 @@ in vec4 vColor;
 in vec3 vSun;
 in vec2 vUv;
 in vec3 vShadow;
-in float vDepth;
+in float vFog;
 uniform sampler2D uTexture;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;   // start, end; end <= start: no fog
 #if SHADOW_TAPS > 0
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
@@ -147,12 +151,16 @@ float sunShare() {
 }
 // Every colour here is linear (the uniforms are converted once per frame).
 void main() {
+#if TEXTURED
     vec4 texel = texture(uTexture, vUv);
+#else
+    const vec4 texel = vec4(1.0);   // a plain colour needs no look-up
+#endif
     // Faces the sun does not reach need no look-up in the shadow map.
     vec3 color = vColor.rgb;
     if (vSun.r + vSun.g + vSun.b > 1e-4) color += vSun * sunShare();
     color *= texel.rgb * texel.rgb;
-    if (uFogRange.y > uFogRange.x) color = mix(color, uFogColor, clamp((vDepth - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0));
+    color = mix(color, uFogColor, clamp(vFog, 0.0, 1.0));
     fragColor = vec4(toScreen(color), vColor.a * texel.a);
 }
 )";
@@ -187,9 +195,9 @@ constexpr const char* kPassDefines[] = {"", "#define GRADE\n", "#define GRADE\n#
 /// Shadow look-ups per pixel at each quality (off, low, high).
 constexpr int kShadowTaps[] = {0, 1, 4};
 
-std::string fragmentSource(const char* body, int pass, int shadows = 0) {
+std::string fragmentSource(const char* body, int pass, int shadows = 0, bool textured = true) {
     return std::string("#version 330 core\n") + kPassDefines[pass] + "#define SHADOW_TAPS " +
-           std::to_string(kShadowTaps[shadows]) + "\n" + kScreenOutput + body;
+           std::to_string(kShadowTaps[shadows]) + "\n#define TEXTURED " + (textured ? "1" : "0") + "\n" + kScreenOutput + body;
 }
 
 std::string meshVertexSource(int lamps) {
@@ -215,17 +223,25 @@ bool SceneRenderer::init(std::string& error) {
     for (int pass = 0; pass < kPassCount; ++pass)
         if (!skyShaders_[pass].build(kSkyVertex, fragmentSource(kSkyFragment, pass).c_str(), error)) return false;
     if (!depthShader_.build(kDepthVertex, kDepthFragment, error)) return false;
-    if (!meshShader(kPlain, 0, false, error)) return false;
+    if (!meshShader(kPlain, 0, false, true, error) || !meshShader(kPlain, 0, false, false, error)) return false;
     glGenVertexArrays(1, &skyVao_);
     return true;
 }
 
-const ShaderProgram* SceneRenderer::meshShader(Pass pass, int shadows, bool lamps, std::string& error) {
-    ShaderProgram& p = meshShaders_[pass][shadows][lamps];
+const ShaderProgram* SceneRenderer::meshShader(Pass pass, int shadows, bool lamps, bool textured, std::string& error) {
+    ShaderProgram& p = meshShaders_[pass][shadows][lamps][textured];
     const int slots = lamps ? static_cast<int>(kMaxLamps) : 0;
-    if (!p.ready() && !p.build(meshVertexSource(slots).c_str(), fragmentSource(kMeshFragment, pass, shadows).c_str(), error))
+    if (!p.ready() &&
+        !p.build(meshVertexSource(slots).c_str(), fragmentSource(kMeshFragment, pass, shadows, textured).c_str(), error))
         return nullptr;
     return &p;
+}
+
+SceneRenderer::MeshPrograms SceneRenderer::meshPrograms(Pass pass, int shadows, bool lamps) {
+    std::string error;
+    MeshPrograms p{meshShader(pass, shadows, lamps, true, error), meshShader(pass, shadows, lamps, false, error)};
+    if (!p.textured || !p.plain) p = {meshShader(pass, 0, false, true, error), meshShader(pass, 0, false, false, error)};   // a driver without shadow look-ups still draws
+    return p;
 }
 
 GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const eng::Mesh>& mesh) {
@@ -286,10 +302,17 @@ void SceneRenderer::drawShadowMap(const FrameView& view) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::drawBatches(const Batches& batches) {
+void SceneRenderer::drawBatches(const Batches& batches, const MeshPrograms& programs) {
+    // Plain colours skip the texture's look-up: their own shader variant.
+    const ShaderProgram* current = nullptr;
     for (const Batch* b : batches.drawOrder()) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, textures_.get(b->texture));
+        const ShaderProgram* p = b->texture ? programs.textured : programs.plain;
+        if (p != current) p->use();
+        current = p;
+        if (b->texture) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, textures_.get(b->texture));
+        }
         gpuMesh(b->mesh).draw(b->instances);
     }
 }
@@ -298,11 +321,8 @@ void SceneRenderer::drawPass(Pass pass, const FrameView& view, const eng::Render
                              const std::vector<Instance>& particles) {
     pass_ = pass;
     const int shadows = shadow_.resolution == 0 ? 0 : static_cast<int>(settings.shadows);
-    std::string error;
-    const bool lamps = !view.lamps.empty();
-    const ShaderProgram* mesh = meshShader(pass, shadows, lamps, error);
-    if (!mesh) mesh = meshShader(pass, 0, false, error);   // a driver without shadow look-ups still draws
-    if (!mesh) return;
+    const MeshPrograms programs = meshPrograms(pass, shadows, !view.lamps.empty());
+    if (!programs.textured || !programs.plain) return;
     const glm::vec3 sky = rgb(settings.skyColor);
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -316,20 +336,20 @@ void SceneRenderer::drawPass(Pass pass, const FrameView& view, const eng::Render
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
 
-    mesh->use();
-    setLighting(*mesh, view, settings);
-    drawBatches(view.opaque);
+    for (const ShaderProgram* p : {programs.plain, programs.textured}) {
+        p->use();
+        setLighting(*p, view, settings);
+    }
+    drawBatches(view.opaque, programs);
 
     drawSky(view, settings);
 
     // See-through meshes and particles: blended, over the opaque picture.
-    mesh->use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawBatches(view.transparent);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, textures_.get(nullptr));
+    drawBatches(view.transparent, programs);
+    programs.plain->use();
     gpuMesh(eng::sharedPrimitive(eng::Shape::Box)).draw(particles);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -42,19 +42,24 @@ private:
     void drawPass(Pass pass, const FrameView& view, const eng::RenderSettings& settings,
                   const std::vector<Instance>& particles);
     void drawShadowMap(const FrameView& view);
-    void drawBatches(const Batches& batches);
+    struct MeshPrograms {
+        const ShaderProgram* textured;
+        const ShaderProgram* plain;   ///< for untextured batches: no texture look-up
+    };
+    void drawBatches(const Batches& batches, const MeshPrograms& programs);
     void setLighting(const ShaderProgram& program, const FrameView& view, const eng::RenderSettings& settings);
     void drawSky(const FrameView& view, const eng::RenderSettings& settings);
     void setGrading(const ShaderProgram& program);
-    /// The mesh shader for a pass, a shadow quality and with or without lamps.
-    const ShaderProgram* meshShader(Pass pass, int shadows, bool lamps, std::string& error);
+    /// The mesh shader for a pass, a shadow quality, with or without lamps and a texture.
+    const ShaderProgram* meshShader(Pass pass, int shadows, bool lamps, bool textured, std::string& error);
+    MeshPrograms meshPrograms(Pass pass, int shadows, bool lamps);
     GpuMesh& gpuMesh(const std::shared_ptr<const eng::Mesh>& mesh);
 
     struct MeshEntry {
         std::shared_ptr<const eng::Mesh> source;   // held, so the address stays its own
         std::unique_ptr<GpuMesh> gpu;
     };
-    std::array<std::array<std::array<ShaderProgram, 2>, kShadowLevels>, kPassCount> meshShaders_;
+    std::array<std::array<std::array<std::array<ShaderProgram, 2>, 2>, kShadowLevels>, kPassCount> meshShaders_;
     std::array<ShaderProgram, kPassCount> skyShaders_;
     ShaderProgram depthShader_;
     std::unordered_map<const eng::Mesh*, MeshEntry> meshes_;

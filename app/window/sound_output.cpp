@@ -33,6 +33,8 @@ SoundOutput::SoundOutput(eng::Application& app) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    // The loops take a moment to make: at start, not in the first frame.
+    for (const std::string& clip : loopClips()) soundFor(clip);
     SDL_PauseAudioDevice(device_, 0);
 }
 

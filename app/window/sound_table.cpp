@@ -24,6 +24,7 @@ constexpr SoundRow kSounds[] = {
     {"sfxShockedKaget", {0.55f, Bus::Effects}, nullptr},
     {"sfxPopUp", {0.45f, Bus::Effects}, nullptr},
     {"sfxWhoost", {0.5f, Bus::Effects}, nullptr},
+    {"sfxKardusPecah", {0.55f, Bus::Effects}, nullptr},
     {"musikToko", {0.7f, Bus::Music}, synthesiseMusicLoop},
     {"suasanaKota", {0.8f, Bus::Effects}, synthesiseTownAmbience},
     {"suasanaMalam", {0.8f, Bus::Effects}, synthesiseNightAmbience},
@@ -43,6 +44,15 @@ SoundSpec soundSpec(const std::string& clip) {
     const SoundRow* row = rowOf(clip);
     return row ? row->spec : kOtherClip;
 }
+
+std::vector<std::string> loopClips() {
+    std::vector<std::string> clips;
+    for (const SoundRow& row : kSounds)
+        if (row.make) clips.emplace_back(row.clip);
+    return clips;
+}
+
+bool hasOwnSpec(const std::string& clip) { return rowOf(clip) != nullptr; }
 
 Samples synthesiseSound(const std::string& clip) {
     const SoundRow* row = rowOf(clip);

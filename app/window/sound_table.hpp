@@ -6,6 +6,7 @@
 // effects bus.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/cue_synth.hpp"
 #include "app/window/mixer.hpp"
@@ -19,6 +20,10 @@ struct SoundSpec {
 
 /// The gain and bus of a clip; any other clip is a soft effect.
 SoundSpec soundSpec(const std::string& clip);
+/// Whether the clip has a row of its own in the table.
+bool hasOwnSpec(const std::string& clip);
+/// The clips of the world's loops (music, ambience, broom): long to make, so made at start.
+std::vector<std::string> loopClips();
 /// The samples of a clip: a cue, the shop's music, the town's ambience, the broom.
 Samples synthesiseSound(const std::string& clip);
 

@@ -113,11 +113,32 @@ struct BodyRecord {
     bool dynamic() const { return rigid && !applied.kinematic; }
 };
 
+// Inline: the pair filter, the touching pairs and the queries ask these for
+// every pair and candidate.
+
 /// The record behind a Bullet object and, for a body's compound, the child index.
-ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex);
+inline ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
+    if (!obj) return nullptr;
+    if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer());
+    if (obj->getUserIndex() != kKindBody) return nullptr;
+    auto* b = static_cast<BodyRecord*>(obj->getUserPointer());
+    if (b->built.size() == 1) return b->built[0].collider;
+    if (childIndex < 0 || childIndex >= static_cast<int>(b->built.size())) return nullptr;
+    return b->built[static_cast<size_t>(childIndex)].collider;
+}
+
 /// Whether every child index of this Bullet object names the same collider (or none).
-bool singleCollider(const btCollisionObject* obj);
-BodyRecord* moverOf(const btCollisionObject* obj);
+inline bool singleCollider(const btCollisionObject* obj) {
+    if (obj->getUserIndex() != kKindBody) return true;
+    return static_cast<const BodyRecord*>(obj->getUserPointer())->built.size() <= 1;
+}
+
+inline BodyRecord* moverOf(const btCollisionObject* obj) {
+    if (!obj) return nullptr;
+    if (obj->getUserIndex() == kKindBody) return static_cast<BodyRecord*>(obj->getUserPointer());
+    if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer())->owner;
+    return nullptr;
+}
 
 /// A touching pair of colliders, ordered by entry order: the entry orders of
 /// both sides packed into one key (first side high), so that the pairs of a

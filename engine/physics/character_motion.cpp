@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/trigger_overlap.hpp"
+
 namespace eng::physics {
 
 namespace {
@@ -18,6 +20,26 @@ bool blocks(const btCollisionObject* obj, const BodyRecord* self) {
     if (obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
     if (obj->getUserIndex() == kKindBody) return !static_cast<const BodyRecord*>(obj->getUserPointer())->built.empty();
     return obj->getUserIndex() == kKindCollider;
+}
+
+/// Whether any part of this object can reach into the box `half` at `at`:
+/// boxes, alone or as children of a body's compound, by their exact overlap;
+/// any other shape is taken to.
+bool mayReachInto(const btCollisionObject& obj, const btVector3& half, const btTransform& at) {
+    const btCollisionShape* shape = obj.getCollisionShape();
+    auto boxMeets = [&](const btCollisionShape* box, const btTransform& where) {
+        return boxesOverlap(static_cast<const btBoxShape*>(box)->getHalfExtentsWithMargin(), where, half, at);
+    };
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) return boxMeets(shape, obj.getWorldTransform());
+    if (!shape->isCompound()) return true;
+    auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        const btCollisionShape* child = compound->getChildShape(i);
+        if (child->getShapeType() != BOX_SHAPE_PROXYTYPE ||
+            boxMeets(child, obj.getWorldTransform() * compound->getChildTransform(i)))
+            return true;
+    }
+    return false;
 }
 
 struct SweepFilter : btCollisionWorld::ClosestConvexResultCallback {
@@ -96,15 +118,21 @@ public:
     Vec3 recover(Vec3 pos) const {
         btCollisionObject probe;
         probe.setCollisionShape(const_cast<btConvexShape*>(shape_));
+        // The upright capsule's own box: a solid that does not reach into it
+        // cannot hold the capsule, and needs no contact test (the floor under
+        // it and the walls beside it, a skin's width away, as a rule).
+        auto* capsule = static_cast<const btCapsuleShape*>(shape_);
+        const btVector3 bounds(capsule->getRadius(), capsule->getHalfHeight() + capsule->getRadius(), capsule->getRadius());
         for (int i = 0; i < kRecoverIterations; ++i) {
             probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(pos)));
             struct Collect : btCollisionWorld::ContactResultCallback {
                 const btCollisionObject* me;
                 const BodyRecord* self;
+                btVector3 bounds;
                 btVector3 push{0, 0, 0};
                 bool needsCollision(btBroadphaseProxy* proxy) const override {
                     auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-                    return obj != me && blocks(obj, self);
+                    return obj != me && blocks(obj, self) && mayReachInto(*obj, bounds, me->getWorldTransform());
                 }
                 btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                          const btCollisionObjectWrapper*, int, int) override {
@@ -120,6 +148,7 @@ public:
             } collect;
             collect.me = &probe;
             collect.self = self_;
+            collect.bounds = bounds;
             world_.contactTest(&probe, collect);
             if (collect.push.length() < 1e-4f) break;
             pos += fromBt(collect.push);

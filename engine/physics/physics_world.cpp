@@ -66,28 +66,6 @@ void DynamicsWorld::updateAabbs() {
     }
 }
 
-ColliderRecord* colliderOf(const btCollisionObject* obj, int childIndex) {
-    if (!obj) return nullptr;
-    if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer());
-    if (obj->getUserIndex() != kKindBody) return nullptr;
-    auto* b = static_cast<BodyRecord*>(obj->getUserPointer());
-    if (b->built.size() == 1) return b->built[0].collider;
-    if (childIndex < 0 || childIndex >= static_cast<int>(b->built.size())) return nullptr;
-    return b->built[static_cast<size_t>(childIndex)].collider;
-}
-
-bool singleCollider(const btCollisionObject* obj) {
-    if (obj->getUserIndex() != kKindBody) return true;
-    return static_cast<const BodyRecord*>(obj->getUserPointer())->built.size() <= 1;
-}
-
-BodyRecord* moverOf(const btCollisionObject* obj) {
-    if (!obj) return nullptr;
-    if (obj->getUserIndex() == kKindBody) return static_cast<BodyRecord*>(obj->getUserPointer());
-    if (obj->getUserIndex() == kKindCollider) return static_cast<ColliderRecord*>(obj->getUserPointer())->owner;
-    return nullptr;
-}
-
 } // namespace physics
 
 PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilter>()), boxBox(makeBoxBoxCreateFunc()) {

@@ -1,5 +1,7 @@
 #include "game/shell/PanduanAwal.hpp"
 
+#include <algorithm>
+
 #include "engine/operations.hpp"
 #include "engine/scene.hpp"
 #include "game/autoplay/shop_stats.hpp"
@@ -16,7 +18,7 @@ const std::array<PanduanAwal::Goal, 4> PanduanAwal::kGoals{{
     {Sign::BoxBought, "Beli satu kotak produk: hadap stan produk di toko, tekan {ambil}", "Kotak produk dibeli!"},
     {Sign::ProductShelved, "Susun produk di rak: ambil produk dengan {ambil}, taruh di rak dengan {taruh}",
      "Produk dipajang di rak!"},
-    {Sign::ShopOpen, "Buka toko: masuk ke komputer di meja kasir, tekan Buka Toko", "Toko dibuka!"},
+    {Sign::ShopOpen, "Buka toko: berdiri di belakang meja kasir, tekan Buka Toko di komputer", "Toko dibuka!"},
     {Sign::CustomerServed, "Layani pembeli: tunggu pembeli mengambil produk dari rak", "Pembeli pertama dilayani!"},
 }};
 

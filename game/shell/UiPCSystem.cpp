@@ -9,7 +9,6 @@
 #include "game/core/tags.hpp"
 #include "game/player/Player.hpp"
 #include "game/story/CHAPTER1.hpp"
-#include "game/story/CHAPTER1.hpp"
 #include "game/story/story_kit.hpp"
 
 namespace game {
@@ -20,7 +19,7 @@ static const bool registered = eng::registerBehaviour<UiPCSystem>(
      LAPAK_OP(UiPCSystem, klikPage_Rating), LAPAK_OP(UiPCSystem, PaintPagePC), LAPAK_OP(UiPCSystem, PageShopOnlen),
      LAPAK_OP(UiPCSystem, KlikNyutuPage), LAPAK_OP(UiPCSystem, klikPageFF), LAPAK_OP(UiPCSystem, klikTopUpFF),
      LAPAK_OP(UiPCSystem, klikUndanganCaakar), LAPAK_OP(UiPCSystem, klikYT), LAPAK_OP(UiPCSystem, klikPlaylist),
-     LAPAK_OP(UiPCSystem, reportBug), LAPAK_OP(UiPCSystem, misiKemalYT)});
+     LAPAK_OP(UiPCSystem, reportBug), LAPAK_OP(UiPCSystem, misiKemalYT), LAPAK_OP(UiPCSystem, klikPageKemal)});
 
 namespace {
 void show(const eng::Ref<eng::SceneObject>& page) {
@@ -59,6 +58,8 @@ void UiPCSystem::klikUndanganCaakar() {
     playSfx(world(), &SfxManager::sfxGrab);
     show(pageInviteGengCaakar);
 }
+
+void UiPCSystem::klikPageKemal() { show(pageKemal); }
 
 void UiPCSystem::klikYT() { app().openURL(kChannelUrl); }
 void UiPCSystem::klikPlaylist() { app().openURL(kPlaylistUrl); }

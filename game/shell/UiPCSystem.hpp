@@ -46,6 +46,8 @@ public:
     /// Serves the top-up customer waiting at the counter (its leaving pays) and closes the page.
     void klikTopUpFF();
     void klikUndanganCaakar();
+    /// Opens the trader's video page (the story's entry on the desktop).
+    void klikPageKemal();
     void klikYT();
     void klikPlaylist();
     void reportBug();

@@ -42,18 +42,20 @@ protected:
     /// Sets the speech label's text, if the label still exists.
     void say(const char* text);
 
+    /// Plays the steps; a talk opens with the pop-up cue, a character's
+    /// later sequences (rewards, requests) may open without it.
     template <class Character>
-    static eng::Sequence playTalk(Character& who, std::span<const TalkStep<Character>> steps);
+    static eng::Sequence playTalk(Character& who, std::span<const TalkStep<Character>> steps, bool popUpFirst = true);
 
 private:
     void popUp();
 };
 
 template <class Character>
-eng::Sequence StoryCharacter::playTalk(Character& who, std::span<const TalkStep<Character>> steps) {
+eng::Sequence StoryCharacter::playTalk(Character& who, std::span<const TalkStep<Character>> steps, bool popUpFirst) {
     for (size_t i = 0; i < steps.size(); ++i) {
         const TalkStep<Character>& step = steps[i];
-        if (i == 0) who.popUp();
+        if (i == 0 && popUpFirst) who.popUp();
         if (step.text) who.say(step.text);
         if (step.actions) step.actions(who);
         if (step.wait > 0) co_await eng::waitSeconds(step.wait);

@@ -13,6 +13,9 @@
 #include "game/story/TBK2_Markas.hpp"
 #include "game/story/TarnoDanBimoDiRumahAngker.hpp"
 #include "game/story/TarnoDepanLapakria.hpp"
+#include "game/story/TdanBDiLapakjaya13.hpp"
+#include "game/story/TdanBDiMarkas13.hpp"
+#include "game/story/TdanBMarkas.hpp"
 #include "game/story/badutAjaib.hpp"
 #include "game/story/bimoSit.hpp"
 #include "game/story/misi1.hpp"
@@ -46,6 +49,7 @@ std::string storyState(eng::Scene& scene) {
     out += "\nshown:";
     appendShown<misi1, tarno1, TarnoDepanLapakria, bimoSit>(scene, out);
     appendShown<tarnoDiRumahAngker, TarnoDanBimoDiRumahAngker, badutAjaib, TBK1Lorong, TBK2_Markas, TBK2_End>(scene, out);
+    appendShown<TdanBMarkas, TdanBDiLapakjaya13, TdanBDiMarkas13>(scene, out);
     return out;
 }
 } // namespace

@@ -25,8 +25,12 @@ void destroy(eng::Scene& scene, const eng::Ref<eng::SceneObject>& obj) {
     if (eng::SceneObject* o = obj.get()) scene.destroy(o);
 }
 
-void storyTurn(eng::Scene& scene) {
+void flash(eng::Scene& scene) {
     if (auto* flashes = scene.findFirst<blinkSystem>()) flashes->AddBlink("");
+}
+
+void storyTurn(eng::Scene& scene) {
+    flash(scene);
     playSfx(scene, &SfxManager::sfxWhoost);
 }
 

@@ -31,6 +31,8 @@ void destroy(eng::Scene& scene, const eng::Ref<eng::SceneObject>& obj);
 /// to destruction (this frame) is skipped.
 inline bool handedOverBefore(const eng::SceneObject& body) { return body.pendingDestroy(); }
 
+/// One flash of the screen.
+void flash(eng::Scene& scene);
 /// The story's turn: one flash of the screen and the whoosh.
 void storyTurn(eng::Scene& scene);
 

@@ -30,10 +30,11 @@ constexpr float g = L::kGroundTop;
 constexpr float kAlleyWestX = -419.5f, kAlleyEastX = -413.5f;
 constexpr float kAlleyNorthZ = -476.0f, kAlleySouthZ = -494.0f;
 const Vec3 kMeeting{-416.5f, g, -487.0f};
-// At the gang base, beside its boss.
-const Vec3 kTraderAtBase{-327.0f, g, -526.0f};
-const Vec3 kWeapons{-337.0f, g, -527.5f};
-const Vec3 kEndingChild{-336.0f, g, -517.0f};
+// Under the gang base's roof: the trader right of the middle, the weapons
+// in front of the sofa on the left, the child near the open front.
+const Vec3 kTraderAtBase{-329.0f, g, -524.5f};
+const Vec3 kWeapons{-336.0f, g, -526.0f};
+const Vec3 kEndingChild{-335.0f, g, -520.0f};
 
 // The trader in a long black coat and a white hat; the child in a school uniform.
 const FigureLook kTraderLook{{0.1f, 0.1f, 0.12f, 1}, {0.25f, 0.25f, 0.28f, 1}, kSkin, {0.92f, 0.92f, 0.9f, 1}, 1.0f, true};

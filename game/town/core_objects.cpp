@@ -58,7 +58,9 @@ eng::SceneObject* makeMessageTemplate(eng::Scene& scene, const char* name, eng::
     image->color = backing;
     eng::SceneObject* text = scene.create("Text", root);
     text->layer = root->layer;
-    addLabel(*text, rect, 20);
+    // A card's text sits inside its rounded backing, clear of the edges.
+    const eng::UiRect inside = stacks ? eng::UiRect{rect.x + 14, rect.y + 5, rect.w - 28, rect.h - 5} : rect;
+    addLabel(*text, inside, 20);
     return root;
 }
 

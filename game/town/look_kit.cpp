@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene.hpp"
+#include "game/town/town_textures.hpp"
 
 namespace game::looks {
 
@@ -38,6 +39,17 @@ eng::MeshRenderer* addPart(eng::Scene& scene, eng::SceneObject& parent, const st
 std::shared_ptr<const eng::Mesh> disc() {
     static const auto mesh = eng::share(eng::lathe({{0.5f, 0}, {0.3f, 0}, {0.15f, 0}, {0, 0}}, 24));
     return mesh;
+}
+
+eng::MeshRenderer* addGroundShade(eng::Scene& scene, eng::SceneObject& parent, eng::Vec3 foot, float width, float depth,
+                                  bool round, float yaw) {
+    // Black: shining by itself, it skips the light and shadow work.
+    static const auto soft = material("BayanganLantai", {0, 0, 0, 0.45f}, textures::softEdges(), 0, 1);
+    static const auto pool = material("BayanganBulat", {0, 0, 0, 0.4f}, textures::radialFade(), 0, 1);
+    eng::MeshRenderer* r = addPart(scene, parent, "BayanganLantai",
+                                   {round ? disc() : nullptr, eng::Shape::Plane, foot, {width, 1, depth}, {0, yaw, 0}}, round ? pool : soft);
+    r->castShadows = false;
+    return r;
 }
 
 eng::Color shade(eng::Color c, float amount) {

@@ -39,6 +39,13 @@ eng::MeshRenderer* addMeshTo(eng::SceneObject& object, const Part& part, std::sh
 /// to its rim (1): with textures::radialFade() a soft pool of light or shade.
 std::shared_ptr<const eng::Mesh> disc();
 
+/// A soft patch of shade on the ground under what stands there (the light a
+/// foot, a trunk or a cabinet takes from the ground round it): `foot` is the
+/// patch's middle in the parent's space, just over the ground; round or a
+/// rectangle with soft edges. Casts nothing, and costs only its own pixels.
+eng::MeshRenderer* addGroundShade(eng::Scene& scene, eng::SceneObject& parent, eng::Vec3 foot, float width, float depth,
+                                  bool round = false, float yaw = 0);
+
 /// A colour made lighter (amount > 0) or darker (amount < 0).
 eng::Color shade(eng::Color c, float amount);
 

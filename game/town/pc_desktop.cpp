@@ -135,9 +135,13 @@ void buildOwnPages(eng::Scene& scene, eng::SceneObject& canvas, eng::SceneObject
                    {{"TombolKanal", "Buka Channel", {kWindow.x + 24, body + 60, 220, 48}, {{&pc, "klikYT"}}},
                     {"TombolTagar", "Video #Lapakria", {kWindow.x + 264, body + 60, 220, 48}, {{&pc, "klikPlaylist"}}}});
 
+    // The trader's video: watched once, it takes its desktop entry along.
     pc.pageKemal = window(scene, canvas, "PageKemal", "Video Kemal");
-    pages::button(scene, *pc.pageKemal, {"TombolVideoKemal", "Tonton", {kWindow.x + 24, body, 200, 48},
-                                         {{&pc, "misiKemalYT"}}});
+    text(scene, *pc.pageKemal, "IsiKemal", "Video baru dari Kemal Slebew: THE TRADER.", body);
+    auto* entryGone = scene.create("TutupEntriKemal")->add<butonCloseUI>();
+    entryGone->UI = scene.findByName(kTraderEntryName, true);
+    pages::button(scene, *pc.pageKemal, {"TombolVideoKemal", "Tonton", {kWindow.x + 24, body + 60, 200, 48},
+                                         {{&pc, "misiKemalYT"}, {entryGone, "Close"}}});
 
     pc.pageInviteGengCaakar = window(scene, canvas, "PageUndanganCaakar", "Undangan");
 }
@@ -166,6 +170,7 @@ void buildDesktopButtons(eng::Scene& scene, eng::SceneObject& desktop, UiPCSyste
         {"TombolRating", "Rating", "klikPage_Rating"},           {"TombolCatPC", "Cat Lantai", "PaintPagePC"},
         {"TombolOnlen", "Toko Online", "PageShopOnlen"},         {"TombolTopUp", "Top Up Game", "klikPageFF"},
         {"TombolVideo", "Video", "KlikNyutuPage"},               {"TombolUndangan", "Undangan", "klikUndanganCaakar"},
+        {kTraderEntryName, "Kemal Slebew", "klikPageKemal"},
     };
     for (size_t i = 0; i < std::size(kIcons); ++i) {
         const float x = kScreen.x + 30 + 160 * static_cast<float>(i % 4), y = kScreen.y + 70 + 110 * static_cast<float>(i / 4);
@@ -173,6 +178,8 @@ void buildDesktopButtons(eng::Scene& scene, eng::SceneObject& desktop, UiPCSyste
     }
     // The gang's invitation shows on the desktop only once the story reaches it.
     scene.findByName("TombolUndangan", true)->setActive(false);
+    // So does the trader's video entry, once the pair in front of the shop has talked.
+    scene.findByName(kTraderEntryName, true)->setActive(false);
 
     pages::label(scene, desktop, "JudulToko", "<b>Toko</b>", {kScreen.x + 700, kScreen.y + 70, 200, 30}, 20);
     const eng::UiRect switchRect{kScreen.x + 700, kScreen.y + 105, 200, 60};

@@ -13,6 +13,9 @@ class BukaTutupScript;
 class UiPCSystem;
 class PlayerZones;
 
+/// The desktop's entry to the trader's video page, hidden until the story shows it.
+inline constexpr const char* kTraderEntryName = "TombolKemalSlebew";
+
 /// Builds the computer, its zone and its desktop under `canvas`.
 UiPCSystem* buildShopComputer(eng::Scene& scene, eng::SceneObject& canvas, BukaTutupScript& shopSwitch);
 /// Gives the player's body its zone behaviour, wired to the desktop and the

@@ -19,6 +19,7 @@
 #include "game/store/rakJualBeli.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
+#include "game/town/town_layout.hpp"
 #include "game/town/town_textures.hpp"
 
 namespace game {
@@ -100,6 +101,34 @@ void addDisplayLook(eng::Scene& scene, eng::SceneObject& counter, const std::str
                    looks::material(name + "Isi", looks::shade(color, 0.3f)));
 }
 
+/// What holds a counter up when it does not stand on the floor: a counter
+/// hung on the shop's south wall rests on a plank and two brackets from the
+/// wall; one a little over the floor stands on four legs. On the floor, or on
+/// its legs, a soft shade grounds it.
+void addCounterMount(eng::Scene& scene, eng::SceneObject& counter, const std::string& name, eng::Vec3 position) {
+    const eng::Vec3 s = kStandSize;
+    const float gap = position.y - s.y / 2 - layout::kGroundTop;
+    const float wall = position.z - layout::kShopMinZ;   // how far the south wall stands behind it
+    const auto metal = looks::material(name + "Penyangga", {0.3f, 0.31f, 0.33f, 1});
+    const float under = -s.y / 2;
+    if (gap > 1.2f && wall > s.z / 2 && wall < 2) {
+        const float depth = wall + s.z / 2;
+        looks::addPart(scene, counter, "Papan", {nullptr, eng::Shape::Box, {0, under - 0.03f, s.z / 2 - depth / 2}, {s.x + 0.1f, 0.05f, depth}},
+                       looks::material(name + "Papan", {0.55f, 0.4f, 0.27f, 1}, textures::wood()));
+        for (float side : {-1.0f, 1.0f})
+            looks::addPart(scene, counter, "Siku",
+                           {nullptr, eng::Shape::Box, {side * s.x * 0.35f, under - 0.3f, -wall + 0.3f}, {0.05f, 0.05f, 0.8f}, {45, 0, 0}}, metal);
+        return;
+    }
+    if (gap > 0.05f) {
+        for (float x : {-1.0f, 1.0f})
+            for (float z : {-1.0f, 1.0f})
+                looks::addPart(scene, counter, "Kaki", {nullptr, eng::Shape::Box, {x * s.x * 0.42f, under - gap / 2, z * s.z * 0.42f}, {0.05f, gap, 0.05f}},
+                               metal);
+    }
+    looks::addGroundShade(scene, counter, {0, under - std::max(gap, 0.0f) + 0.015f, 0}, s.x + 0.5f, s.z + 0.5f);
+}
+
 /// A counter the hand presses: its volume is a trigger, so what it delivers
 /// at its own position is not pushed about.
 eng::SceneObject* makeCounter(eng::Scene& scene, const std::string& name, eng::Vec3 position, eng::Color color) {
@@ -107,6 +136,7 @@ eng::SceneObject* makeCounter(eng::Scene& scene, const std::string& name, eng::V
     counter->tag = tags::interaksi;
     counter->localPosition = position;
     addDisplayLook(scene, *counter, name, color);
+    addCounterMount(scene, *counter, name, position);
     auto* volume = counter->add<eng::BoxCollider>();
     volume->size = kStandSize;
     volume->isTrigger = true;

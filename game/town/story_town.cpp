@@ -13,6 +13,7 @@
 #include "game/story/misi1.hpp"
 #include "game/story/tarno1.hpp"
 #include "game/town/alley_town.hpp"
+#include "game/town/gang_base_town.hpp"
 #include "game/town/haunted_house_town.hpp"
 #include "game/town/labels.hpp"
 #include "game/town/look_kit.hpp"
@@ -158,6 +159,7 @@ void buildStory(eng::Scene& scene) {
     });
     buildHauntedHouse(scene, *chapter);
     buildAlleyAndArmsDeal(scene, *chapter);
+    buildGangBase(scene, *chapter);
 }
 
 } // namespace game

@@ -66,9 +66,7 @@ void dressFixedGeometry(eng::Scene& scene) {
 /// A soft shade on the floor under and around what stands on it: the cheap
 /// stand-in for the light a room's corners and feet lose.
 void addFloorShade(eng::Scene& scene, eng::SceneObject& parent, Vec3 foot, float width, float depth, float yaw = 0) {
-    static const auto shade = material("BayanganLantai", {0, 0, 0, 0.45f}, T::softEdges(), 0, 1);   // black: emissive skips the light and shadow work
-    looks::addPart(scene, parent, "BayanganLantai", {nullptr, eng::Shape::Plane, foot, {width, 1, depth}, {0, yaw, 0}}, shade)
-        ->castShadows = false;
+    looks::addGroundShade(scene, parent, foot, width, depth, false, yaw);
 }
 
 eng::SceneObject* root(eng::Scene& scene, const std::string& name, Vec3 position, float yaw = 0) {
@@ -154,7 +152,9 @@ void buildShopFront(eng::Scene& scene) {
     lamps->localPosition = {(L::kShopMinX + L::kShopMaxX) / 2, L::kGroundTop + L::kShopWallHeight / 2 - 0.1f,
                             (L::kShopMinZ + L::kShopMaxZ) / 2};
     for (const auto& lamp : lamps->children()) lamp->localPosition -= lamps->localPosition;
-    room->size = {L::kShopMaxX - L::kShopMinX, L::kShopWallHeight + 0.2f, L::kShopMaxZ - L::kShopMinZ};
+    // The west and east walls' inner faces reach past the room's ends by the
+    // walls' thickness; eastwards the street begins just past the room.
+    room->size = {L::kShopMaxX - L::kShopMinX, L::kShopWallHeight + 0.2f, L::kShopMaxZ - L::kShopMinZ + 0.6f};
     room->color = {1, 0.93f, 0.8f, 1};
     room->intensity = 0.42f;
     room->fade = 0.2f;
@@ -210,6 +210,8 @@ void buildTree(eng::Scene& scene, Vec3 at, float height, int index) {
     const float r = height * 0.45f;
     looks::addPart(scene, *tree, "Daun", {crownMesh, eng::Shape::Box, {0, height * 0.62f, 0}, {r * 1.6f, r * 1.3f, r * 1.6f}}, leaf);
     looks::addPart(scene, *tree, "Daun", {crownMesh, eng::Shape::Box, {r * 0.3f, height * 0.85f, -r * 0.2f}, {r, r * 0.9f, r}}, leaf);
+    // The crown keeps the sky's light off the ground round the trunk.
+    looks::addGroundShade(scene, *tree, {0, 0.04f, 0}, r * 1.5f, r * 1.5f, true);
 }
 
 /// The pools of light the lamps throw at night, in one group the sky's
@@ -248,6 +250,7 @@ void buildLamp(eng::Scene& scene, Vec3 at, float yaw, int index) {
     looks::addPart(scene, *lamp, "Lengan", {nullptr, eng::Shape::Box, {0, 4.55f, 0.6f}, {0.08f, 0.08f, 1.3f}}, metal);
     looks::addPart(scene, *lamp, "Kap", {nullptr, eng::Shape::Box, {0, 4.5f, 1.2f}, {0.45f, 0.14f, 0.6f}}, metal);
     looks::addPart(scene, *lamp, "Bohlam", {nullptr, eng::Shape::Box, {0, 4.41f, 1.2f}, {0.32f, 0.05f, 0.45f}}, bulb);
+    looks::addGroundShade(scene, *lamp, {0, 0.1f, 0}, 0.8f, 0.8f, true);
     const Vec3 under = at + eng::quatFromEuler({0, yaw, 0}) * Vec3(0, 0, 1.2f);
     addLampLight(scene, {under.x, at.y, under.z}, 4.2f, 3.2f, 1.2f);
 }
@@ -386,12 +389,14 @@ void buildProps(eng::Scene& scene) {
         looks::addPart(scene, *bench, "Sandaran", {seat, eng::Shape::Box, {0, 0.8f, 0.24f}, {1, 1, 0.8f}, {75, 0, 0}}, wood);
         for (float s : {-0.75f, 0.75f})
             looks::addPart(scene, *bench, "Kaki", {nullptr, eng::Shape::Box, {s, 0.22f, 0}, {0.06f, 0.44f, 0.45f}}, iron);
+        addFloorShade(scene, *bench, {0, 0.02f, 0.05f}, 2.2f, 0.9f);
     }
     // Bins by the shop door.
     static const auto binMesh = eng::share(eng::lathe({{0, 0}, {0.26f, 0}, {0.26f, 0}, {0.3f, 0.85f}, {0.3f, 0.85f}, {0, 0.85f}}, 14));
     const auto green = material("TongSampah", {0.2f, 0.55f, 0.3f, 1});
-    looks::addMeshTo(*root(scene, "TongSampah", {L::kShopMaxX + 1.2f, L::kGroundTop, L::kShopDoorMaxZ + 2.2f}),
-                     {binMesh, eng::Shape::Box, {0, 0, 0}}, green);
+    eng::SceneObject* bin = root(scene, "TongSampah", {L::kShopMaxX + 1.2f, L::kGroundTop, L::kShopDoorMaxZ + 2.2f});
+    looks::addMeshTo(*bin, {binMesh, eng::Shape::Box, {0, 0, 0}}, green);
+    looks::addGroundShade(scene, *bin, {0, 0.07f, 0}, 0.9f, 0.9f, true);
 }
 
 } // namespace

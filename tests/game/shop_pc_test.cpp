@@ -222,12 +222,17 @@ TEST_F(ShopPcTownTest, TheTownsClockRunsFromMorningAndLightsTheLampsAtNight) {
     std::vector<eng::MeshRenderer*> clouds;
     scene().findByName("Awan", true)->getAllInChildren(clouds);
     ASSERT_FALSE(clouds.empty());
-    const float dayGlow = clouds.front()->material->emission;
+    // What a cloud gives off: its own light times its colour's brightness.
+    auto glow = [&] {
+        const eng::Material& m = *clouds.front()->material;
+        return m.emission * (m.color.r + m.color.g + m.color.b);
+    };
+    const float dayGlow = glow();
     clock->currentTime = 0.85f;
     frames(5 * 50);
     EXPECT_EQ(clock->dayState, "Malam");
     EXPECT_TRUE(lamps->activeSelf());
-    EXPECT_LT(clouds.front()->material->emission, dayGlow) << "the clouds stop glowing at night";
+    EXPECT_LT(glow(), 0.5f * dayGlow) << "the clouds stop glowing at night";
     EXPECT_EQ(clock->directionalLight->intensity, 0);
     const eng::RenderSettings& r = scene().renderSettings();
     const eng::Color day = clock->dayColors.skyColor;

@@ -60,6 +60,17 @@ Band band(const Image& img, int fromRow, int toRow) {
     return b;
 }
 
+/// The share of a band's pixels lit warm and bright: lamplight on what it falls on.
+double warmLit(const Image& img, int fromRow, int toRow) {
+    int lit = 0, n = 0;
+    for (int y = fromRow; y < toRow; y += 2)
+        for (int x = 0; x < img.width; x += 2, ++n) {
+            const unsigned char* p = img.at(x, y);
+            lit += p[0] > p[2] + 40 && p[0] + p[1] + p[2] > 250;
+        }
+    return static_cast<double>(lit) / n;
+}
+
 Image shoot(const testing_support::TempFolder& folder, const std::string& name, const std::string& flags) {
     const auto png = folder.path() / (name + ".png");
     const std::string command = std::string(LAPAKRIA_COMMAND) + " " + flags + " --data-dir '" +
@@ -99,6 +110,10 @@ TEST(ScreenshotModeTest, ThePictureViewsAreRealPicturesWithSkyAboveAndADarkerNig
         // by night it is dark (below).
         if (c.sky == Sky::Day) {
             EXPECT_GT(top.blueness, bottom.blueness + 10) << "sky above, ground below";
+        }
+        // At night the street lamps light the pavement and what stands round them.
+        if (c.sky == Sky::Night) {
+            EXPECT_GT(warmLit(img, img.height / 2, img.height), 0.004) << "lamplight shows";
         }
     }
     EXPECT_LT(whole["night"].brightness, whole["street"].brightness * 0.6) << "night is darker than day";

@@ -194,6 +194,7 @@ TEST(MixerTest, VolumesScaleHeldLoopsByTheirBus) {
 TEST(SoundTableTest, EachCueHasItsOwnGainAndOnlyTheMusicAnswersToTheMusicVolume) {
     for (const auto& cue : frontend::knownCues()) {
         const auto spec = frontend::soundSpec(cue);
+        EXPECT_TRUE(frontend::hasOwnSpec(cue)) << cue;
         EXPECT_GT(spec.gain, 0.2f) << cue;
         EXPECT_LE(spec.gain, 1.0f) << cue;
         EXPECT_EQ(spec.bus, frontend::Bus::Effects) << cue;
