@@ -231,6 +231,7 @@ void Console::addBuiltins() {
         if (!b) throw ConsoleError(a[0] + " is not a button");
         if (!o.activeInHierarchy()) throw ConsoleError(a[0] + " is hidden");
         if (scene_.time().frameCount() == 0) throw ConsoleError("no frame has run yet; run 'step 1' first");
+        if (!b->interactable) throw ConsoleError(a[0] + " cannot be pressed now");
         b->press();
         return std::string("ok");
     });

@@ -34,4 +34,18 @@ TEST(GameCommands, UsageOfCommandsWithoutArgumentsEndsAtTheName) {
     }
 }
 
+TEST(GameCommands, PressOnAButtonThatTakesNoClickSaysSo) {
+    testing_support::TestSession game;
+    auto& console = game->console();
+    for (const char* line : {"pref set duit float 5000", "step 1", "press TombolPlay", "step 1",
+                             "player pos -426.9 6.21 -467", "run 1", "press TombolKaryawan", "step 1",
+                             "press TombolSewaSatpam", "step 1"})
+        ASSERT_TRUE(console.execute(line).ok) << line;
+    EXPECT_EQ(console.execute("pref get penjaga").text, "1");
+    // Hired: the page's button no longer takes clicks, and the console says so.
+    const auto again = console.execute("press TombolSewaSatpam");
+    EXPECT_FALSE(again.ok);
+    EXPECT_NE(again.text.find("TombolSewaSatpam cannot be pressed now"), std::string::npos) << again.text;
+}
+
 } // namespace
