@@ -4,6 +4,7 @@
 #include <limits>
 #include <typeinfo>
 
+#include "app/window/speech_occlusion.hpp"
 #include "engine/mesh_kit.hpp"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -302,6 +303,7 @@ void collectFrame(eng::Scene& scene, float aspect, FrameView& out) {
     Collector c(out, aspect);
     for (const auto& root : scene.roots()) c.walk(*root, Pose{});
     c.finish();
+    dropHiddenSpeech(scene, out);
 }
 
 } // namespace frontend

@@ -140,7 +140,7 @@ struct FrameView {
     std::vector<LampLight> lamps;
     bool postProcess = false;
     std::vector<Emitter> emitters;
-    std::vector<SpeechLabel> speech;
+    std::vector<SpeechLabel> speech;   ///< those a solid hides from the camera left out
     std::vector<const eng::SceneObject*> canvases;   ///< sorted by Canvas::order
 };
 
