@@ -75,7 +75,9 @@ eng::SceneObject* buildClosedBanner(eng::Scene& scene) {
     for (int i = 0; i < board->width * board->height; ++i) board->rgba.insert(board->rgba.end(), {200, 30, 30, 255});
     board->texts.push_back({"TOKO TUTUP", {128, 32}, 34, {1, 1, 1, 1}, true});
     eng::SceneObject* banner = scene.create("BannerTokoTutup");
-    banner->setPosition({L::kShopMaxX + 0.35f, L::kGroundTop + 3.4f, (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2});
+    // It hangs in the doorway's top, before the door frame and wholly under
+    // the awning, so the awning's edge hides none of it from the street.
+    banner->setPosition({L::kShopMaxX + 0.55f, L::kGroundTop + 2.95f, (L::kShopDoorMinZ + L::kShopDoorMaxZ) / 2});
     banner->setEulerAngles({0, -90, 0});
     auto* mesh = looks::addMeshTo(*banner, {nullptr, eng::Shape::Box, {0, 0, 0}, {3.2f, 0.8f, 0.05f}},
                                   looks::material("PapanTutup", {1, 1, 1, 1}, board, 0, 0.6f));

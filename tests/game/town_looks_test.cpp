@@ -188,3 +188,33 @@ TEST_F(TownLooksTest, TheShadowQualityIsAPreferenceOfItsOwnAndTheSkyHasANight) {
 }
 
 } // namespace
+
+namespace {
+
+/// The lowest and highest world heights of a box mesh's corners.
+std::pair<float, float> heightsOf(const eng::SceneObject& o) {
+    const auto* mesh = o.get<eng::MeshRenderer>();
+    float low = 1e9f, high = -1e9f;
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f}) {
+                const float h = o.transformPoint(mesh->offset + mesh->size * eng::Vec3{x, y, z}).y;
+                low = std::min(low, h);
+                high = std::max(high, h);
+            }
+    return {low, high};
+}
+
+TEST_F(TownLooksTest, TheClosedBoardHangsWholeUnderTheAwningOverTheDoor) {
+    const auto* board = scene().findByName("BannerTokoTutup", true);
+    const auto* awning = scene().findByName("Kanopi", true);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(awning, nullptr);
+    const auto [boardLow, boardTop] = heightsOf(*board);
+    const auto [awningLow, awningTop] = heightsOf(*awning);
+    EXPECT_LT(boardTop, awningLow) << "no edge of the awning hangs in front of the board";
+    EXPECT_GT(boardLow, L::kGroundTop + 2.2f) << "people walk in under it";
+}
+
+
+} // namespace
