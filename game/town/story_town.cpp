@@ -37,7 +37,7 @@ const Vec3 kErrandItem{-417.0f, g + 0.2f, -452.0f};
 const Vec3 kChild{-417.0f, g, -468.5f};
 const Vec3 kBossAtShop{-414.5f, g, -465.5f};
 const Vec3 kBossAtBase{-332.0f, g, -522.0f};
-const Vec3 kDeputySeat{-350.0f, g + 0.08f, -457.1f};   // on the bench by the street
+const Vec3 kDeputySeat{L::kDeputyBenchX, g + 0.08f, L::kDeputyBenchZ + 0.1f};   // on the bench by the street
 
 using namespace story_town::people;
 const FigureLook kErrandLook{{0.2f, 0.55f, 0.75f, 1}, {0.3f, 0.3f, 0.35f, 1}, kSkin, {0.45f, 0.45f, 0.45f, 1}};

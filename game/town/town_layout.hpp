@@ -23,6 +23,8 @@ inline constexpr float kPcGoodsRowEndX = -435.0381f;
 inline const eng::Vec3 kShelfDelivery{-347.46f, 18.0f, -454.3075f};
 inline const eng::Vec3 kDecorDelivery1{-392.21f, 9.24f, -491.63f};
 inline const eng::Vec3 kDecorDelivery2{-349.591f, 8.3f, -456.79f};
+/// The deputy's bench on the north pavement, clear of decoration delivery point 2.
+inline constexpr float kDeputyBenchX = -336.0f, kDeputyBenchZ = -457.2f;
 inline const eng::Vec3 kDecorDelivery3{-351.96f, 11.13f, -404.0f};
 inline const eng::Vec3 kGachaPoint{-448.3803f, 6.721258f, -379.8781f};
 inline const eng::Vec3 kBallStallFrom{-347.9978f, 5.61f, -483.3899f};

@@ -381,7 +381,7 @@ void buildProps(eng::Scene& scene) {
     static const auto seat = eng::share(eng::roundedBox({1.8f, 0.1f, 0.5f}, 0.04f, 2));
     const auto wood = material("Bangku", {0.62f, 0.42f, 0.25f, 1}, T::wood(), 0);
     const auto iron = material("Besi", {0.2f, 0.2f, 0.22f, 1});
-    const Vec3 benches[] = {{-415.0f, 0, -457.2f}, {-350.0f, 0, -457.2f}, {-300.0f, 0, -468.6f}};
+    const Vec3 benches[] = {{-415.0f, 0, -457.2f}, {L::kDeputyBenchX, 0, L::kDeputyBenchZ}, {-300.0f, 0, -468.6f}};
     int i = 0;
     for (Vec3 b : benches) {
         eng::SceneObject* bench = root(scene, "Bangku" + std::to_string(i++), {b.x, L::kGroundTop + 0.08f, b.z}, b.z < kStreetZ ? 180.0f : 0.0f);

@@ -19,7 +19,7 @@ namespace {
 namespace keys = game::keys;
 using testing_support::Spot;
 
-const Spot kBossAtHouse{-468.0f, -557.5f}, kPairAtHouse{-464.5f, -557.5f}, kDeputy{-350.0f, -455.6f};
+const Spot kBossAtHouse{-468.0f, -557.5f}, kPairAtHouse{-464.5f, -557.5f}, kDeputy{-336.0f, -455.6f};
 const Spot kBeefPair{game::kGangBase.x - 2.0f, game::kGangBase.z + 2.5f};
 const Spot kFlowerPair{game::kGangBase.x + 2.0f, game::kGangBase.z + 2.5f};
 const Spot kShopFront{-414.0f, -461.0f}, kComputer{-426.9f, -467.0f}, kBonusZone{-462.5f, -476.0f};

@@ -109,7 +109,7 @@ const std::vector<Line> kEndingTalk = {
     {"( Cooming Soon 1.4) ", 0},
 };
 
-constexpr Spot kBossAtHouse{-468.0f, -557.5f}, kPairAtHouse{-464.5f, -557.5f}, kDeputy{-350.0f, -455.6f};
+constexpr Spot kBossAtHouse{-468.0f, -557.5f}, kPairAtHouse{-464.5f, -557.5f}, kDeputy{-336.0f, -455.6f};
 constexpr Spot kMagician{-395.0f, -472.5f}, kAlley{-416.5f, -487.0f}, kTrader{-329.0f, -524.5f}, kEndChild{-335.0f, -520.0f};
 // What the story had written when the gang base sent the boss on (the opening and the lion).
 const std::initializer_list<const char*> kBeforeTheHouse = {keys::misi1, keys::bocil, keys::singa, keys::penjaga};

@@ -74,7 +74,7 @@ const std::vector<Line> kDeputyTalk = {
 };
 
 // Where the story's people stand (their feet), and where the player stands to meet them.
-constexpr Spot kChild{-417.0f, -468.5f}, kBoss{-414.5f, -465.5f}, kDeputy{-350.0f, -455.6f}, kErrand{-322.4f, -424.3f};
+constexpr Spot kChild{-417.0f, -468.5f}, kBoss{-414.5f, -465.5f}, kDeputy{-336.0f, -455.6f}, kErrand{-322.4f, -424.3f};
 constexpr Spot kComputer{-426.9f, -467.0f};   // the shop computer's zone, behind the counter
 
 class StoryTownTest : public testing_support::StorySession {

@@ -216,5 +216,17 @@ TEST_F(TownLooksTest, TheClosedBoardHangsWholeUnderTheAwningOverTheDoor) {
     EXPECT_GT(boardLow, L::kGroundTop + 2.2f) << "people walk in under it";
 }
 
+TEST_F(TownLooksTest, TheDeputySitsOnABenchClearOfTheDecorationDeliveryPoint) {
+    const auto flat = [](const eng::Vec3& p) { return glm::vec2(p.x, p.z); };
+    const auto* deputy = scene().findByName("BimoSit", true);
+    ASSERT_NE(deputy, nullptr);
+    const eng::SceneObject* bench = nullptr;
+    for (int i = 0; i < 3; ++i)
+        if (const auto* b = scene().findByName("Bangku" + std::to_string(i), true);
+            b && glm::distance(flat(b->position()), flat(deputy->position())) < 0.5f)
+            bench = b;
+    ASSERT_NE(bench, nullptr) << "the deputy sits on a bench";
+    EXPECT_GT(glm::distance(flat(bench->position()), flat(L::kDecorDelivery2)), 5.0f) << "bought pieces fall clear of him";
+}
 
 } // namespace
