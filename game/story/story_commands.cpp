@@ -8,6 +8,7 @@
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/story/CHAPTER1.hpp"
 #include "game/story/TBK1Lorong.hpp"
 #include "game/story/TBK2_End.hpp"
 #include "game/story/TBK2_Markas.hpp"
@@ -48,6 +49,10 @@ std::string storyState(eng::Scene& scene) {
         if (scene.prefs().getFloat(key) == 1.0f) out.append(" ").append(key);
     out += "\nshown:";
     appendShown<misi1, tarno1, TarnoDepanLapakria, bimoSit>(scene, out);
+    // The base boss talks from an always-shown object; he is there while his figure is.
+    for (auto* chapter : scene.findAll<CHAPTER1>())
+        if (chapter->tarnoDiMarkas && chapter->tarnoDiMarkas->activeInHierarchy())
+            out.append(" ").append(chapter->tarnoDiMarkas->name);
     appendShown<tarnoDiRumahAngker, TarnoDanBimoDiRumahAngker, badutAjaib, TBK1Lorong, TBK2_Markas, TBK2_End>(scene, out);
     appendShown<TdanBMarkas, TdanBDiLapakjaya13, TdanBDiMarkas13>(scene, out);
     return out;

@@ -386,6 +386,7 @@ TEST_F(GangBaseTest, ChainFromTheBaseBossToTheAlleyPlayedInTheTown) {
     setFlags({keys::misi1, keys::bocil, keys::tarno3});
     start();
     scene().findFirst<game::uangSystem>()->uang = 0;
+    EXPECT_EQ(run("story"), "flags: misi1 bocil tarno3\nshown: Misi1 Bocil TarnoDiMarkas BadutAjaib") << "the boss waits at the base";
 
     // The base boss: his talk, twenty products, the 3000, the lion, the guard.
     expectHeard(listen(kBossLabel, kAtBoss, 44), kBossTalk);
