@@ -269,7 +269,7 @@ TEST_F(StoryTownTest, WholeOpeningPlayedAndRestoredAtEveryFlag) {
     EXPECT_EQ(flag(keys::tarno4), 0);
     start();
     EXPECT_FALSE(shown("BimoSit"));
-    EXPECT_EQ(run("story"), "flags: misi1 bocil tarno3 tarno5\nshown: Misi1 Bocil BimoRumahAngker BadutAjaib");
+    EXPECT_EQ(run("story"), "flags: misi1 bocil tarno3 tarno5\nshown: Misi1 Bocil TarnoDiMarkas BimoRumahAngker BadutAjaib");
 }
 
 TEST_F(StoryTownTest, RestartInTheMiddleOfTheBossTalkKeepsTheWrittenFlags) {
