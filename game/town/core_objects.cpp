@@ -24,6 +24,8 @@ constexpr eng::UiRect kCoinRect{22, 18, 36, 36};
 constexpr eng::UiRect kNotifRect{900, 96, 360, 36};
 constexpr eng::UiRect kFlashRect{0, 0, 1280, 720};
 constexpr eng::UiRect kPopupRect{390, 250, 500, 220};
+// The popup's text keeps clear of its box's rounded edges, as a card's does.
+constexpr eng::UiRect kPopupTextRect{kPopupRect.x + 22, kPopupRect.y + 18, kPopupRect.w - 44, kPopupRect.h - 36};
 constexpr eng::UiRect kLogRect{24, 690, 640, 22};
 
 // The feeds' scene values: a notification every half second, at most four
@@ -85,7 +87,7 @@ PopupWindow* makePopup(eng::Scene& scene, eng::SceneObject& canvas) {
     animator->states = {{"Idle", PopupWindow::kIdleTag, 0, ""},
                         {PopupWindow::kShowState, "", kPopupSeconds, "Idle"}};
     auto* popup = holder->add<PopupWindow>();
-    eng::TextLabel* text = addLabel(*scene.create("PopupText", window), kPopupRect, 24);
+    eng::TextLabel* text = addLabel(*scene.create("PopupText", window), kPopupTextRect, 24);
     text->richText = true;
     popup->popupText = text;
     return popup;

@@ -12,6 +12,7 @@
 #include "engine/nav/nav_agent.hpp"
 #include "engine/nav/navigation_world.hpp"
 #include "engine/scene.hpp"
+#include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
 #include "game/core/tags.hpp"
 #include "game/decor/BurstPuff.hpp"
@@ -227,6 +228,17 @@ TEST_F(TownLooksTest, TheDeputySitsOnABenchClearOfTheDecorationDeliveryPoint) {
             bench = b;
     ASSERT_NE(bench, nullptr) << "the deputy sits on a bench";
     EXPECT_GT(glm::distance(flat(bench->position()), flat(L::kDecorDelivery2)), 5.0f) << "bought pieces fall clear of him";
+}
+
+TEST_F(TownLooksTest, ThePopupsTextSitsInsideItsBoxWithAnInset) {
+    const auto* text = scene().findByName("PopupText", true);
+    ASSERT_NE(text, nullptr);
+    const eng::UiRect inner = text->get<eng::TextLabel>()->rect;
+    const eng::UiRect box = text->parent()->get<eng::Image>()->rect;
+    EXPECT_GE(inner.x - box.x, 12.0f);
+    EXPECT_GE(inner.y - box.y, 12.0f);
+    EXPECT_GE((box.x + box.w) - (inner.x + inner.w), 12.0f);
+    EXPECT_GE((box.y + box.h) - (inner.y + inner.h), 12.0f);
 }
 
 } // namespace
