@@ -46,8 +46,25 @@ float towards(float from, float to, float step) {
     return from + d;
 }
 
-void turnPivot(const eng::Ref<eng::SceneObject>& o, float degrees) {
-    if (o) o->setLocalEulerAngles({degrees, 0, 0});
+/// A turn about one axis is the cosine and sine of its half angle: the same
+/// quaternion the Euler turn gives when the other two angles are zero, without
+/// building and multiplying three of them.
+eng::Quat aboutX(float degrees) {
+    const float h = degrees * (kPi / 180.0f) * 0.5f;   // rounded as the Euler turn rounds it
+    return {std::cos(h), std::sin(h), 0, 0};
+}
+
+eng::Quat aboutY(float degrees) {
+    const float h = degrees * (kPi / 180.0f) * 0.5f;   // rounded as the Euler turn rounds it
+    return {std::cos(h), 0, std::sin(h), 0};
+}
+
+/// Swings a pivot to `degrees` about its X axis; a pivot whose angle is as it
+/// was (the legs of a standing person) is left alone.
+void turnPivot(const eng::Ref<eng::SceneObject>& o, float degrees, float& last) {
+    if (!o || degrees == last) return;
+    last = degrees;
+    o->localRotation = aboutX(degrees);
 }
 } // namespace
 
@@ -96,17 +113,21 @@ void WalkCycle::pose(float dt) {
     swing_ = amplitude * std::sin(phase_);
     idle_ = std::fmod(idle_ + dt, 4.0f);
     const float breath = (1 - walk) * 3.0f * std::sin(idle_ * kPi / 2);
-    turnPivot(leftLeg, swing_);
-    turnPivot(rightLeg, -swing_);
-    turnPivot(leftArm, -swing_ * 0.8f + breath);
-    turnPivot(rightArm, swing_ * 0.8f + breath);
+    turnPivot(leftLeg, swing_, limbAngles_[0]);
+    turnPivot(rightLeg, -swing_, limbAngles_[1]);
+    turnPivot(leftArm, -swing_ * 0.8f + breath, limbAngles_[2]);
+    turnPivot(rightArm, swing_ * 0.8f + breath, limbAngles_[3]);
     if (body) {
         // The figure eases towards the object's heading rather than snapping.
-        bodyYaw_ = towards(bodyYaw_, yawOf(object()->rotation()), turnRate * dt);
         const float rootYaw = yawOf(object()->rotation());
+        bodyYaw_ = towards(bodyYaw_, rootYaw, turnRate * dt);
         const float bob = std::abs(std::sin(phase_)) * 0.04f * walk;
         body->localPosition = {0, bob, 0};
-        body->setLocalEulerAngles({0, bodyYaw_ - rootYaw, 0});
+        const float turn = bodyYaw_ - rootYaw;
+        if (turn != bodyTurn_) {
+            bodyTurn_ = turn;
+            body->localRotation = aboutY(turn);
+        }
     }
 }
 

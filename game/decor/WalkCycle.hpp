@@ -6,6 +6,7 @@
 // dresses the person in colours of skin, hair, shirt and trousers that follow
 // from the seed of the random source (no draw is taken: the game's own draws
 // stay as they are).
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,10 @@ private:
     bool seen_ = false;
     float speed_ = 0, phase_ = 0, swing_ = 0, idle_ = 0;
     float bodyYaw_ = 0;
+    // The angles last written to the legs, the arms and the body, so that an
+    // unchanged one is not written again; NaN until the first write.
+    float limbAngles_[4] = {NAN, NAN, NAN, NAN};
+    float bodyTurn_ = NAN;
 };
 
 } // namespace game

@@ -115,12 +115,12 @@ const std::vector<Line> kFlowerTalk = {
 };
 
 // Where the player stands to meet them: inside each volume, and well away.
-const Spot kAtBoss{game::kGangBase.x, game::kGangBase.z + 3.5f};
-const Spot kAtBeefPair{game::kGangBase.x - 2.0f, game::kGangBase.z + 2.5f};
-const Spot kAtFlowerPair{game::kGangBase.x + 2.0f, game::kGangBase.z + 2.5f};
-const Spot kAtShopFront{-414.0f, -461.0f};
-const Spot kComputer{-426.9f, -467.0f};       // the shop computer's zone
-const Spot kDecorShop{-357.0f, -401.0f};      // the decoration kiosk's zone
+const Spot kAtBoss = testing_support::kBaseBoss;
+const Spot kAtBeefPair = testing_support::kBeefPair;
+const Spot kAtFlowerPair = testing_support::kFlowerPair;
+const Spot kAtShopFront = testing_support::kShopFront;
+using testing_support::kDecorKiosk;
+using testing_support::kShopComputer;
 
 constexpr const char* kBossLabel = game::kBossLabelName;
 
@@ -397,7 +397,7 @@ TEST_F(GangBaseTest, ChainFromTheBaseBossToTheAlleyPlayedInTheTown) {
     expectHeard(listen(kBossLabel, kAway, 21), kLionRequest, false, 0.05);
     EXPECT_EQ(money(), 3000);
 
-    goTo(kDecorShop);
+    goTo(kDecorKiosk);
     frames(2);
     run("press BeliSingaEmas");
     seconds(2);
@@ -437,7 +437,7 @@ TEST_F(GangBaseTest, ChainFromTheBaseBossToTheAlleyPlayedInTheTown) {
     expectHeard(listen("TdanBdiLapak13", kAtShopFront, 76), shopFront);
     EXPECT_FALSE(shown("TdanBdiLapak13"));
     EXPECT_TRUE(up("TombolKemalSlebew"));
-    goTo(kComputer);
+    goTo(kShopComputer);
     frames(2);
     run("press TombolKemalSlebew");
     frames(1);
@@ -458,7 +458,7 @@ TEST_F(GangBaseTest, ChainFromTheBaseBossToTheAlleyPlayedInTheTown) {
     scene().findFirst<game::uangSystem>()->uang = 0;
     expectHeard(listen("TdanBDiMarkas13", kAtFlowerPair, 30), kFlowerTalk);
     EXPECT_EQ(money(), 10000);
-    goTo(kDecorShop);
+    goTo(kDecorKiosk);
     frames(2);
     run("press BeliBungaJariEmas");
     run("press BeliBungaJariEmas");

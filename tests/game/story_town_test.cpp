@@ -74,39 +74,11 @@ const std::vector<Line> kDeputyTalk = {
 };
 
 // Where the story's people stand (their feet), and where the player stands to meet them.
-constexpr Spot kChild{-417.0f, -468.5f}, kBoss{-414.5f, -465.5f}, kDeputy{-336.0f, -455.6f}, kErrand{-322.4f, -424.3f};
-constexpr Spot kComputer{-426.9f, -467.0f};   // the shop computer's zone, behind the counter
+using testing_support::kChild;
+using testing_support::kDeputy;
+constexpr Spot kBoss = testing_support::kBossAtShop;
 
-class StoryTownTest : public testing_support::StorySession {
-protected:
-    void openInvitation() {
-        goTo(kComputer);
-        frames(2);
-        run("press TombolUndangan");
-        frames(1);
-    }
-    void doErrand() {
-        goTo({-417.0f, -454.5f});
-        run("player aim 0 30");
-        frames(3);
-        run("hold mouse 0");   // into the hand
-        frames(2);
-        run("release mouse 0");
-        frames(1);
-        goTo(kErrand);
-        run("player aim 0 0");
-        seconds(1);
-        EXPECT_EQ(flag(keys::misi1), 0) << "carried in the hand, the item is not handed over";
-        run("hold Q");   // put it down inside the volume
-        frames(2);
-        run("release Q");
-        seconds(0.5);
-    }
-    void enterCode(const std::string& code) {
-        run("type InputKodeUndangan \"" + code + "\"");
-        run("press TombolDaftarGeng");
-    }
-};
+using StoryTownTest = testing_support::StorySession;
 
 TEST_F(StoryTownTest, TalksAreTheScriptsTables) {
     testing_support::expectTalk(game::tarno1::talk(), kChildTalk);

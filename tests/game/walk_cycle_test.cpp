@@ -84,6 +84,39 @@ TEST_F(WalkCycleTest, TheBodyTurnsSmoothlyTowardsTheHeading) {
     EXPECT_NEAR(last, 180, 0.5f) << "the body ends facing the new way";
 }
 
+// The limbs' turns are built about one axis directly and left alone while
+// their angle stands still; the pose must be the one the Euler turn gives,
+// through every phase of the stride, at every speed, stopping and turning.
+TEST_F(WalkCycleTest, TheLimbsHoldTheEulerTurnsPoseAtEveryPhaseAndSpeed) {
+    auto expectTurn = [](const eng::Quat& got, const eng::Vec3& degrees, const char* what) {
+        const eng::Quat want = eng::quatFromEuler(degrees);
+        EXPECT_NEAR(got.w * want.w + got.x * want.x + got.y * want.y + got.z * want.z, 1.0f, 1e-6f) << what;
+    };
+    // An angle about one axis read back from a quaternion known to be about that axis.
+    auto angleAbout = [](float w, float s) { return 2 * std::atan2(s, w) * 180.0f / 3.14159265f; };
+    const struct { float speed, heading, seconds; } legs[] = {
+        {0.0f, 0, 1}, {0.03f, 0, 1}, {0.6f, 0, 2}, {1.5f, 90, 2}, {2.5f, 200, 2}, {4.0f, 45, 1.5f}, {0.0f, 45, 1.5f}};
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg.speed);
+        person->setEulerAngles({0, leg.heading, 0});
+        const eng::Vec3 ahead = person->forward();
+        for (int i = 0; i < static_cast<int>(leg.seconds / kFrame); ++i) {
+            person->setPosition(person->position() + ahead * (leg.speed * static_cast<float>(kFrame)));
+            step();
+            expectTurn(cycle->leftLeg->localRotation, {cycle->swing(), 0, 0}, "left leg");
+            expectTurn(cycle->rightLeg->localRotation, {-cycle->swing(), 0, 0}, "right leg");
+            const eng::Quat la = cycle->leftArm->localRotation, ra = cycle->rightArm->localRotation;
+            const float left = angleAbout(la.w, la.x), right = angleAbout(ra.w, ra.x);
+            expectTurn(la, {left, 0, 0}, "left arm");
+            expectTurn(ra, {right, 0, 0}, "right arm");
+            EXPECT_NEAR(right - left, 1.6f * cycle->swing(), 1e-3f) << "the arms swing against the legs";
+            const eng::Quat b = cycle->body->localRotation;
+            expectTurn(b, {0, angleAbout(b.w, b.y), 0}, "body");
+        }
+    }
+    EXPECT_EQ(cycle->leftLeg->localRotation, eng::quatFromEuler({0, 0, 0})) << "standing, the legs hang straight";
+}
+
 TEST(WalkCycleTownTest, TheTownsWalkersAreDressedPeopleWhoSwingWhileTheyWalk) {
     testing_support::TestSession session(3, true);
     std::set<WalkCycle*> swung;

@@ -2,6 +2,8 @@
 // world at the next start: every thing of one and the same save, never a mix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <set>
 
@@ -58,18 +60,30 @@ TEST(WorldSaveCrashTest, ASaveKilledAtRandomMomentsAlwaysLoadsAWholeWorld) {
     }
     std::mt19937 rng(5);
     std::set<std::string> seen;
-    int next = 2, mends = 0;
-    for (int round = 0; round < 12; ++round) {
+    int next = 2, mends = 0, rounds = 0;
+    // Twelve rounds at least; more while no kill has yet fallen inside a save,
+    // since where a kill lands depends on how busy the machine is.
+    for (int round = 0; round < 12 || (mends == 0 && round < 100); ++round, ++rounds) {
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) saveForever(folder.path(), next, pipeEnds[1]);
         ::close(pipeEnds[1]);
-        // Let it finish a few saves, then cut the next one somewhere.
+        // Let it finish a few saves, timing the last one, then cut the next
+        // one somewhere within a save's length (so the cut lands inside a
+        // save as often on a fast machine as on a busy one).
         char tick;
-        for (int saves = 1 + static_cast<int>(rng() % 3); saves > 0; --saves) ASSERT_EQ(::read(pipeEnds[0], &tick, 1), 1);
-        ::usleep(rng() % 4000);
+        auto last = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration cycle{};
+        for (int saves = 2 + static_cast<int>(rng() % 3); saves > 0; --saves) {
+            ASSERT_EQ(::read(pipeEnds[0], &tick, 1), 1);
+            const auto now = std::chrono::steady_clock::now();
+            cycle = now - last;
+            last = now;
+        }
+        const auto cycleMicros = std::chrono::duration_cast<std::chrono::microseconds>(cycle).count();
+        ::usleep(static_cast<useconds_t>(rng() % static_cast<unsigned>(std::max<long long>(cycleMicros, 1))));
         ::kill(child, SIGKILL);
         ::close(pipeEnds[0]);
         int status = 0;
@@ -91,7 +105,7 @@ TEST(WorldSaveCrashTest, ASaveKilledAtRandomMomentsAlwaysLoadsAWholeWorld) {
         seen.insert(ids.front());
         next = g + 1000;   // later generations are told apart from earlier ones
     }
-    EXPECT_EQ(seen.size(), 12u) << "every round saw a later world";
+    EXPECT_EQ(seen.size(), static_cast<size_t>(rounds)) << "every round saw a later world";
     EXPECT_GT(mends, 0) << "some kills fell inside a save, and the next start mended it";
 }
 
