@@ -65,8 +65,8 @@ void SoundOutput::play(const std::vector<eng::SoundEvent>& plays) {
     for (const auto& p : plays) sounds.push_back(soundFor(p.clip));
     SDL_LockAudioDevice(device_);
     for (size_t i = 0; i < plays.size(); ++i) {
-        const SoundSpec spec = soundSpec(plays[i].clip);
-        mixer_.start(std::move(sounds[i]), spec.gain * sourceVolume(plays[i].volume), spec.bus);
+        const SoundLevel level = soundLevel(plays[i].clip);
+        mixer_.start(std::move(sounds[i]), level.gain * sourceVolume(plays[i].volume), level.bus);
     }
     SDL_UnlockAudioDevice(device_);
 }
@@ -77,8 +77,8 @@ void SoundOutput::hold(const std::vector<eng::HeldSound>& loops) {
     held_ = loops;
     std::vector<HeldLoop> mix;
     for (const auto& l : loops) {
-        const SoundSpec spec = soundSpec(l.clip);
-        mix.push_back({l.id, soundFor(l.clip), spec.gain * sourceVolume(l.volume), spec.bus});
+        const SoundLevel level = soundLevel(l.clip);
+        mix.push_back({l.id, soundFor(l.clip), level.gain * sourceVolume(l.volume), level.bus});
     }
     SDL_LockAudioDevice(device_);
     mixer_.holdLoops(mix);

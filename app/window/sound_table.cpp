@@ -11,7 +11,7 @@ namespace {
 
 struct SoundRow {
     std::string_view clip;
-    SoundSpec spec;
+    SoundLevel level;
     Samples (*make)();   ///< none: a cue of cue_synth
 };
 
@@ -30,7 +30,7 @@ constexpr SoundRow kSounds[] = {
     {"suasanaMalam", {0.8f, Bus::Effects}, synthesiseNightAmbience},
     {"sapu", {0.35f, Bus::Effects}, synthesiseBroomSweep},
 };
-constexpr SoundSpec kOtherClip{0.5f, Bus::Effects};
+constexpr SoundLevel kOtherClip{0.5f, Bus::Effects};
 
 const SoundRow* rowOf(const std::string& clip) {
     for (const SoundRow& row : kSounds)
@@ -40,9 +40,9 @@ const SoundRow* rowOf(const std::string& clip) {
 
 } // namespace
 
-SoundSpec soundSpec(const std::string& clip) {
+SoundLevel soundLevel(const std::string& clip) {
     const SoundRow* row = rowOf(clip);
-    return row ? row->spec : kOtherClip;
+    return row ? row->level : kOtherClip;
 }
 
 std::vector<std::string> loopClips() {
@@ -52,7 +52,7 @@ std::vector<std::string> loopClips() {
     return clips;
 }
 
-bool hasOwnSpec(const std::string& clip) { return rowOf(clip) != nullptr; }
+bool hasOwnLevel(const std::string& clip) { return rowOf(clip) != nullptr; }
 
 Samples synthesiseSound(const std::string& clip) {
     const SoundRow* row = rowOf(clip);

@@ -13,15 +13,15 @@
 
 namespace frontend {
 
-struct SoundSpec {
+struct SoundLevel {
     float gain;   ///< before the source's own volume and the player's volumes
     Bus bus;
 };
 
 /// The gain and bus of a clip; any other clip is a soft effect.
-SoundSpec soundSpec(const std::string& clip);
+SoundLevel soundLevel(const std::string& clip);
 /// Whether the clip has a row of its own in the table.
-bool hasOwnSpec(const std::string& clip);
+bool hasOwnLevel(const std::string& clip);
 /// The clips of the world's loops (music, ambience, broom): long to make, so made at start.
 std::vector<std::string> loopClips();
 /// The samples of a clip: a cue, the shop's music, the town's ambience, the broom.

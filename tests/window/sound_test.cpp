@@ -193,16 +193,16 @@ TEST(MixerTest, VolumesScaleHeldLoopsByTheirBus) {
 
 TEST(SoundTableTest, EachCueHasItsOwnGainAndOnlyTheMusicAnswersToTheMusicVolume) {
     for (const auto& cue : frontend::knownCues()) {
-        const auto spec = frontend::soundSpec(cue);
-        EXPECT_TRUE(frontend::hasOwnSpec(cue)) << cue;
-        EXPECT_GT(spec.gain, 0.2f) << cue;
-        EXPECT_LE(spec.gain, 1.0f) << cue;
-        EXPECT_EQ(spec.bus, frontend::Bus::Effects) << cue;
+        const auto level = frontend::soundLevel(cue);
+        EXPECT_TRUE(frontend::hasOwnLevel(cue)) << cue;
+        EXPECT_GT(level.gain, 0.2f) << cue;
+        EXPECT_LE(level.gain, 1.0f) << cue;
+        EXPECT_EQ(level.bus, frontend::Bus::Effects) << cue;
     }
-    EXPECT_LT(frontend::soundSpec("sfxGrab").gain, frontend::soundSpec("sfxUang").gain) << "clicks sit under the till";
-    EXPECT_EQ(frontend::soundSpec("musikToko").bus, frontend::Bus::Music);
-    EXPECT_EQ(frontend::soundSpec("suasanaKota").bus, frontend::Bus::Effects);
-    EXPECT_EQ(frontend::soundSpec("suasanaMalam").bus, frontend::Bus::Effects);
+    EXPECT_LT(frontend::soundLevel("sfxGrab").gain, frontend::soundLevel("sfxUang").gain) << "clicks sit under the till";
+    EXPECT_EQ(frontend::soundLevel("musikToko").bus, frontend::Bus::Music);
+    EXPECT_EQ(frontend::soundLevel("suasanaKota").bus, frontend::Bus::Effects);
+    EXPECT_EQ(frontend::soundLevel("suasanaMalam").bus, frontend::Bus::Effects);
     EXPECT_EQ(frontend::synthesiseSound("musikToko"), frontend::synthesiseMusicLoop());
     EXPECT_EQ(frontend::synthesiseSound("sfxUang"), frontend::synthesiseCue("sfxUang"));
 }
