@@ -19,7 +19,8 @@ constexpr float kTurnMinSpeed = 0.05f;   // slower than this an agent keeps its 
 constexpr float kDeg = 3.14159265358979f / 180.0f;
 constexpr uint64_t kShortcutEvery = 4;   // crowd updates between two shortcut searches of an agent
 constexpr float kFacing = 0.99999f;      // cosine of the angle (0.26 degrees) within which a walker faces its motion
-constexpr float kCrowdPeriod = 0.06f;    // seconds of walking the crowd plans in one update
+constexpr float kPlanStride = 0.25f;     // the fastest walker goes at most this far in one crowd plan
+constexpr int kMaxStepsPerPlan = 3;      // physics steps one crowd plan covers at most (more lets walkers bump)
 
 } // namespace
 
@@ -68,9 +69,15 @@ void NavigationWorld::update(float dt) {
     }
     // The crowd plans a few steps' walking at once; in the steps between,
     // each walker's object goes on along its agent's velocity, so bodies
-    // and volumes still move every step.
+    // and volumes still move every step. A plan covers at most a short
+    // stretch of the fastest walk: a chase is planned every step.
+    float fastest = 0;
+    for (const NavAgent* a : agents_) {
+        const NavAgent::Walk& w = a->walk_;
+        if (w.slot >= 0 && w.hasDestination && !w.arrived && !a->isStopped) fastest = std::max(fastest, a->speed);
+    }
     pending_ += dt;
-    const int every = std::max(1, static_cast<int>(std::lround(kCrowdPeriod / dt)));
+    const int every = std::clamp(static_cast<int>(kPlanStride / (std::max(fastest, 0.1f) * dt)), 1, kMaxStepsPerPlan);
     if (++stepsSinceUpdate_ < every) {
         for (NavAgent* a : agents_)
             if (a->walk_.slot >= 0) carry(*a, dt);
