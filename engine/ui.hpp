@@ -51,6 +51,9 @@ public:
     bool worldSpace = false;
     /// A speech label further than this from the camera is not drawn (0: up to the far clip).
     float worldRange = 0;
+    /// A sign in the world rather than a character's line: left out where a
+    /// nearer sign or any character's line already stands on the screen.
+    bool givesWay = false;
 };
 
 class Image : public ComponentOf<Image>, public Widget {

@@ -23,7 +23,9 @@ constexpr eng::UiRect kMoneyBadgeRect{14, 12, 190, 48};
 constexpr eng::UiRect kCoinRect{22, 18, 36, 36};
 constexpr eng::UiRect kNotifRect{900, 96, 360, 36};
 constexpr eng::UiRect kFlashRect{0, 0, 1280, 720};
-constexpr eng::UiRect kPopupRect{390, 250, 500, 220};
+// The popup sits under the middle of the screen, between the name of what
+// is looked at and the hand's key prompts, so the crosshair stays clear.
+constexpr eng::UiRect kPopupRect{390, 445, 500, 180};
 // The popup's text keeps clear of its box's rounded edges, as a card's does.
 constexpr eng::UiRect kPopupTextRect{kPopupRect.x + 22, kPopupRect.y + 18, kPopupRect.w - 44, kPopupRect.h - 36};
 constexpr eng::UiRect kLogRect{24, 690, 640, 22};
