@@ -113,6 +113,9 @@ void CanvasPainter::drawLabel(const eng::TextLabel& label, ImDrawList* list) {
     if (label.text.empty()) return;
     const auto spans = spansOf(label);
     TextBlock block{&spans, label.fontSize * place_.scale, place_.scale, label.rect.w * place_.scale};
+    if (label.shrinkToFit && label.rect.h > 0)
+        block.fontSize = fittingFontSize(fonts_, block, ImVec2(label.rect.w * place_.scale, label.rect.h * place_.scale),
+                                         block.fontSize * 0.5f);
     drawText(list, fonts_, block, place_.point(label.rect.x, label.rect.y));
 }
 

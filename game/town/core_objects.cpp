@@ -64,7 +64,8 @@ eng::SceneObject* makeMessageTemplate(eng::Scene& scene, const char* name, eng::
     text->layer = root->layer;
     // A card's text sits inside its rounded backing, clear of the edges.
     const eng::UiRect inside = stacks ? eng::UiRect{rect.x + 14, rect.y + 5, rect.w - 28, rect.h - 5} : rect;
-    addLabel(*text, inside, 20);
+    // The longest messages take two smaller lines rather than spill out of the card.
+    addLabel(*text, inside, 20)->shrinkToFit = true;
     return root;
 }
 
