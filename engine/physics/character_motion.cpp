@@ -222,7 +222,7 @@ MoveResult sweepCharacter(btCollisionWorld& world, const ColliderRecord& capsule
     Mover mover(world, capsule, cc);
     const Vec3 start = mover.recover(center);
     const float stepHeight = std::max(cc.stepOffset, 0.0f);
-    const float feet = start.y - std::max(cc.height, 2 * cc.radius) / 2;
+    const float feet = start.y - std::max(cc.height.get(), 2 * cc.radius) / 2;
     Attempt a = attemptMove(mover, start, displacement, stepHeight, feet);
     // A step that ends on the edge of something too high is no step: walk
     // the move again at the old height, against it as against a wall.
