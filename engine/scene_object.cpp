@@ -9,6 +9,7 @@ namespace eng {
 
 SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
 SceneObject::~SceneObject() {
+    if (changeSlot_ != kUnlisted && scene_) scene_->changed_[changeSlot_] = nullptr;
     children_.clear();
     components_.clear();
 }
@@ -25,6 +26,7 @@ void SceneObject::refreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     if (was != now && scene_) {
         ++scene_->activationVersion_;
+        noteChanged();
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 b->shown_ = now;
@@ -33,6 +35,11 @@ void SceneObject::refreshActive(bool parentActive) {
             }
     }
     for (auto& ch : children_) ch->refreshActive(now);
+}
+
+void SceneObject::listChanged() {
+    changeSlot_ = static_cast<uint32_t>(scene_->changed_.size());
+    scene_->changed_.push_back(this);
 }
 
 Vec3 SceneObject::position() const {

@@ -70,6 +70,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     Vec3 builtHalfExtents{-1, -1, -1};
     WorldPose lastPose;            ///< the object's pose when the Bullet object was last placed
+    Vec3 lastCenter{0, 0, 0};      ///< and the collider's centre then
     // The owner found by the last walk up the parents, and when it was found.
     BodyRecord* foundMover = nullptr;
     uint64_t foundAtStructure = 0, foundAtMovers = 0;
@@ -276,8 +277,23 @@ struct PhysicsWorld::Impl {
     // what a full sync depends on beyond that.
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
-    std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass
+    std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass (1 unless visited and changed)
+    /// The records on each object that carries any, as of the last full
+    /// sync (the objects' notes point here): collider indices, and body
+    /// indices with kBodySlot set.
+    std::vector<std::vector<uint32_t>> recordsOn;
+    static constexpr uint32_t kBodySlot = 1u << 31;
+    uint64_t noteStamp = 0;   ///< the notes the last full sync left on objects
+    /// Notes that `obj` carries records, and so do its parents below them.
+    void noteRecord(const SceneObject& obj, uint32_t slot);
+    std::vector<uint32_t> sleepFollowers;   ///< colliders whose inputs say followsSleep, in order
+    // Scratch of a pass: the records it visits, in order.
+    std::vector<uint32_t> visitColliders, visitBodies;
+    /// Bodies given pushes since the last sync (a body may appear more than once).
+    std::vector<physics::BodyRecord*> pushedBodies;
+    uint64_t syncedSettings = 0;   ///< settingWrites() as of the last sync
     bool registryChanged = true;   ///< a collider, body or character came or went
+    bool alwaysFull = false;       ///< setFullSyncs
     /// The sync under way comes right before a step, which brings the bounds
     /// of every awake object up to date itself.
     bool syncingForStep = false;
@@ -301,6 +317,11 @@ struct PhysicsWorld::Impl {
     void syncAll();
     /// Only the colliders and bodies whose inputs changed since the last sync.
     void syncChanged(bool beforeStep);
+    /// The records of the objects the scene lists as changed and of their
+    /// descendants, or of everything when a setting was written somewhere.
+    void gatherVisits();
+    void gatherSubtree(const SceneObject& obj);
+    void listSleepFollowers();
     /// A trigger on a rigid body sleeps and wakes with it.
     void followBodySleep(physics::ColliderRecord& c);
     /// Makes the child lists of the bodies marked `restack` anew, in collider order.
@@ -318,6 +339,8 @@ struct PhysicsWorld::Impl {
     void addBodyToWorld(physics::BodyRecord& b);
     /// Dynamic bodies write their new pose to their objects.
     void writeBack();
+    /// After the write-back: the body's inputs and those of its own boxes take the written pose.
+    void retakeWrittenPose(const physics::BodyRecord& b);
     /// Wakes the dynamic bodies whose bounds meet this box.
     void wakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
     void wakeAround(const btCollisionObject& obj);
