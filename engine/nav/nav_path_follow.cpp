@@ -50,8 +50,10 @@ void keepPath(dtCrowdAgent& ag, PathFollow& f, dtNavMeshQuery& query, const dtQu
         ag.corridor.setCorridor(f.goal, f.path.data() + i, count - i);
         return;
     }
-    // Pushed off the path: walk the corridor again from where the agent
-    // was, which brings the polygons it crossed into the path's front.
+    // In a polygon off the path (a safeguard: the crowd's move keeps the
+    // corridor's first polygon on the path when the agent strays from it):
+    // walk the corridor again from where the agent was, which brings the
+    // polygons it crossed into the path's front.
     ag.corridor.reset(f.path[0], f.from);
     ag.corridor.setCorridor(f.goal, f.path.data(), count);
     ag.corridor.movePosition(ag.npos, &query, &filter);
