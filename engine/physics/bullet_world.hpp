@@ -3,6 +3,7 @@
 // records that keep them in step with the scene. Only engine/physics includes
 // this header; the rest of the engine and the game see the components.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -221,12 +222,22 @@ public:
 
     void updateAabbs() override;
     void solveConstraints(btContactSolverInfo& info) override;
+    void applyGravity() override;
+    void synchronizeMotionStates() override;
+    void clearForces() override;
+
+    /// The non-static bodies a pass of the step looks at: those awake when
+    /// it began and those woken in it (a sleeping body's passes do nothing),
+    /// or every one outside a step or when Bullet's own island pass ran.
+    std::span<btRigidBody* const> stepBodies();
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void calculateSimulationIslands() override;
     void updateActivationState(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
 
 private:
     int findRoot(int i);
@@ -235,6 +246,9 @@ private:
     void settleIslands();
     void wakeFromManifolds();
     void solveAwakeIslands(btContactSolverInfo& info);
+    /// Wakes `other` as Bullet's contact rule does; true if a sleeping body woke.
+    bool wake(const btCollisionObject* other);
+    void listWoken(btCollisionObject* obj);
 
     PairDispatcher& pairDispatcher_;
     bool ownIslands_ = false;                       ///< this step's islands are ours (no joints)
@@ -247,6 +261,8 @@ private:
     std::vector<std::pair<int, int>> sortKeys_;
     std::vector<btCollisionObject*> batchBodies_;
     std::vector<btPersistentManifold*> batchManifolds_;
+    std::vector<btRigidBody*> awake_;               ///< see stepBodies()
+    bool awakeListed_ = false;
 };
 
 } // namespace eng::physics
