@@ -166,6 +166,9 @@ struct RayFilter : btCollisionWorld::RayResultCallback {
                 return;
             }
         }
+        // A shape the ray starts inside is never hit (the player's own
+        // capsule, around the camera, for every ray of the hand): no cast.
+        if (!shape->isCompound() && startsInside(obj, -1, origin)) return;
         btTransform from(btQuaternion::getIdentity(), origin), end(btQuaternion::getIdentity(), to);
         btCollisionWorld::rayTestSingle(from, end, const_cast<btCollisionObject*>(&obj), shape, obj.getWorldTransform(),
                                         *this);
