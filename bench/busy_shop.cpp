@@ -33,8 +33,8 @@ void addHighBoards(eng::Scene& scene, int count) {
     for (int i = 0; i < count; ++i) {
         eng::SceneObject* board = scene.create("PapanBench" + std::to_string(i));
         board->tag = game::tags::rakProduk;
-        board->localPosition = {-455.0f + 5.0f * static_cast<float>(i % 6), L::kGroundTop + 3.0f + 0.7f * static_cast<float>(i / 6),
-                                -465.0f};
+        board->setLocalPosition({-455.0f + 5.0f * static_cast<float>(i % 6), L::kGroundTop + 3.0f + 0.7f * static_cast<float>(i / 6),
+                                -465.0f});
         board->add<eng::BoxCollider>()->size = {0.6f, 0.12f, 8.0f};
     }
 }

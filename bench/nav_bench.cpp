@@ -12,12 +12,12 @@ constexpr float kGround = 5.2f;
 /// The town's ground (x -500..-260, z -620..-350) with 40 walls and shelves.
 void buildTown(eng::Scene& scene) {
     eng::SceneObject* ground = scene.create("ground");
-    ground->localPosition = {-380, kGround - 0.5f, -485};
+    ground->setLocalPosition({-380, kGround - 0.5f, -485});
     ground->add<eng::NavWalkable>()->size = {240, 1, 270};
     for (int i = 0; i < 40; ++i) {
         eng::SceneObject* o = scene.create("obstacle");
-        o->localPosition = {-480 + static_cast<float>(i % 8) * 28, kGround + 1.5f,
-                            -600 + static_cast<float>(i / 8) * 50};
+        o->setLocalPosition({-480 + static_cast<float>(i % 8) * 28, kGround + 1.5f,
+                            -600 + static_cast<float>(i / 8) * 50});
         o->setEulerAngles({0, static_cast<float>(i * 23 % 90), 0});
         o->add<eng::NavObstacle>()->size = {12, 3, 1.5f};
     }
@@ -43,7 +43,7 @@ void BM_NavCrowdStep(benchmark::State& state) {
     for (int i = 0; i < walkers; ++i) {
         eng::SceneObject* o = scene.create("walker");
         const float fx = static_cast<float>(i % 6) / 5, fz = static_cast<float>(i / 6) / 4;
-        o->localPosition = {-490 + fx * 220, kGround, -610 + fz * 250};
+        o->setLocalPosition({-490 + fx * 220, kGround, -610 + fz * 250});
         agents.push_back(o->add<eng::NavAgent>());
         agents.back()->setDestination({-270 - fx * 220, kGround, -360 - fz * 250});
     }

@@ -70,9 +70,9 @@ std::unique_ptr<SceneObject> Scene::cloneTree(const SceneObject& src, EntityMap&
     copy->tag = src.tag;
     copy->layer = src.layer;
     copy->activeSelf_ = src.activeSelf_;
-    copy->localPosition = src.localPosition;
-    copy->localRotation = src.localRotation;
-    copy->localScale = src.localScale;
+    copy->setLocalPosition(src.localPosition());
+    copy->setLocalRotation(src.localRotation());
+    copy->setLocalScale(src.localScale());
     map[&src] = copy.get();
     for (auto& c : src.components()) {
         auto cc = c->clone();

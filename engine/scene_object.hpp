@@ -34,9 +34,12 @@ public:
     void setActive(bool active);
 
     // --- transform ----------------------------------------------------------
-    Vec3 localPosition{0, 0, 0};
-    Quat localRotation{1, 0, 0, 0};
-    Vec3 localScale{1, 1, 1};
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalRotation(const Quat& r) { localRotation_ = r; }
+    void setLocalScale(const Vec3& s) { localScale_ = s; }
 
     Vec3 position() const;                 ///< world position
     Quat rotation() const;                 ///< world rotation
@@ -44,8 +47,8 @@ public:
     void setRotation(const Quat& world);
     Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
     void setEulerAngles(const Vec3& deg) { setRotation(quatFromEuler(deg)); }
-    Vec3 localEulerAngles() const { return eulerFromQuat(localRotation); }
-    void setLocalEulerAngles(const Vec3& deg) { localRotation = quatFromEuler(deg); }
+    Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+    void setLocalEulerAngles(const Vec3& deg) { setLocalRotation(quatFromEuler(deg)); }
     Vec3 forward() const { return forwardOf(rotation()); }
     Vec3 right() const { return rightOf(rotation()); }
     Vec3 up() const { return upOf(rotation()); }
@@ -122,6 +125,10 @@ private:
     void refreshActive(bool parentActive);
     Vec3 parentPointToWorld(const Vec3& p) const;
 
+    // Side by side, as the physics sync compares them in one go.
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;

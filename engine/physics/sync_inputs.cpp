@@ -6,7 +6,7 @@ namespace eng::physics {
 
 namespace {
 
-RootPose rootPoseOf(const SceneObject& obj) { return {obj.localPosition, obj.localRotation, obj.localScale}; }
+RootPose rootPoseOf(const SceneObject& obj) { return {obj.localPosition(), obj.localRotation(), obj.localScale()}; }
 
 } // namespace
 

@@ -35,12 +35,12 @@ static_assert(offsetof(RootPose, rotation) == sizeof(Vec3) && offsetof(RootPose,
 /// three fields lie side by side as in RootPose (the compiler knows it and
 /// drops the other way), so the scan compares them in one go.
 inline bool samePoseAs(const RootPose& a, const SceneObject& obj) {
-    const auto* at = reinterpret_cast<const char*>(&obj.localPosition);
-    const bool packed = reinterpret_cast<const char*>(&obj.localRotation) == at + sizeof(Vec3) &&
-                        reinterpret_cast<const char*>(&obj.localScale) == at + sizeof(Vec3) + sizeof(Quat);
+    const auto* at = reinterpret_cast<const char*>(&obj.localPosition());
+    const bool packed = reinterpret_cast<const char*>(&obj.localRotation()) == at + sizeof(Vec3) &&
+                        reinterpret_cast<const char*>(&obj.localScale()) == at + sizeof(Vec3) + sizeof(Quat);
     if (packed) return std::memcmp(&a, at, sizeof(RootPose)) == 0;
-    return sameBits(a.position, obj.localPosition) && sameBits(a.rotation, obj.localRotation) &&
-           sameBits(a.scale, obj.localScale);
+    return sameBits(a.position, obj.localPosition()) && sameBits(a.rotation, obj.localRotation()) &&
+           sameBits(a.scale, obj.localScale());
 }
 
 /// An object's local transform and those of its parents up to the root: all

@@ -89,7 +89,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         if (i + kAhead < colliderInputs.size()) {
             // The objects and components lie all over the heap: ask for them early.
             const ColliderInputs& next = colliderInputs[i + kAhead];
-            __builtin_prefetch(&next.object->localPosition);
+            __builtin_prefetch(&next.object->localPosition());
             __builtin_prefetch(next.box);
         }
         const bool held = seen.settled && seen.holds(readShown);

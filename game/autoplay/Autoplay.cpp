@@ -57,7 +57,7 @@ void Autoplay::standAndAim(const eng::Vec3& target, float distance, const eng::V
     if (glm::length(away) < 1e-3f) away = {1, 0, 0};
     away = glm::normalize(away);
     // Stand far enough back that the look stays inside the player's tilt limit.
-    const float eyeOverBody = camera ? camera->localPosition.y : 0.7f;
+    const float eyeOverBody = camera ? camera->localPosition().y : 0.7f;
     const float drop = layout::kGroundTop + kBodyHeightAboveFloor + eyeOverBody - target.y;
     distance = std::max(distance, std::fabs(drop) / std::tan(kMaxTilt / kDeg));
     eng::Vec3 stand = target + away * distance;

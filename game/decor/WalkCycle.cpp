@@ -79,7 +79,7 @@ eng::Quat aboutY(float degrees) {
 void turnPivot(const eng::Ref<eng::SceneObject>& o, float degrees, float& last) {
     if (!o || degrees == last) return;
     last = degrees;
-    o->localRotation = aboutX(degrees);
+    o->setLocalRotation(aboutX(degrees));
 }
 } // namespace
 
@@ -172,11 +172,11 @@ void WalkCycle::pose(float dt) {
         const float rootYaw = rootYaw_;
         bodyYaw_ = towards(bodyYaw_, rootYaw, turnRate * dt);
         const float bob = std::abs(std::sin(phase_)) * 0.04f * walk;
-        if (body->localPosition != eng::Vec3(0, bob, 0)) body->localPosition = {0, bob, 0};
+        if (body->localPosition() != eng::Vec3(0, bob, 0)) body->setLocalPosition({0, bob, 0});
         const float turn = bodyYaw_ - rootYaw;
         if (turn != bodyTurn_) {
             bodyTurn_ = turn;
-            body->localRotation = aboutY(turn);
+            body->setLocalRotation(aboutY(turn));
         }
     }
 }

@@ -21,7 +21,7 @@ protected:
     template <class Box>
     SceneObject* box(Vec3 center, Vec3 size, float yawDegrees = 0) {
         SceneObject* o = scene().create("box");
-        o->localPosition = center;
+        o->setLocalPosition(center);
         o->setEulerAngles({0, yawDegrees, 0});
         o->add<Box>()->size = size;
         return o;
@@ -36,7 +36,7 @@ protected:
     }
     eng::NavAgent* walker(float x, float z) {
         SceneObject* o = scene().create("walker");
-        o->localPosition = {x, kGround, z};
+        o->setLocalPosition({x, kGround, z});
         return o->add<eng::NavAgent>();
     }
     /// Steps until `done` holds or `seconds` pass, calling `watch` every frame.

@@ -103,18 +103,18 @@ TEST_F(WalkCycleTest, TheLimbsHoldTheEulerTurnsPoseAtEveryPhaseAndSpeed) {
         for (int i = 0; i < static_cast<int>(leg.seconds / kFrame); ++i) {
             person->setPosition(person->position() + ahead * (leg.speed * static_cast<float>(kFrame)));
             step();
-            expectTurn(cycle->leftLeg->localRotation, {cycle->swing(), 0, 0}, "left leg");
-            expectTurn(cycle->rightLeg->localRotation, {-cycle->swing(), 0, 0}, "right leg");
-            const eng::Quat la = cycle->leftArm->localRotation, ra = cycle->rightArm->localRotation;
+            expectTurn(cycle->leftLeg->localRotation(), {cycle->swing(), 0, 0}, "left leg");
+            expectTurn(cycle->rightLeg->localRotation(), {-cycle->swing(), 0, 0}, "right leg");
+            const eng::Quat la = cycle->leftArm->localRotation(), ra = cycle->rightArm->localRotation();
             const float left = angleAbout(la.w, la.x), right = angleAbout(ra.w, ra.x);
             expectTurn(la, {left, 0, 0}, "left arm");
             expectTurn(ra, {right, 0, 0}, "right arm");
             EXPECT_NEAR(right - left, 1.6f * cycle->swing(), 1e-3f) << "the arms swing against the legs";
-            const eng::Quat b = cycle->body->localRotation;
+            const eng::Quat b = cycle->body->localRotation();
             expectTurn(b, {0, angleAbout(b.w, b.y), 0}, "body");
         }
     }
-    EXPECT_EQ(cycle->leftLeg->localRotation, eng::quatFromEuler({0, 0, 0})) << "standing, the legs hang straight";
+    EXPECT_EQ(cycle->leftLeg->localRotation(), eng::quatFromEuler({0, 0, 0})) << "standing, the legs hang straight";
 }
 
 // Far from the main camera a person is posed every fourth frame, with the
@@ -139,12 +139,12 @@ TEST_F(WalkCycleTest, AFarPersonIsPosedEveryFourthFrameAtTheSamePace) {
     const auto walkBoth = [&](int frames) {
         std::pair<Seen, Seen> seen;
         for (int i = 0; i < frames; ++i) {
-            const eng::Quat farBefore = cycle->leftLeg->localRotation, nearBefore = nearCycle->leftLeg->localRotation;
+            const eng::Quat farBefore = cycle->leftLeg->localRotation(), nearBefore = nearCycle->leftLeg->localRotation();
             for (eng::SceneObject* who : {person, near})
                 who->setPosition(who->position() + eng::Vec3(0, 0, 1.5f * static_cast<float>(kFrame)));
             step();
             for (auto [s, c, before] : {std::tuple{&seen.first, cycle, farBefore}, std::tuple{&seen.second, nearCycle, nearBefore}}) {
-                if (c->leftLeg->localRotation == before) continue;
+                if (c->leftLeg->localRotation() == before) continue;
                 ++s->moved;
                 s->strides += (c->swing() < 0) != (s->last < 0);
                 s->widest = std::max(s->widest, std::abs(c->swing()));
