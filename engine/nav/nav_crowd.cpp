@@ -110,8 +110,27 @@ std::optional<Vec3> NavCrowd::steer(int slot, const Vec3& target) {
         if (dtStatusFailed(query_->closestPointOnPoly(end, endPos, closest, nullptr))) return std::nullopt;
         dtVcopy(endPos, closest);
     }
-    if (!crowd_->requestMoveTarget(slot, end, endPos)) return std::nullopt;
+    follow(slot, end, endPos, count);
     return vec(endPos);
+}
+
+void NavCrowd::follow(int slot, unsigned int end, const float* endPos, int count) {
+    // The path is already known: the agent takes it as its corridor at once,
+    // with its corners, as the crowd would once its own search for the same
+    // path had run. Its distance along the path is known from now on, and the
+    // crowd's next update walks it.
+    dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
+    ag->corridor.setCorridor(endPos, path_.data(), count);
+    ag->boundary.reset();
+    ag->partial = false;
+    ag->targetRef = end;
+    dtVcopy(ag->targetPos, endPos);
+    ag->targetPathqRef = DT_PATHQ_INVALID;
+    ag->targetReplan = false;
+    ag->targetReplanTime = 0;
+    ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+    ag->ncorners = ag->corridor.findCorners(ag->cornerVerts, ag->cornerFlags, ag->cornerPolys,
+                                            DT_CROWDAGENT_MAX_CORNERS, query_.get(), crowd_->getFilter(0));
 }
 
 void NavCrowd::clearTarget(int slot) { crowd_->resetMoveTarget(slot); }
@@ -122,6 +141,13 @@ void NavCrowd::halt(int slot) {
     dtVset(ag->vel, 0, 0, 0);
     dtVset(ag->nvel, 0, 0, 0);
     dtVset(ag->dvel, 0, 0, 0);
+}
+
+void NavCrowd::slideTo(int slot, const Vec3& position) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
+    if (!ag || !ag->active) return;
+    if (ag->corridor.movePosition(raw(position), query_.get(), crowd_->getFilter(0)))
+        dtVcopy(ag->npos, ag->corridor.getPos());
 }
 
 Vec3 NavCrowd::position(int slot) const { return vec(crowd_->getAgent(slot)->npos); }
@@ -135,9 +161,9 @@ bool NavCrowd::wantsNoSpeed(int slot) const {
     return followsTarget || ag->desiredSpeed == 0;
 }
 
-float NavCrowd::remainingDistance(int slot, const Vec3& target) const {
+float NavCrowd::remainingDistance(int slot, const Vec3& from, const Vec3& target) const {
     const dtCrowdAgent* ag = crowd_->getAgent(slot);
-    Vec3 at = vec(ag->npos);
+    Vec3 at = from;
     if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return glm::length(target - at);
     float sum = 0;
     for (int i = 0; i < ag->ncorners; ++i) {

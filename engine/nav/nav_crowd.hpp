@@ -53,6 +53,10 @@ public:
     void clearTarget(int slot);
     /// Stops the agent dead (no braking).
     void halt(int slot);
+    /// Slides the agent over the mesh to `position` (or as near as the
+    /// surface allows), keeping its path and target: where its object was
+    /// carried between two updates.
+    void slideTo(int slot, const Vec3& position);
 
     Vec3 position(int slot) const;
     Vec3 velocity(int slot) const;
@@ -63,12 +67,15 @@ public:
     /// one it keeps the speed it wanted last). Steering round others then
     /// yields no motion either, so it need not be worked out.
     bool wantsNoSpeed(int slot) const;
-    /// Along the path's corners to `target` while the path is known, else straight.
-    float remainingDistance(int slot, const Vec3& target) const;
+    /// From `from` (the agent's position, or near it) along the path's
+    /// corners to `target` while the path is known, else straight.
+    float remainingDistance(int slot, const Vec3& from, const Vec3& target) const;
 
     void update(float dt);
 
 private:
+    void follow(int slot, unsigned int end, const float* endPos, int count);
+
     struct QueryFree { void operator()(dtNavMeshQuery* q) const; };
     struct CrowdFree { void operator()(dtCrowd* c) const; };
 

@@ -109,7 +109,7 @@ void PhysicsWorld::step(float dt) {
     // casts forget pairs in `w.pairs` disturb nothing.
     std::vector<TouchPair> before;
     before.swap(w.pairs);
-    w.pairs = w.touchingNow();
+    w.pairs = w.touchingNow(before);
     w.deliverEvents(before, w.pairs);
 }
 

@@ -57,13 +57,20 @@ public:
     void processCollision(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
                           const btDispatcherInfo&, btManifoldResult* result) override {
         if (!manifold_) return;
-        result->setPersistentManifold(manifold_);
-        manifold_->clearManifold();
         auto* box0 = static_cast<const btBoxShape*>(w0->getCollisionShape());
         auto* box1 = static_cast<const btBoxShape*>(w1->getCollisionShape());
         const btTransform& t0 = w0->getWorldTransform();
         const btTransform& t1 = w1->getWorldTransform();
-        if (!boxesOverlap(box0->getHalfExtentsWithMargin(), t0, box1->getHalfExtentsWithMargin(), t1)) return;
+        const bool overlap = boxesOverlap(box0->getHalfExtentsWithMargin(), t0, box1->getHalfExtentsWithMargin(), t1);
+        // The marker point says "overlapping" for as long as it stays; where
+        // it lies is never read, so a kept overlap leaves it as it is.
+        if (manifold_->getNumContacts() > 0) {
+            if (overlap) return;
+            manifold_->clearManifold();
+            return;
+        }
+        if (!overlap) return;
+        result->setPersistentManifold(manifold_);
         // One marker point between the centres: the event step only counts points.
         btVector3 normal = t0.getOrigin() - t1.getOrigin();
         normal = normal.length2() > 1e-12f ? normal.normalized() : btVector3(0, 1, 0);

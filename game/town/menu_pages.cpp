@@ -108,7 +108,8 @@ void comfortButtons(eng::Scene& scene, eng::SceneObject& page, int row, const ch
 /// The key page over the settings: a button per desktop action in two
 /// columns, the refusal line under them, a reset and the way back.
 KeyBindingSettings* buildKeyPage(eng::Scene& scene, eng::SceneObject& settings) {
-    eng::SceneObject* p = pages::page(scene, settings, "PageTombol", false, {240, 70, 800, 590});
+    eng::SceneObject* p = pages::page(scene, settings, "PageTombol", false, {240, 70, 800, 590},
+                                       pages::kPageOverPageColour);
     p->add<eng::ModalPage>();
     auto* keys = scene.create("KeyBindingSettings")->add<KeyBindingSettings>();
     keys->page = p;
@@ -139,7 +140,8 @@ void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
     // The settings' own button that opens it, made before the pages over the
     // settings so that their veil covers it.
     pages::button(scene, settings, {"TombolKenyamanan", "Suara & Kontrol", {505, 590, 270, 50}, {{comfort, "buka"}}});
-    eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 40, 700, 640});
+    eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 40, 700, 640},
+                                       pages::kPageOverPageColour);
     p->add<eng::ModalPage>();
     comfort->page = p;
     pages::label(scene, *p, "JudulKenyamanan", "<b>Suara & Kontrol</b>", {320, 52, 400, 40}, 28);

@@ -128,6 +128,29 @@ TEST_F(NavTest, FacesItsMotionAndWritesItsObjectsTransform) {
     EXPECT_GT(a->object()->forward().x, 0.95f) << "turned towards +x";
 }
 
+TEST_F(NavTest, MovesSmoothlyEveryStepBetweenTheCrowdsPlans) {
+    // The crowd plans a few steps at once; the walker's object (and so its
+    // body and volumes) still goes on every step, and its distance left
+    // shrinks with it.
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(-10, 0);
+    ASSERT_TRUE(a->setDestination({10, kGround, 0}));
+    EXPECT_NEAR(a->remainingDistance(), 20.0f, 0.5f) << "the path is known at once";
+    runSeconds(1);   // up to speed
+    Vec3 last = a->object()->position();
+    float lastLeft = a->remainingDistance();
+    const float perStep = a->speed * static_cast<float>(kFrame);
+    for (int i = 0; i < 12; ++i) {
+        step();
+        const Vec3 now = a->object()->position();
+        EXPECT_NEAR(now.x - last.x, perStep, 0.25f * perStep) << "step " << i;
+        EXPECT_NEAR(a->remainingDistance(), lastLeft - (now.x - last.x), 0.02f) << "step " << i;
+        last = now;
+        lastLeft = a->remainingDistance();
+    }
+}
+
 TEST_F(NavTest, ADestinationOffTheMeshGoesToTheNearestReachablePoint) {
     ground(0, 0, 20, 20);                // x, z in -10..10
     ground(30, 0, 6, 6);                 // an island no path reaches

@@ -201,4 +201,23 @@ TEST_F(MenuTownTest, NoButtonOfAPageLiesOnAButtonOfWhatItCovers) {
     }
 }
 
+TEST_F(MenuTownTest, APageOpenedOverAnotherPageHidesItWhole) {
+    // The keys and comfort pages open over the settings page: a backing that
+    // lets light through would show the settings' labels faintly behind them.
+    std::vector<eng::ModalPage*> modals;
+    for (const auto& root : scene().roots()) root->getAllInChildren(modals, true);
+    int stacked = 0;
+    for (eng::ModalPage* modal : modals) {
+        const eng::SceneObject& page = *modal->object();
+        const eng::Image* backing = page.get<eng::Image>();
+        bool overAPage = false;
+        for (const eng::SceneObject* up = page.parent(); up; up = up->parent())
+            overAPage = overAPage || (up->get<eng::ModalPage>() && up->get<eng::Image>());
+        if (!backing || !overAPage) continue;
+        ++stacked;
+        EXPECT_FLOAT_EQ(backing->color.a, 1) << page.name << " lets the page under it show through";
+    }
+    EXPECT_GE(stacked, 2) << "the keys and comfort pages over the settings";
+}
+
 } // namespace
