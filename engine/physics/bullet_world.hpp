@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/behaviour.hpp"
+#include "engine/component_pool.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -55,7 +56,7 @@ struct ChildShape {
 };
 
 /// One box collider or character capsule known to the world.
-struct ColliderRecord {
+struct ColliderRecord : InRecordPool {
     Collider* collider = nullptr;
     BoxCollider* box = nullptr;               ///< set for box colliders
     CharacterController* character = nullptr; ///< set for the capsule
@@ -93,7 +94,7 @@ struct AppliedSettings {
 };
 
 /// A rigid body or a character controller: the thing colliders move with.
-struct BodyRecord {
+struct BodyRecord : InRecordPool {
     RigidBody* rigid = nullptr;
     CharacterController* character = nullptr;
     ColliderRecord* capsule = nullptr;   ///< the character's own collider
