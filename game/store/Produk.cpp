@@ -33,7 +33,7 @@ std::optional<float> salePrice(std::string_view id) {
 
 void Produk::onCreate() { enlist(this); }
 
-void Produk::onFrame() { showLookOnChange(shownLook_, world(), rakOBJ, name, idNumber); }
+void Produk::onFrame() { showLookOnChange(shownLook_, *this, rakOBJ, name, idNumber); }
 
 void Produk::onContactBegin(eng::SceneObject& other) { retagOnShelfContact(*object(), other, true); }
 
