@@ -123,7 +123,9 @@ TEST_F(ReplayCommandTest, RefusalsSayWhyInOneLine) {
         {"--replay " + rec().string() + " --data-dir " + (dir() / "used").string(), "is not empty"},
         {"--replay " + rec().string() + " --seed 3", "--replay plays what the recording holds: drop --seed"},
         {"--replay " + rec().string() + " --record x.rec", "choose one of --record and --replay"},
-        {"--record " + (dir() / "no" / "such" / "x.rec").string(), "cannot record to"},
+        // Its own data folder: the default one may be held by another game on this machine.
+        {"--record " + (dir() / "no" / "such" / "x.rec").string() + " --data-dir " + (dir() / "own").string(),
+         "cannot record to"},
     };
     for (const auto& c : cases) {
         const GameRun r = game("--headless " + c.args, dir());
