@@ -13,6 +13,7 @@ void SceneObject::operator delete(void* p, std::size_t size) noexcept { object_p
 
 SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
 SceneObject::~SceneObject() {
+    if (changeSlot_ != kUnlisted && scene_) scene_->changed_[changeSlot_] = nullptr;
     children_.clear();
     components_.clear();
 }
@@ -29,6 +30,7 @@ void SceneObject::refreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     if (was != now && scene_) {
         ++scene_->activationVersion_;
+        noteChanged();
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 b->shown_ = now;
@@ -39,16 +41,21 @@ void SceneObject::refreshActive(bool parentActive) {
     for (auto& ch : children_) ch->refreshActive(now);
 }
 
+void SceneObject::listChanged() {
+    changeSlot_ = static_cast<uint32_t>(scene_->changed_.size());
+    scene_->changed_.push_back(this);
+}
+
 Vec3 SceneObject::position() const {
-    return parent_ ? parent_->transformPoint(localPosition) : localPosition;
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }
 
 Quat SceneObject::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation : localRotation;
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 Vec3 SceneObject::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale : localScale;
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
 Vec3 SceneObject::transformPoint(const Vec3& local) const {
@@ -56,20 +63,20 @@ Vec3 SceneObject::transformPoint(const Vec3& local) const {
 }
 
 void SceneObject::setPosition(const Vec3& world) {
-    if (!parent_) { localPosition = world; return; }
+    if (!parent_) { setLocalPosition(world); return; }
     Vec3 rel = glm::inverse(parent_->rotation()) * (world - parent_->position());
     Vec3 s = parent_->lossyScale();
-    localPosition = Vec3(s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0, s.z != 0 ? rel.z / s.z : 0);
+    setLocalPosition(Vec3(s.x != 0 ? rel.x / s.x : 0, s.y != 0 ? rel.y / s.y : 0, s.z != 0 ? rel.z / s.z : 0));
 }
 
 void SceneObject::setRotation(const Quat& world) {
-    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    setLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world));
 }
 
 void SceneObject::rotate(const Vec3& deg, bool worldAxes) {
     Quat q = quatFromEuler(deg);
     if (worldAxes) setRotation(q * rotation());
-    else localRotation = glm::normalize(localRotation * q);
+    else setLocalRotation(glm::normalize(localRotation_ * q));
 }
 
 void SceneObject::lookAt(const Vec3& target, const Vec3& upDir) {
@@ -99,7 +106,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
         setPosition(wp);
         setRotation(wr);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
-        localScale = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+        setLocalScale(Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z));
     }
     refreshActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
 }

@@ -3,6 +3,7 @@
 // components and children. Children are owned by their parent; root objects
 // are owned by the scene, template roots by their template.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -39,9 +40,13 @@ public:
     void setActive(bool active);
 
     // --- transform ----------------------------------------------------------
-    Vec3 localPosition{0, 0, 0};
-    Quat localRotation{1, 0, 0, 0};
-    Vec3 localScale{1, 1, 1};
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    // A write lists a watched object with its scene as changed (see Scene::changedObjects).
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; noteChanged(); }
+    void setLocalRotation(const Quat& r) { localRotation_ = r; noteChanged(); }
+    void setLocalScale(const Vec3& s) { localScale_ = s; noteChanged(); }
 
     Vec3 position() const;                 ///< world position
     Quat rotation() const;                 ///< world rotation
@@ -49,8 +54,8 @@ public:
     void setRotation(const Quat& world);
     Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
     void setEulerAngles(const Vec3& deg) { setRotation(quatFromEuler(deg)); }
-    Vec3 localEulerAngles() const { return eulerFromQuat(localRotation); }
-    void setLocalEulerAngles(const Vec3& deg) { localRotation = quatFromEuler(deg); }
+    Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+    void setLocalEulerAngles(const Vec3& deg) { setLocalRotation(quatFromEuler(deg)); }
     Vec3 forward() const { return forwardOf(rotation()); }
     Vec3 right() const { return rightOf(rotation()); }
     Vec3 up() const { return upOf(rotation()); }
@@ -118,6 +123,18 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     void attach(std::unique_ptr<Component> c);
 
+    /// The physics world's note on this object: as of its full sync `stamp`,
+    /// records sit on the object or below it, and `records` names the list
+    /// of those on the object itself (or none). `watched`: the object is
+    /// listed as changed when written or shown or hidden; it stays set, as
+    /// any new record comes with a full sync, which needs no list.
+    struct PhysicsNote {
+        uint64_t stamp = 0;
+        uint32_t records = UINT32_MAX;
+        bool watched = false;
+    };
+    mutable PhysicsNote physicsNote;
+
     /// The live scene this object belongs to, or nullptr (templates, detached).
     Scene* scene() const { return scene_; }
     bool pendingDestroy() const { return pendingDestroy_; }
@@ -125,12 +142,22 @@ public:
 private:
     friend class Scene;
     void refreshActive(bool parentActive);
+    void noteChanged() {
+        if (changeSlot_ == kUnlisted && physicsNote.watched && scene_) listChanged();
+    }
+    void listChanged();
     Vec3 parentPointToWorld(const Vec3& p) const;
 
+    // Side by side, as the physics sync compares them in one go.
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
     Scene* scene_ = nullptr;
+    static constexpr uint32_t kUnlisted = UINT32_MAX;
+    uint32_t changeSlot_ = kUnlisted;   ///< place in the scene's list of changed objects
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -23,7 +23,7 @@ struct Pose {
     glm::vec3 scale{1};
 
     Pose child(const eng::SceneObject& o) const {
-        return {position + rotation * (scale * o.localPosition), rotation * o.localRotation, scale * o.localScale};
+        return {position + rotation * (scale * o.localPosition()), rotation * o.localRotation(), scale * o.localScale()};
     }
     glm::mat4 matrix() const {
         return glm::scale(glm::translate(glm::mat4(1), position) * glm::mat4_cast(rotation), scale);

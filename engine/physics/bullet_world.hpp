@@ -3,6 +3,7 @@
 // records that keep them in step with the scene. Only engine/physics includes
 // this header; the rest of the engine and the game see the components.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -71,6 +72,7 @@ struct ColliderRecord : InRecordPool {
     std::unique_ptr<btCollisionObject> object;
     Vec3 builtHalfExtents{-1, -1, -1};
     WorldPose lastPose;            ///< the object's pose when the Bullet object was last placed
+    Vec3 lastCenter{0, 0, 0};      ///< and the collider's centre then
     // The owner found by the last walk up the parents, and when it was found.
     BodyRecord* foundMover = nullptr;
     uint64_t foundAtStructure = 0, foundAtMovers = 0;
@@ -148,10 +150,48 @@ struct TouchPair {
     uint64_t key = 0;
     ColliderRecord* a = nullptr;
     ColliderRecord* b = nullptr;
+    const btCollisionObject* objects[2] = {nullptr, nullptr};   ///< the manifold's two objects
     bool trigger = false;
     static uint64_t keyOf(uint64_t first, uint64_t second) { return first << 32 | (second & 0xFFFFFFFFu); }
     bool operator<(const TouchPair& o) const { return key < o.key; }
     bool sameColliders(const TouchPair& o) const { return key == o.key; }
+};
+
+/// Bullet's pair dispatch without the call per pair that is skipped anyway:
+/// a pair of two sleeping (or static) objects is not tested, and most of
+/// the pairs of a shop full of goods are that. It also keeps what the
+/// touching pairs (contact_events.cpp) need to read only what changed: the
+/// manifolds of the pairs it tested, and marks on the objects.
+class PairDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
+    void releaseManifold(btPersistentManifold* manifold) override;
+    void clearManifold(btPersistentManifold* manifold) override;
+
+    /// A round runs from one reading of the touching pairs to the next. An
+    /// object awake in its pair tests carries the round in user index 2, an
+    /// object one of whose manifolds was released or cleared in user index 3.
+    int round = 1;
+    bool tested(const btCollisionObject* obj) const { return obj->getUserIndex2() == round; }
+    bool released(const btCollisionObject* obj) const { return obj->getUserIndex3() == round; }
+    /// The manifolds of the pairs tested in this round.
+    std::vector<btPersistentManifold*> testedManifolds;
+    /// Every manifold must be read: the pairs were tested by Bullet's own
+    /// walk, or a manifold went after the tests (it may be in the list).
+    bool readAll = false;
+    void nextRound() {
+        ++round;
+        testedManifolds.clear();
+        readAll = dispatched_ = false;
+    }
+
+private:
+    void markReleased(btPersistentManifold* manifold);
+    bool dispatched_ = false;
+    btManifoldArray found_;
 };
 
 /// Bullet's world without the motion prediction of sleeping bodies. A body
@@ -166,17 +206,64 @@ struct TouchPair {
 /// at once, or, in the sync just before a step, hands them to the step in
 /// `boundsDue`. Walkers' volumes and bodies, awake while they walk, are so
 /// updated once per move instead of twice.
+///
+/// Islands (awake_islands.cpp) are found and solved among the awake: a
+/// sleeping body whose island sleeps is passed over instead of being sorted,
+/// walked and put to sleep again every step, with Bullet's waking rules
+/// kept as they are (an island sleeps and wakes together, an awake
+/// kinematic body wakes what it touches).
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(PairDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), pairDispatcher_(*dispatcher) {}
 
     /// Moved by the sync before the step, bounds not yet updated.
     std::vector<btCollisionObject*> boundsDue;
 
     void updateAabbs() override;
+    void solveConstraints(btContactSolverInfo& info) override;
+    void applyGravity() override;
+    void synchronizeMotionStates() override;
+    void clearForces() override;
+
+    /// The non-static bodies a pass of the step looks at: those awake when
+    /// it began and those woken in it (a sleeping body's passes do nothing),
+    /// or every one outside a step or when Bullet's own island pass ran.
+    std::span<btRigidBody* const> stepBodies();
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
+    void calculateSimulationIslands() override;
+    void updateActivationState(btScalar timeStep) override;
+    void saveKinematicState(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
+
+private:
+    int findRoot(int i);
+    void buildIslands();
+    bool wakeFromTestedManifolds();
+    void settleIslands();
+    void wakeFromManifolds();
+    void solveAwakeIslands(btContactSolverInfo& info);
+    /// Wakes `other` as Bullet's contact rule does; true if a sleeping body woke.
+    bool wake(const btCollisionObject* other);
+    void listWoken(btCollisionObject* obj);
+
+    PairDispatcher& pairDispatcher_;
+    bool ownIslands_ = false;                       ///< this step's islands are ours (no joints)
+    bool islandsBuilt_ = false;                     ///< some dynamic body was awake: islands were joined
+    std::vector<btRigidBody*> islandBodies_;        ///< the dynamic bodies; a body's island tag is its place
+    std::vector<int> parent_;                       ///< union-find over islandBodies_
+    std::vector<int> root_;                         ///< each body's island: its first member
+    std::vector<uint8_t> islandFlag_;               ///< per island root
+    std::vector<btPersistentManifold*> islandManifolds_;
+    std::vector<std::pair<int, int>> sortKeys_;
+    std::vector<btCollisionObject*> batchBodies_;
+    std::vector<btPersistentManifold*> batchManifolds_;
+    std::vector<btRigidBody*> awake_;               ///< see stepBodies()
+    bool awakeListed_ = false;
 };
 
 } // namespace eng::physics
@@ -191,7 +278,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btOverlapFilterCallback> filter;   // outlives the world that points at it
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxBox;   // outlives the dispatcher that uses it
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    physics::PairDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -207,8 +294,23 @@ struct PhysicsWorld::Impl {
     // what a full sync depends on beyond that.
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
-    std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass
+    std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass (1 unless visited and changed)
+    /// The records on each object that carries any, as of the last full
+    /// sync (the objects' notes point here): collider indices, and body
+    /// indices with kBodySlot set.
+    std::vector<std::vector<uint32_t>> recordsOn;
+    static constexpr uint32_t kBodySlot = 1u << 31;
+    uint64_t noteStamp = 0;   ///< the notes the last full sync left on objects
+    /// Notes that `obj` carries records, and so do its parents below them.
+    void noteRecord(const SceneObject& obj, uint32_t slot);
+    std::vector<uint32_t> sleepFollowers;   ///< colliders whose inputs say followsSleep, in order
+    // Scratch of a pass: the records it visits, in order.
+    std::vector<uint32_t> visitColliders, visitBodies;
+    /// Bodies given pushes since the last sync (a body may appear more than once).
+    std::vector<physics::BodyRecord*> pushedBodies;
+    uint64_t syncedSettings = 0;   ///< settingWrites() as of the last sync
     bool registryChanged = true;   ///< a collider, body or character came or went
+    bool alwaysFull = false;       ///< setFullSyncs
     /// The sync under way comes right before a step, which brings the bounds
     /// of every awake object up to date itself.
     bool syncingForStep = false;
@@ -232,6 +334,11 @@ struct PhysicsWorld::Impl {
     void syncAll();
     /// Only the colliders and bodies whose inputs changed since the last sync.
     void syncChanged(bool beforeStep);
+    /// The records of the objects the scene lists as changed and of their
+    /// descendants, or of everything when a setting was written somewhere.
+    void gatherVisits();
+    void gatherSubtree(const SceneObject& obj);
+    void listSleepFollowers();
     /// A trigger on a rigid body sleeps and wakes with it.
     void followBodySleep(physics::ColliderRecord& c);
     /// Makes the child lists of the bodies marked `restack` anew, in collider order.
@@ -249,6 +356,8 @@ struct PhysicsWorld::Impl {
     void addBodyToWorld(physics::BodyRecord& b);
     /// Dynamic bodies write their new pose to their objects.
     void writeBack();
+    /// After the write-back: the body's inputs and those of its own boxes take the written pose.
+    void retakeWrittenPose(const physics::BodyRecord& b);
     /// Wakes the dynamic bodies whose bounds meet this box.
     void wakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
     void wakeAround(const btCollisionObject& obj);
@@ -256,7 +365,12 @@ struct PhysicsWorld::Impl {
     void forgetPairs(const physics::ColliderRecord& c);
 
     // --- events (contact_events.cpp) ------------------------------------------
-    std::vector<physics::TouchPair> touchingNow();
+    /// The touching pairs after this step; `before` holds those after the last.
+    std::vector<physics::TouchPair> touchingNow(const std::vector<physics::TouchPair>& before);
+    /// Every touching pair read from all the contact manifolds, sorted.
+    std::vector<physics::TouchPair> readAllTouchingPairs();
+    bool checkTouching = false;
+    int64_t touchingMismatches = 0;
     void deliverEvents(const std::vector<physics::TouchPair>& before, const std::vector<physics::TouchPair>& now);
 
     physics::BodyRecord* moverFor(const SceneObject& obj) const;

@@ -63,9 +63,17 @@ public:
     /// The mask of the named layers (unknown names add nothing).
     uint32_t layerMask(const std::vector<std::string>& layerNames) const;
 
+    /// Every sync reads every collider and body anew, as after a change of
+    /// the tree (for tests: the world must come out the same either way).
+    void setFullSyncs(bool always);
+
     /// Number of steps taken and live contact / trigger pairs (for tools and tests).
     int64_t stepCount() const;
     size_t touchingPairs() const;
+    /// For tests: after each step, read every touching pair afresh as well
+    /// and count the steps where the pairs kept from the last step differ.
+    void checkTouchingPairs(bool on);
+    int64_t touchingPairMismatches() const;
 
     struct Impl;
 

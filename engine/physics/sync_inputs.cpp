@@ -6,13 +6,15 @@ namespace eng::physics {
 
 namespace {
 
-RootPose rootPoseOf(const SceneObject& obj) { return {obj.localPosition, obj.localRotation, obj.localScale}; }
+RootPose rootPoseOf(const SceneObject& obj) { return {obj.localPosition(), obj.localRotation(), obj.localScale()}; }
 
 } // namespace
 
 PoseChain::PoseChain(const SceneObject& obj) : own(rootPoseOf(obj)) {
     for (const SceneObject* p = obj.parent(); p; p = p->parent()) parents.push_back(rootPoseOf(*p));
 }
+
+void PoseChain::retakeOwn(const SceneObject& obj) { own = rootPoseOf(obj); }
 
 bool PoseChain::parentsHold(const SceneObject& obj) const {
     const SceneObject* p = obj.parent();

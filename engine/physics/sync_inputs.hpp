@@ -6,6 +6,7 @@
 // resting goods costs little between physics steps.
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "engine/physics/box_collider.hpp"
@@ -24,7 +25,7 @@ struct RootPose {
 
 // Bit for bit: the same bits give the same results downstream, whatever the values.
 template <class T>
-bool sameBits(const T& a, const T& b) {
+bool sameBits(const T& a, const std::type_identity_t<T>& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
@@ -35,12 +36,12 @@ static_assert(offsetof(RootPose, rotation) == sizeof(Vec3) && offsetof(RootPose,
 /// three fields lie side by side as in RootPose (the compiler knows it and
 /// drops the other way), so the scan compares them in one go.
 inline bool samePoseAs(const RootPose& a, const SceneObject& obj) {
-    const auto* at = reinterpret_cast<const char*>(&obj.localPosition);
-    const bool packed = reinterpret_cast<const char*>(&obj.localRotation) == at + sizeof(Vec3) &&
-                        reinterpret_cast<const char*>(&obj.localScale) == at + sizeof(Vec3) + sizeof(Quat);
+    const auto* at = reinterpret_cast<const char*>(&obj.localPosition());
+    const bool packed = reinterpret_cast<const char*>(&obj.localRotation()) == at + sizeof(Vec3) &&
+                        reinterpret_cast<const char*>(&obj.localScale()) == at + sizeof(Vec3) + sizeof(Quat);
     if (packed) return std::memcmp(&a, at, sizeof(RootPose)) == 0;
-    return sameBits(a.position, obj.localPosition) && sameBits(a.rotation, obj.localRotation) &&
-           sameBits(a.scale, obj.localScale);
+    return sameBits(a.position, obj.localPosition()) && sameBits(a.rotation, obj.localRotation()) &&
+           sameBits(a.scale, obj.localScale());
 }
 
 /// An object's local transform and those of its parents up to the root: all
@@ -55,6 +56,8 @@ struct PoseChain {
     /// parent links themselves are watched by the scene's structure version,
     /// so a root object stays one until the next full sync).
     bool holds(const SceneObject& obj) const { return samePoseAs(own, obj) && (parents.empty() || parentsHold(obj)); }
+    /// Takes on the object's own local transform again (its parents' stay).
+    void retakeOwn(const SceneObject& obj);
 
 private:
     bool parentsHold(const SceneObject& obj) const;

@@ -59,12 +59,12 @@ WorldChecksum worldChecksum(Scene& scene) {
         objects.text(o.tag);
         objects.value(o.layer);
         objects.value(o.activeSelf());
-        objects.vec(o.localPosition);
-        objects.value(o.localRotation.w);
-        objects.value(o.localRotation.x);
-        objects.value(o.localRotation.y);
-        objects.value(o.localRotation.z);
-        objects.vec(o.localScale);
+        objects.vec(o.localPosition());
+        objects.value(o.localRotation().w);
+        objects.value(o.localRotation().x);
+        objects.value(o.localRotation().y);
+        objects.value(o.localRotation().z);
+        objects.vec(o.localScale());
         if (const auto* label = o.get<TextLabel>()) objects.text(label->text);
     });
     c.objects = objects.result();

@@ -57,7 +57,7 @@ void Autoplay::standAndAim(const eng::Vec3& target, float distance, const eng::V
     if (glm::length(away) < 1e-3f) away = {1, 0, 0};
     away = glm::normalize(away);
     // Stand far enough back that the look stays inside the player's tilt limit.
-    const float eyeOverBody = camera ? camera->localPosition.y : 0.7f;
+    const float eyeOverBody = camera ? camera->localPosition().y : 0.7f;
     const float drop = layout::kGroundTop + kBodyHeightAboveFloor + eyeOverBody - target.y;
     distance = std::max(distance, std::fabs(drop) / std::tan(kMaxTilt / kDeg));
     eng::Vec3 stand = target + away * distance;
@@ -95,7 +95,7 @@ bool Autoplay::freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle) const {
         const eng::Vec3 size = box->size * board->lossyScale();
         const bool alongZ = size.z >= size.x;
         const float length = alongZ ? size.z : size.x;
-        const eng::Vec3 centre = board->transformPoint(box->center + eng::Vec3(0, box->size.y / 2, 0));
+        const eng::Vec3 centre = board->transformPoint(box->center + eng::Vec3(0, box->size.get().y / 2, 0));
         const eng::Vec3 axis = alongZ ? board->rotation() * eng::Vec3(0, 0, 1) : board->rotation() * eng::Vec3(1, 0, 0);
         const eng::Vec3 side = alongZ ? board->rotation() * eng::Vec3(1, 0, 0) : board->rotation() * eng::Vec3(0, 0, 1);
         const int count = static_cast<int>(length / kSpotGap) - 1;

@@ -33,7 +33,7 @@ void PlayerController::onFirstFrame() {
     moveInputDeadZone = deadZoneSquared(screen.y, moveInputDeadZone);
     if (mode == PlayerControlMode::ThirdPerson) {
         if (cameraPole) cameraPitch = cameraPole->localEulerAngles().x;
-        if (tpCameraTransform) maxCameraDistance = tpCameraTransform->localPosition.z;
+        if (tpCameraTransform) maxCameraDistance = tpCameraTransform->localPosition().z;
     }
 }
 
@@ -90,7 +90,7 @@ void PlayerController::walk() {
         return;
     }
     if (!isMoving) {
-        if (graphics) graphics->localRotation = eng::Quat(1, 0, 0, 0);
+        if (graphics) graphics->setLocalRotation(eng::Quat(1, 0, 0, 0));
         isMoving = true;
     }
     const eng::Vec2 step = glm::normalize(moveInput) * moveSpeed * time().deltaTime();
@@ -107,7 +107,7 @@ void PlayerController::onPhysicsStep() {
             tpCameraTransform->setPosition(hit->point);
             return;
         }
-    tpCameraTransform->localPosition = {0, 0, maxCameraDistance};
+    tpCameraTransform->setLocalPosition({0, 0, maxCameraDistance});
 }
 
 void PlayerController::ResetInput() {

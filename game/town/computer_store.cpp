@@ -51,7 +51,7 @@ constexpr eng::UiRect kCataloguePage{300, 110, 680, 470};
 /// shutters that come down over its front at night.
 std::array<eng::SceneObject*, 3> buildKiosk(eng::Scene& scene) {
     eng::SceneObject* kiosk = scene.create("TokoKomputer");
-    kiosk->localPosition = kStoreFoot;
+    kiosk->setLocalPosition(kStoreFoot);
     const Vec3 s = kStoreSize;
     looks::addMeshTo(*kiosk, {nullptr, eng::Shape::Box, {0, s.y / 2, 0}, s},
                      looks::material("TembokKomputer", {0.82f, 0.88f, 0.95f, 1}, textures::plaster(), 0.4f));
@@ -75,7 +75,9 @@ std::array<eng::SceneObject*, 3> buildKiosk(eng::Scene& scene) {
                                        i % 2 ? eng::Color{1, 1, 1, 1} : eng::Color{0.15f, 0.45f, 0.85f, 1}));
     addName(*kiosk, "Toko Komputer");
     eng::SceneObject* sign = addSign(scene, *kiosk, "<b>TOKO KOMPUTER</b>\nPC Sultan", s.y + 0.6f);
-    sign->localPosition.z = front;
+    eng::Vec3 signAt = sign->localPosition();
+    signAt.z = front;
+    sign->setLocalPosition(signAt);
 
     std::array<eng::SceneObject*, 3> shutters{};
     const auto metal = looks::material("RolingDoor", {0.55f, 0.57f, 0.6f, 1});
@@ -151,14 +153,14 @@ triggerBeliToko* buildComputerStore(eng::Scene& scene, eng::SceneObject& canvas)
 
     eng::SceneObject* zone = scene.create("ZonaTokoKomputer");
     zone->layer = scene.layerByName("Ignore Raycast");
-    zone->localPosition = {kStoreFoot.x, L::kGroundTop + kZoneSize.y / 2, kStoreFoot.z - kStoreSize.z / 2 - kZoneSize.z / 2};
+    zone->setLocalPosition({kStoreFoot.x, L::kGroundTop + kZoneSize.y / 2, kStoreFoot.z - kStoreSize.z / 2 - kZoneSize.z / 2});
     auto* volume = zone->add<eng::BoxCollider>();
     volume->isTrigger = true;
     volume->size = kZoneSize;
     auto* store = zone->add<triggerBeliToko>();
 
     eng::SceneObject* delivery = scene.create("KirimanPcSultan");
-    delivery->localPosition = kDelivery;
+    delivery->setLocalPosition(kDelivery);
     delivery->setEulerAngles({0, 180, 0});   // the screen towards the street
     auto* world = scene.findFirst<SaveSystem>();
     // The catalogue comes after the front page, so that it is drawn over it and the

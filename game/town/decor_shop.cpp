@@ -86,13 +86,13 @@ void addCounter(eng::Scene& scene, eng::SceneObject* decor, const CounterRow& ro
     const std::string name = "JualDekor" + std::string(row.id);
     eng::SceneObject* stall = scene.create(name);
     stall->tag = tags::interaksi;
-    stall->localPosition = {row.x, L::kGroundTop, row.z};
+    stall->setLocalPosition({row.x, L::kGroundTop, row.z});
     looks::addMeshTo(*stall, {nullptr, eng::Shape::Box, {0, kStallSize.y / 2, 0}, kStallSize},
                      looks::material(name, {0.62f, 0.45f, 0.3f, 1}, T::wood(), 0.8f));
     looks::addPart(scene, *stall, "Taplak", {nullptr, eng::Shape::Box, {0, kStallSize.y + 0.01f, 0}, {1.0f, 0.02f, 0.6f}},
                    looks::material(name + "Taplak", {0.85f, 0.2f, 0.25f, 1}));
     eng::SceneObject* shown = addDecorLook(scene, *stall, std::stoi(row.id), name + "Contoh");
-    shown->localPosition = {0, kStallSize.y + 0.02f, 0};
+    shown->setLocalPosition({0, kStallSize.y + 0.02f, 0});
     addSolid(*stall, kStallSize, {0, kStallSize.y / 2, 0});
     const std::string title = decorName(row.id);
     addName(*stall, title, priceText(row.price));
@@ -109,7 +109,7 @@ void addCounter(eng::Scene& scene, eng::SceneObject* decor, const CounterRow& ro
 void addKiosk(eng::Scene& scene) {
     eng::SceneObject* kiosk = scene.create("TokoDekorasi");
     kiosk->tag = tags::tembok;
-    kiosk->localPosition = kShopCentre;
+    kiosk->setLocalPosition(kShopCentre);
     const Vec3 s = kShopSize;
     looks::addMeshTo(*kiosk, {nullptr, eng::Shape::Box, {0, s.y / 2, 0}, s},
                      looks::material("TembokDekorasi", {0.96f, 0.86f, 0.9f, 1}, T::plaster(), 0.4f));
@@ -126,12 +126,14 @@ void addKiosk(eng::Scene& scene) {
                    looks::material("RakEtalase", {0.55f, 0.38f, 0.22f, 1}, T::wood(), 0.8f));
     for (int id = 1; id <= 6; ++id) {
         eng::SceneObject* shown = addDecorLook(scene, *kiosk, id, "EtalaseDekor" + std::to_string(id));
-        shown->localPosition = {-2.25f + 0.9f * static_cast<float>(id - 1), 0.89f, front - 0.25f};
+        shown->setLocalPosition({-2.25f + 0.9f * static_cast<float>(id - 1), 0.89f, front - 0.25f});
         // Facing the street; the lions turned to show their profile.
         shown->setLocalEulerAngles({0, id >= 5 ? 130.0f : 180.0f, 0});
     }
     eng::SceneObject* sign = addSign(scene, *kiosk, "<b>TOKO DEKORASI</b>\nBunga & Patung", s.y + 0.6f);
-    sign->localPosition.z = front;
+    eng::Vec3 signAt = sign->localPosition();
+    signAt.z = front;
+    sign->setLocalPosition(signAt);
 }
 
 /// The shop's page: its six pieces, the garden plot's three buttons and a close button.
@@ -164,7 +166,7 @@ void addZone(eng::Scene& scene) {
     eng::SceneObject* zone = scene.create("ZonaDekorasi");
     zone->tag = tags::jualDekor;
     zone->layer = scene.layerByName("Ignore Raycast");
-    zone->localPosition = {kShopCentre.x, L::kGroundTop + kZoneSize.y / 2, kShopCentre.z - kShopSize.z / 2 - kZoneSize.z / 2};
+    zone->setLocalPosition({kShopCentre.x, L::kGroundTop + kZoneSize.y / 2, kShopCentre.z - kShopSize.z / 2 - kZoneSize.z / 2});
     auto* volume = zone->add<eng::BoxCollider>();
     volume->isTrigger = true;
     volume->size = kZoneSize;
@@ -198,7 +200,7 @@ void buildDecorations(eng::Scene& scene, eng::SceneObject& canvas) {
     auto* shop = scene.create("SystemJualanDekorasi")->add<systemJualanDekorasi>();
     shop->dekor = decor;
     eng::SceneObject* plot = scene.create("KebunDekor");
-    plot->localPosition = kGardenPlot;
+    plot->setLocalPosition(kGardenPlot);
     auto* store = plot->add<saveloadDekor>();
     store->dekorPrefab = makeGardenLampTemplate(scene);
     addShopPage(scene, canvas, *shop, *store);

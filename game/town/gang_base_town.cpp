@@ -92,7 +92,7 @@ void buildBaseBoss(eng::Scene& scene, CHAPTER1& chapter) {
     body->isKinematic = true;
     body->useGravity = false;
     figure->setParent(boss, false);
-    figure->localPosition = Vec3{0};
+    figure->setLocalPosition(Vec3{0});
     figure->setEulerAngles({0, kFacingStreet, 0});
     widenVolume(*figure);
     // The figure's own label is the boss's voice: it stays with him.
@@ -109,7 +109,7 @@ void buildBaseBoss(eng::Scene& scene, CHAPTER1& chapter) {
 story_town::Figure addPair(eng::Scene& scene, const char* name, Vec3 foot, float yaw, bool throwIn) {
     auto pair = addFigure(scene, name, foot, yaw, story_town::people::kBossLook, "Tarno smoke & Bimo Johnson", false);
     for (const auto& part : pair.root->children())
-        if (part->name == "Badan") part->localPosition = kBossBeside;
+        if (part->name == "Badan") part->setLocalPosition(kBossBeside);
     story_town::addCompanion(scene, *pair.root, kDeputyBeside, 0, story_town::people::kDeputyStanding);
     if (throwIn) widenVolume(*pair.root);
     return pair;

@@ -185,7 +185,7 @@ eng::SceneObject* makeShelfLook(eng::Scene& scene, eng::SceneObject& root, int i
     for (int b = 0; b < look.boards; ++b) {
         eng::SceneObject* board = scene.create("Papan" + std::to_string(b), child);
         board->tag = tags::rakProduk;
-        board->localPosition = {0, look.size.y * static_cast<float>(b + 1) / static_cast<float>(look.boards + 1), 0};
+        board->setLocalPosition({0, look.size.y * static_cast<float>(b + 1) / static_cast<float>(look.boards + 1), 0});
         addMesh(*board, {look.size.x, kBoardThickness, look.size.z}, look.color, name);
         auto* surface = board->add<eng::BoxCollider>();
         surface->size = {look.size.x, kBoardCollider, look.size.z};
@@ -369,7 +369,7 @@ eng::SceneObject* makeGamingPcTemplate(eng::Scene& scene) {
     for (size_t i = 0; i < parts.size(); ++i) {
         eng::SceneObject* part = addBoxLook(scene, *root, "Elemen" + std::to_string(i), parts[i]);
         part->setActive(i == 0);
-        if (i == 0) part->localPosition = {0.45f, 0, 0};
+        if (i == 0) part->setLocalPosition({0.45f, 0, 0});
         if (i > 0) part->get<eng::MeshRenderer>()->material->emission = 0.9f;   // the lighting kits glow
         pc->elemen.emplace_back(part);
     }

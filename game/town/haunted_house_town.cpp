@@ -91,7 +91,7 @@ void buildHouseBody(eng::Scene& scene) {
     const auto deadWood = material("PohonMati", {0.25f, 0.22f, 0.2f, 1}, T::wood(), 0);
     for (float side : {-1.0f, 1.0f}) {
         eng::SceneObject* tree = scene.create("PohonMati", house);
-        tree->localPosition = {side * 8.5f, 0, -4.0f};
+        tree->setLocalPosition({side * 8.5f, 0, -4.0f});
         looks::addPart(scene, *tree, "Batang", {nullptr, Shape::Cylinder, {0, 2.2f, 0}, {0.35f, 4.4f, 0.35f}}, deadWood);
         for (int b = 0; b < 3; ++b) {
             const float y = 2.6f + 0.7f * static_cast<float>(b), lean = (b % 2 ? 1.0f : -1.0f) * 45;

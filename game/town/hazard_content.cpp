@@ -114,7 +114,7 @@ eng::SceneObject* makePoliceTemplate(eng::Scene& scene) {
 
     // The detection zone: a thin box before the officer, grown while chasing.
     eng::SceneObject* zone = scene.create("DetectPolisi", officer);
-    zone->localPosition = {0, 1.0f, 0};
+    zone->setLocalPosition({0, 1.0f, 0});
     zone->layer = scene.layerByName("Ignore Raycast");
     auto* box = zone->add<eng::BoxCollider>();
     box->isTrigger = true;
@@ -209,7 +209,7 @@ void buildBroom(eng::Scene& scene, const PlayerRig& rig) {
     eng::SceneObject* broom = scene.create("Sapu", rig.body);
     broom->tag = tags::pel;
     broom->layer = scene.layerByName("Ignore Raycast");
-    broom->localPosition = {0.35f, -0.45f, 0.75f};
+    broom->setLocalPosition({0.35f, -0.45f, 0.75f});
     broom->setActive(false);
     const auto wood = looks::material("GaganSapu", {0.6f, 0.45f, 0.25f, 1});
     looks::addPart(scene, *broom, "Gagang", {nullptr, Shape::Cylinder, {0, 0.15f, 0}, {0.04f, 1.1f, 0.04f}, {-20, 0, 0}}, wood);

@@ -32,23 +32,24 @@ namaInfo* addName(eng::SceneObject& thing, const std::string& name, std::optiona
 
 eng::SceneObject* addSign(eng::Scene& scene, eng::SceneObject& stand, const std::string& text, float above) {
     eng::SceneObject* sign = scene.create("Papan" + stand.name, &stand);
-    sign->localPosition = {0, above, 0};
+    sign->setLocalPosition({0, above, 0});
     auto* label = sign->add<eng::TextLabel>();
     label->worldSpace = true;
     label->richText = true;
     label->text = text;
     label->fontSize = kSignFontSize;
     label->worldRange = kSignRange;
+    label->givesWay = true;   // rows of signs seen from aside show the nearest, not a heap
     return sign;
 }
 
 eng::SceneObject* addDeliveryMark(eng::Scene& scene, const std::string& name, eng::Vec3 ground,
                                   const std::string& text) {
     eng::SceneObject* mark = scene.create(name);
-    mark->localPosition = ground;
+    mark->setLocalPosition(ground);
     addMesh(*mark, eng::Shape::Cylinder, {3, 0.04f, 3}, {0, 0.02f, 0});
     eng::SceneObject* post = scene.create(name + "Tiang", mark);
-    post->localPosition = {1.8f, 0, 0};   // beside the pad, clear of what lands on it
+    post->setLocalPosition({1.8f, 0, 0});   // beside the pad, clear of what lands on it
     addMesh(*post, eng::Shape::Box, {0.15f, kPostHeight, 0.15f}, {0, kPostHeight / 2, 0});
     eng::SceneObject* sign = addSign(scene, *post, text, kPostHeight + 0.2f);
     sign->get<eng::TextLabel>()->worldRange = kMarkRange;

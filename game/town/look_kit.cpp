@@ -29,7 +29,7 @@ eng::MeshRenderer* addMeshTo(eng::SceneObject& object, const Part& part, std::sh
 eng::MeshRenderer* addPart(eng::Scene& scene, eng::SceneObject& parent, const std::string& name, const Part& part,
                            std::shared_ptr<eng::Material> material) {
     eng::SceneObject* child = scene.create(name, &parent);
-    child->localPosition = part.position;
+    child->setLocalPosition(part.position);
     if (part.euler != eng::Vec3(0)) child->setLocalEulerAngles(part.euler);
     Part here = part;
     here.position = eng::Vec3(0);

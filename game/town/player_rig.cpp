@@ -59,7 +59,7 @@ PlayerRig buildPlayer(eng::Scene& scene, const eng::Vec3& position, float yawDeg
 
     rig.body = scene.create("Player");
     rig.body->tag = tags::Player;
-    rig.body->localPosition = position;
+    rig.body->setLocalPosition(position);
     rig.body->setEulerAngles({0, yawDegrees, 0});
     auto* capsule = rig.body->add<eng::CharacterController>();
     capsule->height = kBodyHeight;
@@ -67,13 +67,13 @@ PlayerRig buildPlayer(eng::Scene& scene, const eng::Vec3& position, float yawDeg
 
     rig.camera = scene.create("Main Camera", rig.body);
     rig.camera->tag = tags::MainCamera;
-    rig.camera->localPosition = kEyes;
+    rig.camera->setLocalPosition(kEyes);
     auto* lens = rig.camera->add<eng::Camera>();
 
     eng::SceneObject* handAnchor = scene.create("AmbilRoot", rig.camera);
-    handAnchor->localPosition = kHandAnchor;
+    handAnchor->setLocalPosition(kHandAnchor);
     eng::SceneObject* throwPoint = scene.create("LemparRoot", rig.camera);
-    throwPoint->localPosition = kThrowPoint;
+    throwPoint->setLocalPosition(kThrowPoint);
 
     eng::SceneObject* canvas = scene.create("PlayerInterface");
     canvas->add<eng::Canvas>();

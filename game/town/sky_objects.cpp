@@ -70,7 +70,7 @@ eng::SceneObject* starDome(eng::Scene& scene) {
 eng::SceneObject* skyBall(eng::Scene& scene, eng::SceneObject& parent, const char* name, float along, float size,
                           eng::Color color) {
     eng::SceneObject* ball = scene.create(name, &parent);
-    ball->localPosition = {0, 0, along};
+    ball->setLocalPosition({0, 0, along});
     auto* mesh = ball->add<eng::MeshRenderer>();
     mesh->shape = eng::Shape::Sphere;
     mesh->size = Vec3(size);

@@ -63,7 +63,7 @@ WheelStand buildStand(eng::Scene& scene, const std::string& name, Vec3 foot, flo
                    looks::material("Penunjuk" + name, {0.9f, 0.1f, 0.1f, 1}));
 
     eng::SceneObject* wheel = scene.create(name, stand);
-    wheel->localPosition = {0, hubHeight, 0};
+    wheel->setLocalPosition({0, hubHeight, 0});
     auto* body = wheel->add<eng::BoxCollider>();
     body->size = {diameter, diameter, 0.15f};
     looks::addMeshTo(*wheel, {looks::wheelSlab(), Shape::Box, {0, 0, 0}, {diameter, diameter, 0.12f}},

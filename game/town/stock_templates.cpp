@@ -134,7 +134,7 @@ void addCounterMount(eng::Scene& scene, eng::SceneObject& counter, const std::st
 eng::SceneObject* makeCounter(eng::Scene& scene, const std::string& name, eng::Vec3 position, eng::Color color) {
     eng::SceneObject* counter = scene.create(name);
     counter->tag = tags::interaksi;
-    counter->localPosition = position;
+    counter->setLocalPosition(position);
     addDisplayLook(scene, *counter, name, color);
     addCounterMount(scene, *counter, name, position);
     auto* volume = counter->add<eng::BoxCollider>();

@@ -59,7 +59,7 @@ Figure addFigure(eng::Scene& scene, const std::string& name, Vec3 foot, float ya
     root->setEulerAngles({0, yaw, 0});
     root->layer = scene.layerByName("Ignore Raycast");
     eng::SceneObject* body = scene.create("Badan", root);
-    body->localScale = Vec3(look.scale);
+    body->setLocalScale(Vec3(look.scale));
     addBody(scene, *body, look);
 
     auto* volume = root->add<eng::BoxCollider>();
@@ -68,7 +68,7 @@ Figure addFigure(eng::Scene& scene, const std::string& name, Vec3 foot, float ya
     volume->center = {0, kVolume.y / 2, 0};
 
     eng::SceneObject* bubble = scene.create("Chat", root);
-    bubble->localPosition = {0, (kHeight - (look.seated ? 0.33f : 0)) * look.scale + 0.45f, 0};
+    bubble->setLocalPosition({0, (kHeight - (look.seated ? 0.33f : 0)) * look.scale + 0.45f, 0});
     auto* chat = bubble->add<eng::TextLabel>();
     chat->worldSpace = true;
     chat->richText = true;
@@ -83,9 +83,9 @@ Figure addFigure(eng::Scene& scene, const std::string& name, Vec3 foot, float ya
 
 void addCompanion(eng::Scene& scene, eng::SceneObject& root, Vec3 offset, float yaw, const FigureLook& look) {
     eng::SceneObject* body = scene.create("Teman", &root);
-    body->localPosition = offset;
+    body->setLocalPosition(offset);
     body->setLocalEulerAngles({0, yaw, 0});
-    body->localScale = Vec3(look.scale);
+    body->setLocalScale(Vec3(look.scale));
     addBody(scene, *body, look);
 }
 

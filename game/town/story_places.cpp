@@ -13,7 +13,7 @@ namespace game::story_places {
 eng::SceneObject* addSolid(eng::Scene& scene, eng::SceneObject& parent, const std::string& name, eng::Vec3 centre,
                            eng::Vec3 size, std::shared_ptr<eng::Material> material, float yaw) {
     eng::SceneObject* block = scene.create(name, &parent);
-    block->localPosition = centre;
+    block->setLocalPosition(centre);
     if (yaw != 0) block->setLocalEulerAngles({0, yaw, 0});
     looks::addMeshTo(*block, {nullptr, eng::Shape::Box, {0, 0, 0}, size}, std::move(material));
     block->add<eng::BoxCollider>()->size = size;

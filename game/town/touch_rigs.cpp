@@ -55,10 +55,10 @@ void addTouchController(eng::Scene& scene, PlayerRig& rig, PlayerControlMode mod
     eng::SceneObject& body = *rig.body;
     eng::SceneObject* model = addBodyModel(scene, body);
     eng::SceneObject* pole = scene.create("CameraPole", &body);
-    pole->localPosition = kPoleAnchor;
+    pole->setLocalPosition(kPoleAnchor);
     pole->setLocalEulerAngles({kPoleTilt, 0, 0});
     eng::SceneObject* third = scene.create("TPCamera", pole);
-    third->localPosition = {0, 0, kPoleLength};
+    third->setLocalPosition({0, 0, kPoleLength});
     third->add<eng::Camera>();
     if (mode == PlayerControlMode::ThirdPerson) makeMain(*third, *rig.camera);
     else makeMain(*rig.camera, *third);
@@ -91,10 +91,10 @@ void addRigidBodyMover(eng::Scene& scene, PlayerRig& rig) {
     eng::SceneObject* model = addBodyModel(scene, body);
 
     eng::SceneObject* pivot = scene.create("CameraTarget", &body);
-    pivot->localPosition = rig.camera->localPosition;
+    pivot->setLocalPosition(rig.camera->localPosition());
     rig.camera->setParent(pivot, false);
-    rig.camera->localPosition = {0, 0, 0};
-    rig.camera->localRotation = eng::Quat(1, 0, 0, 0);
+    rig.camera->setLocalPosition({0, 0, 0});
+    rig.camera->setLocalRotation(eng::Quat(1, 0, 0, 0));
 
     // The mover is tuned for a 1/60 s step; the throw keeps its flight with it.
     scene.time().setFixedDeltaTime(PlayerMovement::kPhysicsStep);

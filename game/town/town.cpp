@@ -293,7 +293,7 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     rig.body->setActive(false);
     // A small volume at the player's feet tells whether the player stands in the shop.
     eng::SceneObject* feet = scene.create("CekLapakria", rig.body);
-    feet->localPosition = {0, -1.0f, 0};
+    feet->setLocalPosition({0, -1.0f, 0});
     auto* feetBox = feet->add<eng::BoxCollider>();
     feetBox->size = {0.4f, 0.3f, 0.4f};
     feetBox->isTrigger = true;

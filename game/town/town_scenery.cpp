@@ -71,7 +71,7 @@ void addFloorShade(eng::Scene& scene, eng::SceneObject& parent, Vec3 foot, float
 
 eng::SceneObject* root(eng::Scene& scene, const std::string& name, Vec3 position, float yaw = 0) {
     eng::SceneObject* o = scene.create(name);
-    o->localPosition = position;
+    o->setLocalPosition(position);
     if (yaw != 0) o->setLocalEulerAngles({0, yaw, 0});
     return o;
 }
@@ -149,9 +149,9 @@ void buildShopFront(eng::Scene& scene) {
     for (auto* mesh : meshes) mesh->castShadows = false;
     // What the lamps light: the room inside the walls, from the floor to the ceiling.
     auto* room = lamps->add<eng::LightVolume>();
-    lamps->localPosition = {(L::kShopMinX + L::kShopMaxX) / 2, L::kGroundTop + L::kShopWallHeight / 2 - 0.1f,
-                            (L::kShopMinZ + L::kShopMaxZ) / 2};
-    for (const auto& lamp : lamps->children()) lamp->localPosition -= lamps->localPosition;
+    lamps->setLocalPosition({(L::kShopMinX + L::kShopMaxX) / 2, L::kGroundTop + L::kShopWallHeight / 2 - 0.1f,
+                            (L::kShopMinZ + L::kShopMaxZ) / 2});
+    for (const auto& lamp : lamps->children()) lamp->setLocalPosition(lamp->localPosition() - lamps->localPosition());
     // The west and east walls' inner faces reach past the room's ends by the
     // walls' thickness; eastwards the street begins just past the room.
     room->size = {L::kShopMaxX - L::kShopMinX, L::kShopWallHeight + 0.2f, L::kShopMaxZ - L::kShopMinZ + 0.6f};
@@ -342,7 +342,7 @@ void dressMoney(eng::Scene& scene) {
         if (!pickup) break;
         if (auto* flat = pickup->get<eng::MeshRenderer>()) flat->enabled = false;
         eng::SceneObject* spinner = scene.create("KoinBerputar", pickup);
-        spinner->localPosition = {0, 0.55f, 0};
+        spinner->setLocalPosition({0, 0.55f, 0});
         spinner->add<Spin>();
         looks::addPart(scene, *spinner, "Koin", {coin, eng::Shape::Box, {0, 0, 0}, {0.5f, 0.08f, 0.5f}, {90, 0, 0}}, gold);
         looks::addPart(scene, *spinner, "KoinMuka", {nullptr, eng::Shape::Cylinder, {0, 0, 0}, {0.34f, 0.1f, 0.34f}, {90, 0, 0}}, face);

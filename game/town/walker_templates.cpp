@@ -43,7 +43,7 @@ eng::MeshRenderer* part(eng::Scene& scene, eng::SceneObject& parent, const std::
 
 eng::SceneObject* pivot(eng::Scene& scene, eng::SceneObject& parent, const char* name, eng::Vec3 at) {
     eng::SceneObject* o = scene.create(name, &parent);
-    o->localPosition = at;
+    o->setLocalPosition(at);
     return o;
 }
 
@@ -65,7 +65,7 @@ void addFigure(eng::Scene& scene, eng::SceneObject& walker, const char* name, en
         ->castShadows = false;
     eng::SceneObject* body = scene.create("Badan", &walker);
     // Children of the top-up crowd are smaller.
-    if (extra == Extra::Cap) body->localScale = eng::Vec3(0.78f);
+    if (extra == Extra::Cap) body->setLocalScale(eng::Vec3(0.78f));
     cycle->body = body;
     using eng::Shape;
     for (float side : {-1.0f, 1.0f}) {
@@ -155,7 +155,7 @@ eng::SceneObject* makePasserByTemplate(eng::Scene& scene) {
 AiSpawnSystem* placeWalkerSpawner(eng::Scene& scene, const eng::Vec3& position,
                                   const std::vector<eng::SceneObject*>& templates) {
     eng::SceneObject* spot = scene.create("AiSpawnSystem");
-    spot->localPosition = position;
+    spot->setLocalPosition(position);
     auto* spawner = spot->add<AiSpawnSystem>();
     spawner->aiPrefab.assign(templates.begin(), templates.end());
     return spawner;

@@ -46,7 +46,7 @@ void buildTree(eng::Scene& scene) {
 
     // The trunk is solid; the crown catches what is thrown in.
     eng::SceneObject* trunk = scene.create("BatangPohonOwol", tree);
-    trunk->localPosition = {0, 1.6f, 0};
+    trunk->setLocalPosition({0, 1.6f, 0});
     trunk->add<eng::BoxCollider>()->size = {0.8f, 3.2f, 0.8f};
     auto* crown = tree->add<eng::BoxCollider>();
     crown->isTrigger = true;
@@ -73,7 +73,7 @@ void buildParking(eng::Scene& scene) {
     volume->size = kParkingSize;
     // A painted bay on the ground.
     auto* paint = scene.create("GarisParkir", place);
-    paint->localPosition = {0, -kParkingSize.y / 2 + 0.01f, 0};
+    paint->setLocalPosition({0, -kParkingSize.y / 2 + 0.01f, 0});
     auto* mesh = paint->add<eng::MeshRenderer>();
     mesh->shape = Shape::Plane;
     mesh->size = {kParkingSize.x - 1.2f, 1, kParkingSize.z};
@@ -96,7 +96,7 @@ void buildScooter(eng::Scene& scene) {
     std::vector<eng::Ref<eng::SceneObject>> wheels;
     for (float z : {0.6f, -0.7f}) {
         eng::SceneObject* wheel = scene.create(z > 0 ? "RodaDepan" : "RodaBelakang", scooter);
-        wheel->localPosition = {0, 0.25f, z};
+        wheel->setLocalPosition({0, 0.25f, z});
         // A cylinder stands on y: laid on its side, its axle is the wheel's x axis.
         looks::addPart(scene, *wheel, "Ban", {nullptr, Shape::Cylinder, {0, 0, 0}, {0.5f, 0.16f, 0.5f}, {0, 0, 90}}, dark);
         looks::addPart(scene, *wheel, "Jari", {nullptr, Shape::Box, {0, 0, 0}, {0.18f, 0.46f, 0.06f}}, paint);

@@ -42,13 +42,13 @@ TEST_F(PhysicsRaycastTest, LengthDecidesWhatIsHit) {
 
 TEST_F(PhysicsRaycastTest, CollidersScaleWithTheirObjects) {
     SceneObject* crate = box("Crate", {0, 0, 5}, {1, 1, 1});
-    crate->localScale = {1, 1, 4};
+    crate->setLocalScale({1, 1, 4});
     SceneObject* lid = box("Lid", {0, 0, 0}, {1, 1, 1}, "Untagged", crate);
-    lid->localPosition = {0, 2, 0};   // 2 units above in the crate's (unscaled) y
+    lid->setLocalPosition({0, 2, 0});   // 2 units above in the crate's (unscaled) y
     EXPECT_NEAR(ray({0, 0, 0}, {0, 0, 1}, 10)->distance, 3, 0.01f);
     EXPECT_NEAR(ray({0, 2, 0}, {0, 0, 1}, 10)->distance, 3, 0.01f);
     EXPECT_EQ(ray({0, 2, 0}, {0, 0, 1}, 10)->object, lid);
-    crate->localScale = {1, 1, 2};
+    crate->setLocalScale({1, 1, 2});
     EXPECT_NEAR(ray({0, 0, 0}, {0, 0, 1}, 10)->distance, 4, 0.01f) << "a new scale is seen at once";
 }
 
@@ -76,7 +76,7 @@ TEST_F(PhysicsRaycastTest, TurnedBoxesAreHitOnTheFaceTheRayEnters) {
     cart->setPosition({0, 0, 10});
     cart->add<RigidBody>()->isKinematic = true;
     SceneObject* side = box("Side", {0, 0, 0}, {2, 2, 2}, "Untagged", cart);
-    side->localPosition = {0, 0, 0};
+    side->setLocalPosition({0, 0, 0});
     side->setEulerAngles({0, 45, 0});
     box("Post", {0, 0, 20}, {2, 2, 2});
     struct Case { Vec3 from; const char* hit; float distance; Vec3 normal; };
@@ -140,6 +140,10 @@ TEST_F(PhysicsRaycastTest, CollidersTheRayStartsInsideAreNotHit) {
     box("Shelf", {0, 0, 5}, {1, 1, 1});
     EXPECT_EQ(hitName({0, 0, 0}, {0, 0, 1}, 10), "Shelf");
     EXPECT_EQ(hitName({0, 0, -5}, {0, 0, 1}, 10), "Room") << "from outside the room it is hit";
+    auto beside = ray({0, 0, -1.5f}, {0, 0, 1}, 10);
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->object->name, "Player") << "from outside the capsule it is hit";
+    EXPECT_NEAR(beside->distance, 1, 1e-3f);
 }
 
 TEST_F(PhysicsRaycastTest, AChildColliderOfABodyReportsItsOwnObjectAndTheBody) {

@@ -27,11 +27,11 @@ struct Echo : BehaviourOf<Echo> {
     InputField* field = nullptr;
     void onFrame() override {
         auto& in = input();
-        Vec3 p = object()->localPosition;
+        Vec3 p = object()->localPosition();
         p.x += in.axis("Horizontal") * time().deltaTime();
         p.z += in.axis("Vertical") * time().deltaTime();
         p.y += in.axis("Mouse X");
-        object()->localPosition = p;
+        object()->setLocalPosition(p);
         std::string line = std::to_string(time().nowTicks()) + " w" + std::to_string(in.held(Key::W)) + " e" +
                            std::to_string(in.pressed(Key::E)) + " rel" + std::to_string(in.released(Key::W)) +
                            " mx" + std::to_string(in.axis("Mouse X")) + " my" + std::to_string(in.axis("Mouse Y")) +

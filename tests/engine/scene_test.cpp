@@ -241,9 +241,9 @@ TEST_F(SceneTest, EulerConventionAndReparentingKeepWorldPose) {
     EXPECT_NEAR(o->forward().y, -1, 1e-5) << "pitch 90 looks down";
 
     auto* p = scene().create("p");
-    p->localPosition = {10, 0, 0};
+    p->setLocalPosition({10, 0, 0});
     p->setEulerAngles({0, 90, 0});
-    o->localPosition = {1, 2, 3};
+    o->setLocalPosition({1, 2, 3});
     o->setEulerAngles({10, 20, 30});
     Vec3 before = o->position();
     Vec3 eb = o->eulerAngles();

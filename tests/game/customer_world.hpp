@@ -31,7 +31,7 @@ protected:
     eng::SceneObject* place(const std::string& name, const char* tag, eng::Vec3 at) {
         eng::SceneObject* obj = scene().create(name);
         obj->tag = tag;
-        obj->localPosition = at;
+        obj->setLocalPosition(at);
         return obj;
     }
     /// A product of an id, tagged as given ("produk" is for sale).

@@ -172,7 +172,7 @@ TEST_F(DecorSellersTest, EveryDecorationIdHasAModelOfItsOwnAndOnlyWallPiecesHold
         EXPECT_GE(parts.size(), 4u) << "a model of several parts, not a block";
         std::string sig;
         for (auto* m : parts) {
-            const eng::Vec3 at = m->object()->localPosition;
+            const eng::Vec3 at = m->object()->localPosition();
             sig += std::to_string(static_cast<int>(m->shape)) + (m->mesh ? "m" : "p") +
                    eng::plainDecimal(m->size.x) + "," + eng::plainDecimal(m->size.y) + "," + eng::plainDecimal(at.y) +
                    "," + eng::plainDecimal(m->material->color.r) + eng::plainDecimal(m->material->color.g) + ";";

@@ -21,10 +21,10 @@ struct ControllerTest : PlayerWorld {
     template <class C>
     C* body(eng::Vec3 at = {0, 1, 0}) {
         eng::SceneObject* b = scene().create("Body");
-        b->localPosition = at;
+        b->setLocalPosition(at);
         b->add<eng::CharacterController>();
         eng::SceneObject* cam = scene().create("Camera", b);
-        cam->localPosition = {0, 0.7f, 0};
+        cam->setLocalPosition({0, 0.7f, 0});
         C* c = b->add<C>();
         c->playerCamera = cam->add<eng::Camera>();
         return c;
@@ -50,7 +50,7 @@ TEST_F(ControllerTest, WithCanMoveFalseTheBodyFallsButNeitherWalksNorTurns) {
     EXPECT_LT(now.y, start.y - 1.0f) << "gravity still pulls";
     EXPECT_NEAR(horizontalDistance(now, start), 0, 1e-3f);
     EXPECT_TRUE(sameRotation(p->object()->rotation(), eng::Quat(1, 0, 0, 0)));
-    EXPECT_TRUE(sameRotation(p->playerCamera->object()->localRotation, eng::Quat(1, 0, 0, 0)));
+    EXPECT_TRUE(sameRotation(p->playerCamera->object()->localRotation(), eng::Quat(1, 0, 0, 0)));
 }
 
 TEST_F(ControllerTest, LookingUpOrDownStopsAt45DegreesAndTheBodyNeverTilts) {
@@ -63,7 +63,7 @@ TEST_F(ControllerTest, LookingUpOrDownStopsAt45DegreesAndTheBodyNeverTilts) {
             step();
         }
         const float expected = mouseY > 0 ? -45.0f : 45.0f;
-        EXPECT_TRUE(sameRotation(p->playerCamera->object()->localRotation, eng::quatFromEuler({expected, 0, 0})))
+        EXPECT_TRUE(sameRotation(p->playerCamera->object()->localRotation(), eng::quatFromEuler({expected, 0, 0})))
             << "mouse " << mouseY;
         EXPECT_NEAR(glm::dot(p->object()->up(), eng::Vec3(0, 1, 0)), 1.0f, 1e-5f);
     }
@@ -193,7 +193,7 @@ TEST_F(ControllerTest, PhoneControllerLooksWithDraggedPixels) {
     phone->LookAxis = {15, 10};   // right and up
     step();
     EXPECT_NEAR(phone->object()->eulerAngles().y, 30, 1e-3f);
-    EXPECT_TRUE(sameRotation(phone->playerCamera->object()->localRotation, eng::quatFromEuler({-20, 0, 0})));
+    EXPECT_TRUE(sameRotation(phone->playerCamera->object()->localRotation(), eng::quatFromEuler({-20, 0, 0})));
 }
 
 TEST_F(ControllerTest, DesktopControllersLockTheCursorAtTheirFirstFrameThePhoneOneDoesNot) {

@@ -64,7 +64,7 @@ TEST_F(HandKeysTest, HeldRTurnsFourDegreesPerFrameAboutTheTagsAxisInPlacementOnl
         step(5);
         release(eng::Key::R);
         if (c.take == eng::Key::Mouse0) {   // in hand mode it rides on the anchor: compare to it
-            EXPECT_TRUE(sameRotation(t->localRotation, eng::Quat(glm::inverse(hand().ambilRoot->rotation()) * before)))
+            EXPECT_TRUE(sameRotation(t->localRotation(), eng::Quat(glm::inverse(hand().ambilRoot->rotation()) * before)))
                 << c.tag;
             continue;
         }
@@ -83,11 +83,11 @@ TEST_F(HandKeysTest, TurnButtonsTurnAboutOwnAxes) {
 
 TEST_F(HandKeysTest, PlacementTurnButtonDoesNothingInHandMode) {
     eng::SceneObject* t = carry("out", eng::Key::Mouse0);
-    const eng::Quat before = t->localRotation;
+    const eng::Quat before = t->localRotation();
     hand().rotasi();
-    EXPECT_TRUE(sameRotation(t->localRotation, before));
+    EXPECT_TRUE(sameRotation(t->localRotation(), before));
     hand().rotasiObj();
-    EXPECT_TRUE(sameRotation(t->localRotation, before * eng::quatFromEuler({0, 0, 30})));
+    EXPECT_TRUE(sameRotation(t->localRotation(), before * eng::quatFromEuler({0, 0, 30})));
 }
 
 TEST_F(HandKeysTest, LeftControlZeroesTheOrientationRelativeToTheParent) {

@@ -26,7 +26,7 @@ protected:
     eng::SceneObject* solid(const std::string& name, const std::string& tag, eng::Vec3 centre, eng::Vec3 size) {
         eng::SceneObject* o = scene().create(name);
         o->tag = tag;
-        o->localPosition = centre;
+        o->setLocalPosition(centre);
         o->add<eng::BoxCollider>()->size = size;
         return o;
     }

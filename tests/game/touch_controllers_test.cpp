@@ -32,12 +32,12 @@ protected:
         body->setPosition({0, 1.05f, 0});
         auto* capsule = body->add<eng::CharacterController>();
         eye = scene().create("Eye", body);
-        eye->localPosition = {0, 0.7f, 0};
+        eye->setLocalPosition({0, 0.7f, 0});
         pole = scene().create("Pole", body);
-        pole->localPosition = {0, 0.7f, 0};
+        pole->setLocalPosition({0, 0.7f, 0});
         pole->setLocalEulerAngles({poleTilt, 0, 0});
         third = scene().create("Third", pole);
-        third->localPosition = {0, 0, -4};
+        third->setLocalPosition({0, 0, -4});
         model = scene().create("Model", body);
         return *body->addWired<PlayerController>([&](PlayerController& c) {
             c.mode = mode;
@@ -145,7 +145,7 @@ TEST_F(TouchControllerTest, ThirdPersonTakesThePolePitchAndThePoleShortensAtAWal
     step();
     EXPECT_FLOAT_EQ(c.cameraPitch, 90) << "the first look clamps the tilted pole";
     step(2);
-    EXPECT_NEAR(third->localPosition.z, -4, 1e-4) << "nothing in the way: the full pole";
+    EXPECT_NEAR(third->localPosition().z, -4, 1e-4) << "nothing in the way: the full pole";
 
     // Level the pole again and put a wall 2.5 behind the body.
     c.cameraPitch = 0;

@@ -169,17 +169,17 @@ TEST_F(WishingTreeTown, TheScooterRidesToItsParkingPlaceAndItsWheelsStop) {
     ASSERT_TRUE(scooter->targetParkir);
     ASSERT_EQ(scooter->roda.size(), 2u);
     frames(2);
-    const eng::Quat wheelBefore = scooter->roda[0]->localRotation;
+    const eng::Quat wheelBefore = scooter->roda[0]->localRotation();
     frames(1);
-    EXPECT_NE(scooter->roda[0]->localRotation, wheelBefore) << "the wheels turn while it rides";
+    EXPECT_NE(scooter->roda[0]->localRotation(), wheelBefore) << "the wheels turn while it rides";
     for (int i = 0; i < 60 * 60 && scooter->rodaBerputar; ++i) frames(1);
     EXPECT_FALSE(scooter->rodaBerputar) << "it reaches the parking place within a minute";
-    const eng::Quat stopped = scooter->roda[1]->localRotation;
+    const eng::Quat stopped = scooter->roda[1]->localRotation();
     frames(10 * 60);
     EXPECT_TRUE(scooter->ai->hasArrived());
     const eng::Vec3 at = scooter->object()->position(), park = scooter->targetParkir->position();
     EXPECT_LT(glm::distance(eng::Vec3(at.x, 0, at.z), eng::Vec3(park.x, 0, park.z)), 1.0f);
-    EXPECT_EQ(scooter->roda[1]->localRotation, stopped) << "parked wheels stay still";
+    EXPECT_EQ(scooter->roda[1]->localRotation(), stopped) << "parked wheels stay still";
 }
 
 class ScooterAlone : public testing_support::TestWorld {};

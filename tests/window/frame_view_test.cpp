@@ -17,14 +17,14 @@ protected:
     }
     eng::MeshRenderer* mesh(const std::string& name, eng::Shape shape, eng::Vec3 at, eng::SceneObject* parent = nullptr) {
         auto* o = scene().create(name, parent);
-        o->localPosition = at;
+        o->setLocalPosition(at);
         auto* m = o->add<eng::MeshRenderer>();
         m->shape = shape;
         return m;
     }
     eng::SceneObject* camera(eng::Vec3 at, eng::Vec3 euler) {
         auto* o = scene().create("Camera");
-        o->localPosition = at;
+        o->setLocalPosition(at);
         o->setEulerAngles(euler);
         o->add<eng::Camera>();
         return o;
@@ -33,8 +33,8 @@ protected:
 
 TEST_F(FrameViewTest, ShownMeshesAreBatchedByShapeWithTheirWorldPoseAndColour) {
     auto* parent = scene().create("Shelf");
-    parent->localPosition = {10, 0, 0};
-    parent->localScale = {2, 2, 2};
+    parent->setLocalPosition({10, 0, 0});
+    parent->setLocalScale({2, 2, 2});
     auto* product = mesh("Product", eng::Shape::Box, {1, 0, 0}, parent);
     product->size = {0.5f, 1, 0.5f};
     product->offset = {0, 0.5f, 0};
@@ -101,7 +101,7 @@ TEST_F(FrameViewTest, APictureIsLitByTheNearestLampsItsViewReachesAndTheLastOnes
     camera({0, 0, 0}, {0, 0, 0});
     auto lamp = [&](eng::Vec3 at, float range = 4) {
         auto* o = scene().create("Lamp");
-        o->localPosition = at;
+        o->setLocalPosition(at);
         auto* l = o->add<eng::PointLight>();
         l->range = range;
         l->color = {1, 1, 1, 1};
@@ -198,7 +198,7 @@ TEST_F(FrameViewTest, SunPostProcessingEmittersSpeechAndCanvasesAreGathered) {
     auto* volume = scene().create("Volume")->add<eng::PostProcessVolume>();
     scene().create("Sparkle")->add<eng::ParticleSystem>();
     auto* talker = scene().create("Talker");
-    talker->localPosition = {3, 2, 1};
+    talker->setLocalPosition({3, 2, 1});
     talker->add<eng::TextLabel>()->worldSpace = true;
     auto* top = scene().create("Top");
     top->add<eng::Canvas>()->order = 5;

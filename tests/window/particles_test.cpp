@@ -12,7 +12,7 @@ class ParticlesTest : public testing_support::TestWorld {
 protected:
     ParticlesTest() {
         auto* o = scene().create("Confetti");
-        o->localPosition = {2, 3, 4};
+        o->setLocalPosition({2, 3, 4});
         system = o->add<eng::ParticleSystem>();
     }
     void update(float seconds) {

@@ -48,7 +48,7 @@ protected:
 
     eng::MeshRenderer* box(eng::Vec3 at, eng::Color color) {
         auto* o = scene().create("Box");
-        o->localPosition = at;
+        o->setLocalPosition(at);
         auto* m = o->add<eng::MeshRenderer>();
         m->material->color = color;
         return m;
@@ -201,7 +201,7 @@ TEST_F(RendererTest, ALightVolumeLightsWhatLiesInsideItOnly) {
     draw();
     const int leftBefore = screenAt(-1), rightBefore = screenAt(1);
     auto* room = scene().create("Room");
-    room->localPosition = {1, 0, 5};
+    room->setLocalPosition({1, 0, 5});
     auto* light = room->add<eng::LightVolume>();
     light->size = {1.5f, 1.5f, 1.5f};
     light->intensity = 1;
@@ -218,14 +218,14 @@ TEST_F(RendererTest, ALampLightsWhatStandsNearItAndFacesIt) {
     draw();
     const int leftBefore = screenAt(-1.5f), rightBefore = screenAt(1.5f);
     auto* lamp = scene().create("Lamp");
-    lamp->localPosition = {1.5f, 0, 3.5f};   // before the right box's face, out of the left one's reach
+    lamp->setLocalPosition({1.5f, 0, 3.5f});   // before the right box's face, out of the left one's reach
     auto* light = lamp->add<eng::PointLight>();
     light->range = 2.5f;
     light->intensity = 2;
     draw();
     EXPECT_GT(screenAt(1.5f), rightBefore + 120) << "the face before the lamp is lit";
     EXPECT_NEAR(screenAt(-1.5f), leftBefore, 6) << "beyond its range nothing changes";
-    lamp->localPosition = {1.5f, 0, 6.5f};   // behind the box: its face to the camera is turned away
+    lamp->setLocalPosition({1.5f, 0, 6.5f});   // behind the box: its face to the camera is turned away
     draw();
     EXPECT_NEAR(screenAt(1.5f), rightBefore, 6);
 }
