@@ -1,6 +1,9 @@
 // Navigation cost: baking a town-sized mesh with 40 obstacles, and one
-// crowd step with 30 walkers crossing the town.
+// navigation step with 30 and 240 walkers crossing the town.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 #include "engine/nav/navigation_world.hpp"
 #include "engine/scene.hpp"
@@ -32,24 +35,31 @@ void BM_NavBakeTown(benchmark::State& state) {
 }
 BENCHMARK(BM_NavBakeTown)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Argument: walkers. One iteration is one navigation step (the crowd plans
+// a few steps at once; the steps between carry the walkers on).
 void BM_NavCrowdStep(benchmark::State& state) {
     const int walkers = static_cast<int>(state.range(0));
     eng::Scene scene;
     buildTown(scene);
     scene.navigation().bake();
-    // Walkers spread over the town, each crossing it towards the far side,
-    // so that they meet in the middle.
+    // Walkers spread over the town in a grid, each crossing it towards the
+    // far side, so that they meet in the middle.
+    const int k = static_cast<int>(std::ceil(std::sqrt(walkers / 30.0)));
+    const int cols = 6 * k, rows = 5 * k;
     std::vector<eng::NavAgent*> agents;
     for (int i = 0; i < walkers; ++i) {
         eng::SceneObject* o = scene.create("walker");
-        const float fx = static_cast<float>(i % 6) / 5, fz = static_cast<float>(i / 6) / 4;
+        const float fx = static_cast<float>(i % cols) / static_cast<float>(cols - 1);
+        const float fz = static_cast<float>(i / cols) / static_cast<float>(rows - 1);
         o->setLocalPosition({-490 + fx * 220, kGround, -610 + fz * 250});
         agents.push_back(o->add<eng::NavAgent>());
         agents.back()->setDestination({-270 - fx * 220, kGround, -360 - fz * 250});
     }
     for (int i = 0; i < 50; ++i) scene.navigation().update(0.02f);   // paths found, walking
     for (auto _ : state) scene.navigation().update(0.02f);
+    state.counters["per_walker"] = benchmark::Counter(
+        static_cast<double>(walkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_NavCrowdStep)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavCrowdStep)->Arg(30)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 } // namespace

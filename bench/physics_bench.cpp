@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene.hpp"
@@ -47,6 +48,10 @@ const Vec3 kProductSize{0.3f, 0.4f, 0.3f}, kSliderSize{0.6f, 0.6f, 0.6f}, kWalke
 const Vec3 kSurfaceSize{5, 0.1f, 1}, kFloorSize{80, 1, 80};
 const Vec3 kRayFrom{2.25f, 0.8f, 16}, kRayDirection{0, 0, -1};   // at a product on a shelf
 constexpr float kRayLength = 10;
+// The player walks the aisle between the first two rows of shelves, to and fro.
+constexpr float kPlayerRadius = 0.5f, kPlayerHeight = 2, kPlayerStep = 0.3f, kPlayerSkin = 0.02f;
+const Vec3 kPlayerStart{-22, 1 + kPlayerSkin, -16};
+Vec3 playerMove(int64_t n) { return {(n / 400) % 2 == 0 ? 0.06f : -0.06f, -0.1f, 0}; }
 
 // --- through the engine ---------------------------------------------------------
 
@@ -95,6 +100,21 @@ struct Shop {
         for (int i = 0; i < kWalkers; ++i) walkers[static_cast<size_t>(i)]->setPosition(walkerAt(i, n));
         scene.physics().step(kDt);
         ++n;
+    }
+};
+
+/// The shop with the player's capsule standing in its aisle.
+struct ShopWithPlayer : Shop {
+    eng::CharacterController* player = nullptr;
+    ShopWithPlayer() {
+        eng::SceneObject* p = scene.create("Player");
+        p->setPosition(kPlayerStart);
+        player = p->add<eng::CharacterController>();
+        player->radius = kPlayerRadius;
+        player->height = kPlayerHeight;
+        player->stepOffset = kPlayerStep;
+        player->skinWidth = kPlayerSkin;
+        scene.physics().step(kDt);
     }
 };
 
@@ -194,6 +214,55 @@ struct RawShop {
         ++n;
     }
 
+    /// The character's move done with Bullet's own queries, as the engine
+    /// once did: the push-out contact test, then sweeps up by the step,
+    /// across by the walk and down by the step, the fall and the skin.
+    struct Mover {
+        btCollisionWorld& world;
+        btCapsuleShape shape{kPlayerRadius, kPlayerHeight - 2 * kPlayerRadius};
+        btCollisionObject me;
+        btVector3 at = bt(kPlayerStart);
+        explicit Mover(btCollisionWorld& w) : world(w) {
+            me.setCollisionShape(&shape);
+            me.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+            me.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+            world.addCollisionObject(&me, 2, 3);
+        }
+        ~Mover() { world.removeCollisionObject(&me); }
+
+        struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+            Sweep(const btVector3& a, const btVector3& b, const btCollisionObject* m) : ClosestConvexResultCallback(a, b), self(m) {}
+            const btCollisionObject* self;
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+                return obj != self && !(obj->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+            }
+        };
+        btScalar sweep(const btVector3& delta) {
+            Sweep cb(at, at + delta, &me);
+            world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), at),
+                                  btTransform(btQuaternion::getIdentity(), at + delta), cb);
+            const btScalar len = delta.length();
+            const btScalar travel = cb.hasHit() ? std::max(btScalar(0), cb.m_closestHitFraction * len - kPlayerSkin) : len;
+            at += delta.normalized() * travel;
+            return travel;
+        }
+        void move(const Vec3& d) {
+            struct Touch : btCollisionWorld::ContactResultCallback {
+                btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper*, int, int,
+                                         const btCollisionObjectWrapper*, int, int) override {
+                    return 0;
+                }
+            } touch;
+            world.contactTest(&me, touch);
+            const btScalar lifted = sweep({0, kPlayerStep, 0});
+            sweep({d.x, 0, d.z});
+            sweep({0, -(lifted - d.y + 2 * kPlayerSkin), 0});
+            me.setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
+            world.updateSingleAabb(&me);
+        }
+    };
+
     bool raycast() {
         const Vec3 to = kRayFrom + glm::normalize(kRayDirection) * kRayLength;
         btCollisionWorld::ClosestRayResultCallback hit(bt(kRayFrom), bt(to));
@@ -235,5 +304,22 @@ void BM_RaycastBusyShopRawBullet(benchmark::State& state) {
     state.counters["hit"] = hits > 0;
 }
 BENCHMARK(BM_RaycastBusyShopRawBullet)->Unit(benchmark::kNanosecond);
+
+void BM_CharacterMoveBusyShop(benchmark::State& state) {
+    ShopWithPlayer shop;
+    int64_t n = 0;
+    for (auto _ : state) shop.player->move(playerMove(n++));
+    state.counters["grounded"] = shop.player->isGrounded();
+}
+BENCHMARK(BM_CharacterMoveBusyShop)->Unit(benchmark::kNanosecond);
+
+void BM_CharacterMoveBusyShopRawBullet(benchmark::State& state) {
+    RawShop shop;
+    RawShop::Mover mover(shop.world);
+    int64_t n = 0;
+    for (auto _ : state) mover.move(playerMove(n++));
+    benchmark::DoNotOptimize(mover.at);
+}
+BENCHMARK(BM_CharacterMoveBusyShopRawBullet)->Unit(benchmark::kNanosecond);
 
 } // namespace

@@ -145,6 +145,7 @@ bool PreferenceStore::set(const std::string& rawKey, Value v) {
         bytes_ += entryCost(key, v);
         values_[key] = std::move(v);
         ++version_;
+        ++changes_;
         wake = writerIdle_;
     }
     // Only an idle writer needs waking: a pacing one takes the change when its wait ends.

@@ -61,6 +61,9 @@ public:
     bool setString(const std::string& key, const std::string& v);
     bool has(const std::string& key) const { return values_.count(key) != 0; }
     const Values& all() const { return values_; }
+    /// Moves whenever a value changes (main thread only), so that a step
+    /// polling a key every frame can keep what it read while this holds.
+    uint64_t changeCount() const { return changes_; }
 
     /// Gives `key` a fixed kind: values of another kind are refused.
     void declareKind(const std::string& key, Kind kind) { declared_[key] = kind; }
@@ -100,6 +103,7 @@ private:
     Values values_;
     std::map<std::string, Kind> declared_;
     size_t bytes_ = 0;              ///< upper bound of the file size of `values_`
+    uint64_t changes_ = 1;          ///< see changeCount(); never 0, so 0 can mean "never read"
     std::string problem_;           ///< why nothing is kept, or empty
     std::unique_ptr<DataFolderLock, DataFolderLockDeleter> folderLock_;
 

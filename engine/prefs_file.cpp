@@ -164,6 +164,7 @@ void PreferenceStore::load() {
         return;
     }
     for (auto& [key, v] : values_) bytes_ += entryCost(key, v);
+    ++changes_;
     if (skipped) keepAside("some entries were bad", false);
 }
 
@@ -189,10 +190,10 @@ void PreferenceStore::keepAside(const char* why, bool move) {
     if (!kept) {
         // Whatever is in memory plays on, but the player's file is not written over.
         stopKeeping(printable(file_.string()) + " could not be kept aside (" + why + ")");
-        if (move) values_.clear();
+        if (move) { values_.clear(); ++changes_; }
         return;
     }
-    if (move) values_.clear();
+    if (move) { values_.clear(); ++changes_; }
     if (log_)
         log_("preferences: " + printable(file_.string()) + ": " + why + "; a copy is kept as " + printable(aside) +
              (move ? ", starting with fresh preferences" : ", the good entries are kept"));

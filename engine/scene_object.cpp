@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/component.hpp"
+#include "engine/component_pool.hpp"
 #include "engine/scene.hpp"
 
 namespace eng {
+
+void* SceneObject::operator new(std::size_t size) { return object_pool::allocate(size); }
+void SceneObject::operator delete(void* p, std::size_t size) noexcept { object_pool::release(p, size); }
 
 SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
 SceneObject::~SceneObject() {

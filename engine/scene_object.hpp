@@ -2,6 +2,7 @@
 // Scene objects: a name, a tag, a layer, an active flag, a transform,
 // components and children. Children are owned by their parent; root objects
 // are owned by the scene, template roots by their template.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ public:
     ~SceneObject() override;
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
+
+    // Objects share blocks of memory of their own (engine/component_pool.hpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
     std::string name;
     std::string tag = "Untagged";

@@ -51,6 +51,12 @@ public:
     bool worldSpace = false;
     /// A speech label further than this from the camera is not drawn (0: up to the far clip).
     float worldRange = 0;
+    /// A screen label whose text would overflow its rectangle is drawn
+    /// smaller, down to half its size, so that it fits (a long notification).
+    bool shrinkToFit = false;
+    /// A sign in the world rather than a character's line: left out where a
+    /// nearer sign or any character's line already stands on the screen.
+    bool givesWay = false;
 };
 
 class Image : public ComponentOf<Image>, public Widget {

@@ -7,6 +7,7 @@
 
 #include "app/window/text_layout.hpp"
 #include "app/window/ui_theme.hpp"
+#include "app/window/world_labels.hpp"
 
 namespace frontend {
 
@@ -112,6 +113,9 @@ void CanvasPainter::drawLabel(const eng::TextLabel& label, ImDrawList* list) {
     if (label.text.empty()) return;
     const auto spans = spansOf(label);
     TextBlock block{&spans, label.fontSize * place_.scale, place_.scale, label.rect.w * place_.scale};
+    if (label.shrinkToFit && label.rect.h > 0)
+        block.fontSize = fittingFontSize(fonts_, block, ImVec2(label.rect.w * place_.scale, label.rect.h * place_.scale),
+                                         block.fontSize * 0.5f);
     drawText(list, fonts_, block, place_.point(label.rect.x, label.rect.y));
 }
 
@@ -164,21 +168,30 @@ void CanvasPainter::drawInputField(eng::InputField& field) {
 }
 
 void CanvasPainter::drawSpeech(const FrameView& view, ImDrawList* list, ImVec2 screen) {
+    struct Shown {
+        std::vector<TextSpan> spans;
+        TextBlock block;
+    };
+    std::vector<Shown> shown;
+    std::vector<WorldLabelRequest> requests;
     for (const auto& s : view.speech) {
         if (s.label->text.empty()) continue;
         const float distance = glm::distance(s.position, view.camera.position);
         if (distance > view.camera.farClip || (s.label->worldRange > 0 && distance > s.label->worldRange)) continue;
         const auto at = view.camera.toScreen(s.position, {screen.x, screen.y});
         if (!at) continue;
-        const auto spans = spansOf(*s.label);
-        TextBlock block{&spans, s.label->fontSize * place_.scale, place_.scale, kSpeechWrap * place_.scale};
-        const ImVec2 size = measureText(fonts_, block);
-        const float pad = 6 * place_.scale;
-        // The bubble stands on the point, centred above it.
-        const ImVec2 topLeft(at->x - size.x * 0.5f, at->y - size.y - pad);
-        list->AddRectFilled(ImVec2(topLeft.x - pad, topLeft.y - pad), ImVec2(topLeft.x + size.x + pad, topLeft.y + size.y + pad),
-                            kPanelColor, 6 * place_.scale);
-        drawText(list, fonts_, block, topLeft, size.x, true);
+        shown.push_back({spansOf(*s.label), {}});
+        shown.back().block = {nullptr, s.label->fontSize * place_.scale, place_.scale, kSpeechWrap * place_.scale};
+        requests.push_back({ImVec2(at->x, at->y), {}, distance, s.label->givesWay});
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        shown[i].block.spans = &shown[i].spans;   // the list has stopped growing: its texts stay put
+        requests[i].size = measureText(fonts_, shown[i].block);
+    }
+    worldLabels_ = placeWorldLabels(requests, screen, 6 * place_.scale);
+    for (const PlacedWorldLabel& p : worldLabels_) {
+        list->AddRectFilled(p.boxMin, p.boxMax, kPanelColor, 6 * place_.scale);
+        drawText(list, fonts_, shown[p.request].block, p.textTopLeft, requests[p.request].size.x, true);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/window/frame_view.hpp"
 #include "app/window/ui_context.hpp"
+#include "app/window/world_labels.hpp"
 #include "engine/replay/widget_request.hpp"
 
 namespace frontend {
@@ -41,6 +42,8 @@ public:
     bool mouseOverWidget() const { return overWidget_; }
     /// Whether a modal page was shown in the last drawn frame.
     bool modalShown() const { return modal_ != nullptr; }
+    /// Where the world's labels were drawn in the last frame, in drawing order.
+    const std::vector<PlacedWorldLabel>& worldLabels() const { return worldLabels_; }
 
 private:
     void drawTree(const eng::SceneObject& o, ImDrawList* list);
@@ -57,6 +60,7 @@ private:
     const Fonts& fonts_;
     CanvasPlacement place_;
     std::vector<eng::WidgetRequest> actions_;
+    std::vector<PlacedWorldLabel> worldLabels_;
     bool overWidget_ = false;
     const eng::SceneObject* modal_ = nullptr;   ///< the shown modal page of this frame
     bool blocked_ = false;                      ///< widgets drawn now lie under it

@@ -9,6 +9,7 @@
 #include "app/window/ui_theme.hpp"
 #include "game/player/PlayerController.hpp"
 #include "game/player/PlayerMovement.hpp"
+#include "game/core/pref_keys.hpp"
 #include "game/shell/ComfortSettings.hpp"
 #include "game/shell/KeyBindingSettings.hpp"
 
@@ -47,8 +48,10 @@ void Frontend::handleEvent(const SDL_Event& e) {
         }
     }
     ui_.processEvent(e);
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         input_.setScreenSize(e.window.data1, e.window.data2);
+        keepDraggedSize(SDL_GetWindowFromID(e.window.windowID));
+    }
     InputFeed::Capture capture;
     capture.keyboard = console_.isOpen() || ImGui::GetIO().WantTextInput;
     capture.mouse = !cursorLocked() && (painter_->mouseOverWidget() || console_.hovered());
@@ -75,6 +78,16 @@ void Frontend::playSounds() {
 
 void Frontend::followWindowSettings(GameWindow& window) {
     windowMode_.follow(window.sdl(), game::WindowSettings::stored(session_.scene().prefs()));
+}
+
+void Frontend::keepDraggedSize(SDL_Window* window) {
+    const auto dragged = windowMode_.draggedSize(window, game::WindowSettings::stored(session_.scene().prefs()));
+    if (!dragged) return;
+    // Stored through the console, so that a recording keeps it as it keeps
+    // every other change the player makes to the preferences.
+    for (const auto& [key, value] : {std::pair{game::keys::lebarLayar, dragged->width},
+                                     std::pair{game::keys::tinggiLayar, dragged->height}})
+        session_.console().execute("pref set " + std::string(key) + " int " + std::to_string(value));
 }
 
 void Frontend::drawPicture(GLuint target, glm::ivec2 size, float realSeconds, std::optional<glm::ivec2> interfaceSize) {

@@ -51,6 +51,8 @@ public:
 
 private:
     explicit Frontend(game::Session& session);
+    /// Stores a windowed size set by dragging the window's edge, like a chosen one.
+    void keepDraggedSize(SDL_Window* window);
     bool cursorLocked() const;
 
     game::Session& session_;

@@ -29,6 +29,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowConfig& config, std::st
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
+    flags |= config.fullScreenFlags & SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->window_ = SDL_CreateWindow("Lapakria", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   config.width, config.height, flags);
     if (!w->window_) {

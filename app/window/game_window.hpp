@@ -1,5 +1,6 @@
 #pragma once
 // The SDL window and its OpenGL 3.3 core context.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@ namespace frontend {
 struct WindowConfig {
     int width = 1280;
     int height = 720;
+    /// SDL_WINDOW_FULLSCREEN or SDL_WINDOW_FULLSCREEN_DESKTOP: opens straight over the screen.
+    uint32_t fullScreenFlags = 0;
     bool hidden = false;   ///< screenshots and tests draw without showing a window
     bool vsync = true;     ///< off for --bench-frames
     /// Play needs a screen: SDL's invisible fallback drivers ("offscreen",

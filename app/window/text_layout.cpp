@@ -78,6 +78,16 @@ ImU32 colorOf(const TextSpan& s, float opacity) {
 
 ImVec2 measureText(const Fonts& fonts, const TextBlock& block) { return layOut(fonts, block).size; }
 
+float fittingFontSize(const Fonts& fonts, TextBlock block, ImVec2 box, float smallest) {
+    // A pixel at a time from the block's own size: labels are short, so a few steps do.
+    const float step = std::max(block.sizeScale, 0.25f);
+    for (; block.fontSize > smallest; block.fontSize = std::max(smallest, block.fontSize - step)) {
+        const ImVec2 size = measureText(fonts, block);
+        if (size.x <= box.x && size.y <= box.y) break;
+    }
+    return block.fontSize;
+}
+
 void drawText(ImDrawList* list, const Fonts& fonts, const TextBlock& block, ImVec2 pos, float width, bool centred) {
     const Layout l = layOut(fonts, block);
     std::vector<float> top(l.lineHeights.size(), pos.y);

@@ -20,6 +20,10 @@ struct TextBlock {
 
 /// The size the block takes on screen.
 ImVec2 measureText(const Fonts& fonts, const TextBlock& block);
+/// The largest font size, at most the block's own and not under `smallest`,
+/// at which the block (wrapped at its width) fits in `box`; spans with a size
+/// of their own keep it.
+float fittingFontSize(const Fonts& fonts, TextBlock block, ImVec2 box, float smallest);
 /// Draws the block with its top-left corner at `pos`; `centred` centres each line on pos.x + width / 2.
 void drawText(ImDrawList* list, const Fonts& fonts, const TextBlock& block, ImVec2 pos, float width = 0,
               bool centred = false);

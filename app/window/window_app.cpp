@@ -141,9 +141,17 @@ int play(Frontend& front, GameWindow& window, game::Session& session, const Opti
 int runWindowed(const Options& o) {
     SDL_SetMainReady();
     const auto started = std::chrono::steady_clock::now();
+    std::unique_ptr<PreparedReplay> replay;
+    if (!o.replay.empty() && !(replay = PreparedReplay::prepare(o))) return 2;
+    // The game first, so that the window opens straight in the mode and size
+    // the player keeps in its preferences: no frame at another size.
+    game::Session session(replay ? replay->sessionOptions() : sessionOptions(o));
+    const bool playing = o.screenshot.empty() && o.benchFrames == 0 && !replay;
+
     WindowConfig config;
     config.width = kPictureSize.x;
     config.height = kPictureSize.y;
+    if (playing) openAs(config, game::WindowSettings::stored(session.scene().prefs()));
     config.hidden = !o.screenshot.empty();
     config.vsync = o.benchFrames == 0;
     config.needsDisplay = o.screenshot.empty() && o.benchFrames == 0 && !o.smokeTest;
@@ -159,15 +167,12 @@ int runWindowed(const Options& o) {
     }
 
     int code = 0;
-    std::unique_ptr<PreparedReplay> replay;
-    if (!o.replay.empty() && !(replay = PreparedReplay::prepare(o))) code = 2;
-    if (code == 0) {
-        game::Session session(replay ? replay->sessionOptions() : sessionOptions(o));
+    {
         auto front = Frontend::create(*window, session, error);
         if (!front) {
             code = cannotOpen("the window opened but cannot draw", error);
         } else {
-            session.scene().app().launchBrowser = o.screenshot.empty() && o.benchFrames == 0 && !o.smokeTest && !replay;
+            session.scene().app().launchBrowser = playing && !o.smokeTest;
             int failures = 0;
             if (replay) code = watchReplay(*front, *window, session);
             else if (!runStartupScript(session, o, failures)) code = 2;

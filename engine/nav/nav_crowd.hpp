@@ -11,8 +11,13 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtCrowd;
+struct dtCrowdAgent;
 
 namespace eng {
+
+namespace nav_detail {
+struct PathFollow;
+}
 
 /// What the crowd needs to know of an agent's body and motion.
 struct CrowdAgentShape {
@@ -53,6 +58,10 @@ public:
     void clearTarget(int slot);
     /// Stops the agent dead (no braking).
     void halt(int slot);
+    /// Slides the agent over the mesh to `position` (or as near as the
+    /// surface allows), keeping its path and target: where its object was
+    /// carried between two updates.
+    void slideTo(int slot, const Vec3& position);
 
     Vec3 position(int slot) const;
     Vec3 velocity(int slot) const;
@@ -63,18 +72,23 @@ public:
     /// one it keeps the speed it wanted last). Steering round others then
     /// yields no motion either, so it need not be worked out.
     bool wantsNoSpeed(int slot) const;
-    /// Along the path's corners to `target` while the path is known, else straight.
-    float remainingDistance(int slot, const Vec3& target) const;
+    /// From `from` (the agent's position, or near it) along the path's
+    /// corners to `target` while the path is known, else straight.
+    float remainingDistance(int slot, const Vec3& from, const Vec3& target) const;
 
     void update(float dt);
 
 private:
+    void takePath(int slot, unsigned int end, const float* endPos, int count);
+    void handOver(dtCrowdAgent& agent, nav_detail::PathFollow& follow);
+
     struct QueryFree { void operator()(dtNavMeshQuery* q) const; };
     struct CrowdFree { void operator()(dtCrowd* c) const; };
 
     std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
     std::unique_ptr<dtCrowd, CrowdFree> crowd_;
     std::vector<unsigned int> path_;   // scratch for path searches (Detour polygon references)
+    std::vector<nav_detail::PathFollow> follow_;   // per slot
     int capacity_ = 0;
     bool ready_ = false;
 };

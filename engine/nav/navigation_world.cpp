@@ -18,6 +18,9 @@ constexpr float kHandMoved = 1e-3f;      // an object this far from where its ag
 constexpr float kTurnMinSpeed = 0.05f;   // slower than this an agent keeps its heading
 constexpr float kDeg = 3.14159265358979f / 180.0f;
 constexpr uint64_t kShortcutEvery = 4;   // crowd updates between two shortcut searches of an agent
+constexpr float kFacing = 0.99999f;      // cosine of the angle (0.26 degrees) within which a walker faces its motion
+constexpr float kPlanStride = 0.25f;     // the fastest walker goes at most this far in one crowd plan
+constexpr int kMaxStepsPerPlan = 3;      // physics steps one crowd plan covers at most (more lets walkers bump)
 
 } // namespace
 
@@ -64,43 +67,81 @@ void NavigationWorld::update(float dt) {
         else if (glm::length(a.object()->position() - a.walk_.written) > kHandMoved)
             place(a, a.object()->position() - Vec3(0, a.baseOffset, 0));
     }
+    // The crowd plans a few steps' walking at once; in the steps between,
+    // each walker's object goes on along its agent's velocity, so bodies
+    // and volumes still move every step. A plan covers at most a short
+    // stretch of the fastest walk: a chase is planned every step.
+    float fastest = 0;
+    for (const NavAgent* a : agents_) {
+        const NavAgent::Walk& w = a->walk_;
+        if (w.slot >= 0 && w.hasDestination && !w.arrived && !a->isStopped) fastest = std::max(fastest, a->speed);
+    }
+    pending_ += dt;
+    const int every = std::clamp(static_cast<int>(kPlanStride / (std::max(fastest, 0.1f) * dt)), 1, kMaxStepsPerPlan);
+    if (++stepsSinceUpdate_ < every) {
+        for (NavAgent* a : agents_)
+            if (a->walk_.slot >= 0) carry(*a, dt);
+        return;
+    }
+    const float span = pending_;
+    pending_ = 0;
+    stepsSinceUpdate_ = 0;
     for (NavAgent* a : agents_) {
         if (a->walk_.slot < 0) continue;
         const bool held = a->isStopped || a->speed <= 0;
         park(*a, held);
         if (a->walk_.slot < 0) continue;
         crowd_->reshape(a->walk_.slot, shapeOf(*a));
-        if (held) crowd_->halt(a->walk_.slot);
+        if (!held) continue;
+        crowd_->halt(a->walk_.slot);
+        // Held after being carried on: the agent stands where its object does.
+        const Vec3 at = a->walk_.written - Vec3(0, a->baseOffset, 0);
+        if (glm::length(at - crowd_->position(a->walk_.slot)) > kHandMoved) crowd_->slideTo(a->walk_.slot, at);
     }
-    crowd_->update(dt);
+    crowd_->update(span);
     ++updates_;
     for (NavAgent* a : agents_)
-        if (a->walk_.slot >= 0) follow(*a, dt);
+        if (a->walk_.slot >= 0) follow(*a, dt, span);
 }
 
-void NavigationWorld::follow(NavAgent& a, float dt) {
+void NavigationWorld::carry(NavAgent& a, float dt) {
+    if (a.isStopped || a.speed <= 0) return;   // held: stands where it is
+    Vec3 v = crowd_->velocity(a.walk_.slot);
+    v.y = 0;   // the height follows the mesh at the next update
+    if (v == Vec3(0)) return;
+    SceneObject& obj = *a.object();
+    obj.setPosition(a.walk_.written + v * dt);
+    a.walk_.written = obj.position();
+    turn(a, v, dt);
+}
+
+void NavigationWorld::turn(NavAgent& a, const Vec3& v, float dt) {
+    // Face the motion, turning at most the agent's angular speed.
+    const float flatSpeed = std::hypot(v.x, v.z);
+    if (flatSpeed <= kTurnMinSpeed) return;
+    SceneObject& obj = *a.object();
+    const Vec3 f = obj.forward();
+    if ((f.x * v.x + f.z * v.z) > kFacing * flatSpeed) return;   // already faces it: a walker going straight
+    const float heading = std::atan2(f.x, f.z) / kDeg;
+    float turn = std::remainder(std::atan2(v.x, v.z) / kDeg - heading, 360.0f);
+    const float maxTurn = std::max(0.0f, a.angularSpeed) * dt;
+    turn = std::clamp(turn, -maxTurn, maxTurn);
+    const float yaw = (heading + turn) * kDeg;
+    obj.setRotation(lookRotation(Vec3(std::sin(yaw), 0, std::cos(yaw))));
+}
+
+void NavigationWorld::follow(NavAgent& a, float dt, float span) {
     NavAgent::Walk& w = a.walk_;
     SceneObject& obj = *a.object();
     obj.setPosition(crowd_->position(w.slot) + Vec3(0, a.baseOffset, 0));
     w.written = obj.position();
-
-    // Face the motion, turning at most the agent's angular speed.
     const Vec3 v = crowd_->velocity(w.slot);
-    const float flatSpeed = std::hypot(v.x, v.z);
-    if (flatSpeed > kTurnMinSpeed) {
-        const Vec3 f = obj.forward();
-        const float heading = std::atan2(f.x, f.z) / kDeg;
-        float turn = std::remainder(std::atan2(v.x, v.z) / kDeg - heading, 360.0f);
-        const float maxTurn = std::max(0.0f, a.angularSpeed) * dt;
-        turn = std::clamp(turn, -maxTurn, maxTurn);
-        const float yaw = (heading + turn) * kDeg;
-        obj.setRotation(lookRotation(Vec3(std::sin(yaw), 0, std::cos(yaw))));
-    }
+    turn(a, v, dt);
 
     if (!w.hasDestination || w.arrived) return;
-    const float left = crowd_->remainingDistance(w.slot, w.target);
+    const float left = crowd_->remainingDistance(w.slot, crowd_->position(w.slot), w.target);
     const bool moving = !a.isStopped && a.speed > 0;
-    if (moving && flatSpeed < kHeldUpSpeed * a.speed) w.heldUp += dt;
+    if (moving && std::hypot(v.x, v.z) < kHeldUpSpeed * a.speed) w.heldUp += span;
     else w.heldUp = 0;
     const bool heldUp = w.heldUp >= kHeldUpSeconds;
     if (left <= std::max(a.stoppingDistance, kArriveSlack) ||
@@ -248,8 +289,10 @@ float NavigationWorld::remainingDistance(const NavAgent& a) const {
     const NavAgent::Walk& w = a.walk_;
     if (!w.hasDestination) return 0;
     if (w.slot < 0) return glm::length(w.target - (a.object()->position() - Vec3(0, a.baseOffset, 0)));
-    if (w.arrived) return glm::length(w.target - crowd_->position(w.slot));
-    return crowd_->remainingDistance(w.slot, w.target);
+    // From where the agent last put its object, which runs ahead of the crowd between updates.
+    const Vec3 at = w.written - Vec3(0, a.baseOffset, 0);
+    if (w.arrived) return glm::length(w.target - at);
+    return crowd_->remainingDistance(w.slot, at, w.target);
 }
 
 Vec3 NavigationWorld::velocity(const NavAgent& a) const {

@@ -62,7 +62,12 @@ private:
     void leave(NavAgent& agent);
     void rebuildCrowd();
     void place(NavAgent& agent, const Vec3& ground);
-    void follow(NavAgent& agent, float dt);
+    /// After a crowd update: the object goes where the agent is, facing its
+    /// motion (`dt` one step, `span` the time the update covered).
+    void follow(NavAgent& agent, float dt, float span);
+    /// A step between crowd updates: the object goes on along the agent's velocity.
+    void carry(NavAgent& agent, float dt);
+    void turn(NavAgent& agent, const Vec3& velocity, float dt);
     /// A held agent (stopped, or speed 0) keeps its destination here but not
     /// in the crowd, which would otherwise plan its corners and short cuts
     /// every step for nothing; it asks for its path again when let go.
@@ -75,6 +80,8 @@ private:
     std::unique_ptr<NavCrowd> crowd_;   // declared after the mesh: it goes first
     std::vector<NavAgent*> agents_;     // every agent in the live scene, in order of entry
     int members_ = 0;
+    float pending_ = 0;          // time stepped since the last crowd update
+    int stepsSinceUpdate_ = 0;
     uint64_t updates_ = 0;   // crowd updates so far: spreads the agents' shortcut searches over the steps
 };
 

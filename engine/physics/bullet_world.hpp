@@ -3,11 +3,13 @@
 // records that keep them in step with the scene. Only engine/physics includes
 // this header; the rest of the engine and the game see the components.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/behaviour.hpp"
+#include "engine/component_pool.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -54,7 +56,7 @@ struct ChildShape {
 };
 
 /// One box collider or character capsule known to the world.
-struct ColliderRecord {
+struct ColliderRecord : InRecordPool {
     Collider* collider = nullptr;
     BoxCollider* box = nullptr;               ///< set for box colliders
     CharacterController* character = nullptr; ///< set for the capsule
@@ -93,7 +95,7 @@ struct AppliedSettings {
 };
 
 /// A rigid body or a character controller: the thing colliders move with.
-struct BodyRecord {
+struct BodyRecord : InRecordPool {
     RigidBody* rigid = nullptr;
     CharacterController* character = nullptr;
     ColliderRecord* capsule = nullptr;   ///< the character's own collider
@@ -149,10 +151,48 @@ struct TouchPair {
     uint64_t key = 0;
     ColliderRecord* a = nullptr;
     ColliderRecord* b = nullptr;
+    const btCollisionObject* objects[2] = {nullptr, nullptr};   ///< the manifold's two objects
     bool trigger = false;
     static uint64_t keyOf(uint64_t first, uint64_t second) { return first << 32 | (second & 0xFFFFFFFFu); }
     bool operator<(const TouchPair& o) const { return key < o.key; }
     bool sameColliders(const TouchPair& o) const { return key == o.key; }
+};
+
+/// Bullet's pair dispatch without the call per pair that is skipped anyway:
+/// a pair of two sleeping (or static) objects is not tested, and most of
+/// the pairs of a shop full of goods are that. It also keeps what the
+/// touching pairs (contact_events.cpp) need to read only what changed: the
+/// manifolds of the pairs it tested, and marks on the objects.
+class PairDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
+    void releaseManifold(btPersistentManifold* manifold) override;
+    void clearManifold(btPersistentManifold* manifold) override;
+
+    /// A round runs from one reading of the touching pairs to the next. An
+    /// object awake in its pair tests carries the round in user index 2, an
+    /// object one of whose manifolds was released or cleared in user index 3.
+    int round = 1;
+    bool tested(const btCollisionObject* obj) const { return obj->getUserIndex2() == round; }
+    bool released(const btCollisionObject* obj) const { return obj->getUserIndex3() == round; }
+    /// The manifolds of the pairs tested in this round.
+    std::vector<btPersistentManifold*> testedManifolds;
+    /// Every manifold must be read: the pairs were tested by Bullet's own
+    /// walk, or a manifold went after the tests (it may be in the list).
+    bool readAll = false;
+    void nextRound() {
+        ++round;
+        testedManifolds.clear();
+        readAll = dispatched_ = false;
+    }
+
+private:
+    void markReleased(btPersistentManifold* manifold);
+    bool dispatched_ = false;
+    btManifoldArray found_;
 };
 
 /// Bullet's world without the motion prediction of sleeping bodies. A body
@@ -167,17 +207,64 @@ struct TouchPair {
 /// at once, or, in the sync just before a step, hands them to the step in
 /// `boundsDue`. Walkers' volumes and bodies, awake while they walk, are so
 /// updated once per move instead of twice.
+///
+/// Islands (awake_islands.cpp) are found and solved among the awake: a
+/// sleeping body whose island sleeps is passed over instead of being sorted,
+/// walked and put to sleep again every step, with Bullet's waking rules
+/// kept as they are (an island sleeps and wakes together, an awake
+/// kinematic body wakes what it touches).
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(PairDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), pairDispatcher_(*dispatcher) {}
 
     /// Moved by the sync before the step, bounds not yet updated.
     std::vector<btCollisionObject*> boundsDue;
 
     void updateAabbs() override;
+    void solveConstraints(btContactSolverInfo& info) override;
+    void applyGravity() override;
+    void synchronizeMotionStates() override;
+    void clearForces() override;
+
+    /// The non-static bodies a pass of the step looks at: those awake when
+    /// it began and those woken in it (a sleeping body's passes do nothing),
+    /// or every one outside a step or when Bullet's own island pass ran.
+    std::span<btRigidBody* const> stepBodies();
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
+    void calculateSimulationIslands() override;
+    void updateActivationState(btScalar timeStep) override;
+    void saveKinematicState(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
+
+private:
+    int findRoot(int i);
+    void buildIslands();
+    bool wakeFromTestedManifolds();
+    void settleIslands();
+    void wakeFromManifolds();
+    void solveAwakeIslands(btContactSolverInfo& info);
+    /// Wakes `other` as Bullet's contact rule does; true if a sleeping body woke.
+    bool wake(const btCollisionObject* other);
+    void listWoken(btCollisionObject* obj);
+
+    PairDispatcher& pairDispatcher_;
+    bool ownIslands_ = false;                       ///< this step's islands are ours (no joints)
+    bool islandsBuilt_ = false;                     ///< some dynamic body was awake: islands were joined
+    std::vector<btRigidBody*> islandBodies_;        ///< the dynamic bodies; a body's island tag is its place
+    std::vector<int> parent_;                       ///< union-find over islandBodies_
+    std::vector<int> root_;                         ///< each body's island: its first member
+    std::vector<uint8_t> islandFlag_;               ///< per island root
+    std::vector<btPersistentManifold*> islandManifolds_;
+    std::vector<std::pair<int, int>> sortKeys_;
+    std::vector<btCollisionObject*> batchBodies_;
+    std::vector<btPersistentManifold*> batchManifolds_;
+    std::vector<btRigidBody*> awake_;               ///< see stepBodies()
+    bool awakeListed_ = false;
 };
 
 } // namespace eng::physics
@@ -192,7 +279,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btOverlapFilterCallback> filter;   // outlives the world that points at it
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxBox;   // outlives the dispatcher that uses it
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    physics::PairDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -280,7 +367,12 @@ struct PhysicsWorld::Impl {
     void forgetPairs(const physics::ColliderRecord& c);
 
     // --- events (contact_events.cpp) ------------------------------------------
-    std::vector<physics::TouchPair> touchingNow();
+    /// The touching pairs after this step; `before` holds those after the last.
+    std::vector<physics::TouchPair> touchingNow(const std::vector<physics::TouchPair>& before);
+    /// Every touching pair read from all the contact manifolds, sorted.
+    std::vector<physics::TouchPair> readAllTouchingPairs();
+    bool checkTouching = false;
+    int64_t touchingMismatches = 0;
     void deliverEvents(const std::vector<physics::TouchPair>& before, const std::vector<physics::TouchPair>& now);
 
     physics::BodyRecord* moverFor(const SceneObject& obj) const;

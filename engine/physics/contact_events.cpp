@@ -113,41 +113,104 @@ void Listeners::refresh(const SceneObject& obj, uint64_t structureVersion) {
 
 } // namespace physics
 
-std::vector<TouchPair> PhysicsWorld::Impl::touchingNow() {
-    std::vector<TouchPair> out;
-    out.reserve(pairs.size() + 16);
+namespace {
+
+/// Adds the touching pairs of one contact manifold that make events.
+void readManifold(const btPersistentManifold& m, std::vector<TouchPair>& out) {
+    const int points = m.getNumContacts();
+    if (points == 0) return;
+    const btCollisionObject* o0 = m.getBody0();
+    const btCollisionObject* o1 = m.getBody1();
     auto add = [&](ColliderRecord* a, ColliderRecord* b) {
         if (!a || !b || a == b || !a->live || !b->live) return;
         const bool trigger = a->trigger || b->trigger;
         if (!reported(*a, *b, trigger)) return;
         if (a->order > b->order) std::swap(a, b);
-        out.push_back({TouchPair::keyOf(a->order, b->order), a, b, trigger});
+        out.push_back({TouchPair::keyOf(a->order, b->order), a, b, {o0, o1}, trigger});
     };
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const int points = m->getNumContacts();
-        if (points == 0) continue;
-        const btCollisionObject* o0 = m->getBody0();
-        const btCollisionObject* o1 = m->getBody1();
-        // Between two objects of one collider each, every point names the same
-        // pair: the points themselves need not be read.
-        if (singleCollider(o0) && singleCollider(o1)) {
-            add(colliderOf(o0, -1), colliderOf(o1, -1));
-            continue;
-        }
-        int last0 = INT_MIN, last1 = INT_MIN;
-        for (int j = 0; j < points; ++j) {
-            // Points of a compound carry the index of the child box they touch.
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            if (pt.m_index0 == last0 && pt.m_index1 == last1) continue;
-            last0 = pt.m_index0;
-            last1 = pt.m_index1;
-            add(colliderOf(o0, pt.m_index0), colliderOf(o1, pt.m_index1));
-        }
+    // Between two objects of one collider each, every point names the same
+    // pair: the points themselves need not be read.
+    if (singleCollider(o0) && singleCollider(o1)) {
+        add(colliderOf(o0, -1), colliderOf(o1, -1));
+        return;
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end(), [](auto& x, auto& y) { return x.sameColliders(y); }), out.end());
+    int last0 = INT_MIN, last1 = INT_MIN;
+    for (int j = 0; j < points; ++j) {
+        // Points of a compound carry the index of the child box they touch.
+        const btManifoldPoint& pt = m.getContactPoint(j);
+        if (pt.m_index0 == last0 && pt.m_index1 == last1) continue;
+        last0 = pt.m_index0;
+        last1 = pt.m_index1;
+        add(colliderOf(o0, pt.m_index0), colliderOf(o1, pt.m_index1));
+    }
+}
+
+void sortAndMerge(std::vector<TouchPair>& pairs) {
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end(), [](auto& x, auto& y) { return x.sameColliders(y); }),
+                pairs.end());
+}
+
+bool samePairs(const std::vector<TouchPair>& x, const std::vector<TouchPair>& y) {
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                      [](const TouchPair& p, const TouchPair& q) { return p.key == q.key && p.trigger == q.trigger; });
+}
+
+} // namespace
+
+std::vector<TouchPair> PhysicsWorld::Impl::readAllTouchingPairs() {
+    std::vector<TouchPair> out;
+    out.reserve(pairs.size() + 16);
+    const int count = dispatcher.getNumManifolds();
+    btPersistentManifold** all = count ? dispatcher.getInternalManifoldPointer() : nullptr;
+    for (int i = 0; i < count; ++i) readManifold(*all[i], out);
+    sortAndMerge(out);
+    return out;
+}
+
+std::vector<TouchPair> PhysicsWorld::Impl::touchingNow(const std::vector<TouchPair>& before) {
+    // Only the manifolds of pairs tested in this step can have changed (or
+    // gone): the pairs read from them are fresh, and every other pair of the
+    // last step is kept without being looked at, unless its manifold went.
+    // In a shop full of sleeping goods that leaves the few pairs near
+    // something awake.
+    if (dispatcher.readAll) {
+        dispatcher.nextRound();
+        return readAllTouchingPairs();
+    }
+    std::vector<TouchPair> fresh;
+    fresh.reserve(64);
+    for (const btPersistentManifold* tested : dispatcher.testedManifolds) readManifold(*tested, fresh);
+    sortAndMerge(fresh);
+
+    // A kept pair's manifold was not tested (neither side was awake in the
+    // tests). It is the same manifold as after the last step unless one went
+    // between its objects: then their broadphase pair holds a new algorithm
+    // or none, and a new one would have been tested.
+    const int round = dispatcher.round;
+    btOverlappingPairCache* cache = world.getPairCache();
+    auto kept = [&](const TouchPair& p) {
+        const btCollisionObject* o0 = p.objects[0];
+        const btCollisionObject* o1 = p.objects[1];
+        if (o0->getUserIndex2() == round || o1->getUserIndex2() == round) return false;   // tested: in fresh
+        if (o0->getUserIndex3() != round && o1->getUserIndex3() != round) return true;
+        auto* h0 = const_cast<btBroadphaseProxy*>(o0->getBroadphaseHandle());
+        auto* h1 = const_cast<btBroadphaseProxy*>(o1->getBroadphaseHandle());
+        const btBroadphasePair* pair = h0 && h1 ? cache->findPair(h0, h1) : nullptr;
+        return pair && pair->m_algorithm;
+    };
+    // Both lists are sorted and share no pair: merge them.
+    std::vector<TouchPair> out;
+    out.reserve(before.size() + fresh.size());
+    size_t f = 0;
+    for (const TouchPair& p : before) {
+        if (!kept(p)) continue;
+        for (; f < fresh.size() && fresh[f] < p; ++f) out.push_back(fresh[f]);
+        out.push_back(p);
+    }
+    out.insert(out.end(), fresh.begin() + static_cast<std::ptrdiff_t>(f), fresh.end());
+    dispatcher.nextRound();
+    if (checkTouching && !samePairs(out, readAllTouchingPairs())) ++touchingMismatches;
     return out;
 }
 
@@ -185,5 +248,8 @@ void PhysicsWorld::Impl::deliverEvents(const std::vector<TouchPair>& before, con
         }
     }
 }
+
+void PhysicsWorld::checkTouchingPairs(bool on) { impl_->checkTouching = on; }
+int64_t PhysicsWorld::touchingPairMismatches() const { return impl_->touchingMismatches; }
 
 } // namespace eng

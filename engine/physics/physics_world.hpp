@@ -70,6 +70,10 @@ public:
     /// Number of steps taken and live contact / trigger pairs (for tools and tests).
     int64_t stepCount() const;
     size_t touchingPairs() const;
+    /// For tests: after each step, read every touching pair afresh as well
+    /// and count the steps where the pairs kept from the last step differ.
+    void checkTouchingPairs(bool on);
+    int64_t touchingPairMismatches() const;
 
     struct Impl;
 

@@ -34,17 +34,20 @@ void applyMaterial(const eng::Ref<eng::MeshRenderer>& mesh,
     if (const auto& material = materials[static_cast<size_t>(*index)]) mesh->material = material;
 }
 
-bool LookMemo::holds(const eng::Scene& scene, std::string_view id, const void* looks, size_t count) const {
-    return structure_ != 0 && structure_ == scene.structureVersion() && activation_ == scene.activationVersion() &&
-           looks_ == looks && count_ == count && id_ == id;
-}
-
-void LookMemo::note(const eng::Scene& scene, std::string_view id, const void* looks, size_t count) {
+void LookMemo::note(const eng::Scene& scene, const std::vector<eng::Ref<eng::SceneObject>>& looks,
+                    std::string_view id) {
     id_.assign(id);
-    looks_ = looks;
-    count_ = count;
+    scene_ = &scene;
+    looks_ = looks.data();
+    count_ = looks.size();
     structure_ = scene.structureVersion();
     activation_ = scene.activationVersion();
+}
+
+void showLookAnew(LookMemo& memo, const eng::Scene& scene, const std::vector<eng::Ref<eng::SceneObject>>& looks,
+                  std::string_view id, std::optional<int> index) {
+    showLook(looks, index);
+    memo.note(scene, looks, id);
 }
 
 } // namespace game

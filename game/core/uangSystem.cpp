@@ -1,5 +1,7 @@
 #include "game/core/uangSystem.hpp"
 
+#include <bit>
+
 #include "engine/operations.hpp"
 #include "engine/scene.hpp"
 #include "engine/text.hpp"
@@ -13,8 +15,19 @@ void uangSystem::onFirstFrame() { uang = prefs().getFloat(keys::duit); }
 
 void uangSystem::onFrame() {
     // Label first, then the store: the stored value is never a frame behind.
-    if (uangtxt) uangtxt->text = eng::plainDecimal(uang);
-    prefs().setFloat(keys::duit, uang);
+    if (uangtxt) {
+        if (!hasText_ || std::bit_cast<uint32_t>(uang) != std::bit_cast<uint32_t>(shown_)) {
+            shownText_ = eng::plainDecimal(uang);
+            shown_ = uang;
+            hasText_ = true;
+        }
+        if (uangtxt->text != shownText_) uangtxt->text = shownText_;
+    }
+    eng::PreferenceStore& store = prefs();
+    if (keptAt_ == store.changeCount() && uang == kept_) return;
+    store.setFloat(keys::duit, uang);
+    kept_ = uang;
+    keptAt_ = store.changeCount();
 }
 
 bool tryPay(eng::Scene& scene, float price) {

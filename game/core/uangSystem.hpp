@@ -1,6 +1,9 @@
 #pragma once
 // The shop's money: one instance holds the balance, shows it on the money
 // label and mirrors it into the preference store every frame.
+#include <cstdint>
+#include <string>
+
 #include "engine/behaviour.hpp"
 #include "engine/ref.hpp"
 #include "engine/ui.hpp"
@@ -16,6 +19,16 @@ public:
 
     void onFirstFrame() override;
     void onFrame() override;
+
+private:
+    // The balance rarely changes from one frame to the next: its text is
+    // built again only for a new balance, and the store is written only when
+    // the balance or the store changed since the last write.
+    float shown_ = 0;
+    std::string shownText_;
+    bool hasText_ = false;
+    float kept_ = 0;
+    uint64_t keptAt_ = 0;   ///< the store's change count after the last write; 0: never
 };
 
 /// The purchase rule every seller shares: money at least the price is enough,

@@ -6,6 +6,7 @@
 
 #include "engine/operations.hpp"
 #include "engine/scene.hpp"
+#include "game/core/tags.hpp"
 
 namespace game {
 
@@ -40,8 +41,22 @@ float yawOf(const eng::Quat& q) {
     return std::atan2(f.x, f.z) * 180.0f / kPi;
 }
 
+/// x mod period for an x within three periods above 0: one subtraction of a
+/// whole number of periods there, which is exact and so what fmod gives, to
+/// the bit.
+float wrapped(float x, float period) {
+    if (x >= 0 && x < period) return x;
+    if (x >= period && x < 2 * period) return x - period;
+    if (x >= 2 * period && x < 3 * period) return x - 2 * period;
+    return std::fmod(x, period);
+}
+
+/// (a + step) mod period for a step that is mostly far smaller than the
+/// period: the subtraction is what fmod gives there, to the bit.
+float wrapAdd(float a, float step, float period) { return wrapped(a + step, period); }
+
 float towards(float from, float to, float step) {
-    float d = std::fmod(to - from + 540.0f, 360.0f) - 180.0f;
+    float d = wrapped(to - from + 540.0f, 360.0f) - 180.0f;
     d = std::clamp(d, -step, step);
     return from + d;
 }
@@ -82,6 +97,7 @@ void WalkCycle::dress() {
     uint64_t h = random().startSeed() * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(time().frameCount()) * 0xBF58476D1CE4E5B9ull;
     for (float v : {at.x, at.y, at.z}) h = (h ^ static_cast<uint64_t>(std::lround(v * 100.0f))) * 0x94D049BB133111EBull;
     const auto look = static_cast<uint32_t>(h ^ (h >> 31));
+    slot_ = static_cast<int>(look % kFarInterval);
     auto pick = [look](uint32_t salt, size_t count) { return ((look >> salt) ^ (look * 2654435761u >> 7)) % count; };
     paint(skin, kSkins[pick(0, kSkins.size())]);
     paint(hair, kHair[pick(5, kHair.size())]);
@@ -102,16 +118,45 @@ void WalkCycle::onFrame() {
     // A jump of more than a few metres is a warp, not a step.
     const float measured = glm::length(moved) > 3.0f ? 0.0f : glm::length(moved) / dt;
     speed_ += (measured - speed_) * std::min(1.0f, dt * 8.0f);
-    pose(dt);
+    unposed_ += dt;
+    if (!posesNow(p)) return;
+    pose(unposed_);
+    unposed_ = 0;
+}
+
+bool WalkCycle::posesNow(const eng::Vec3& at) {
+    // Far people take turns by the frame and a slot of their own, so that
+    // not all of them pose in the same frame. Whether one is far is decided
+    // at its turn and holds until the next.
+    if ((time().frameCount() + slot_) % kFarInterval != 0) return !far_;
+    const eng::SceneObject* camera = mainCamera();
+    if (!camera) {
+        far_ = false;
+    } else {
+        const eng::Vec3 d = camera->position() - at;
+        far_ = glm::dot(d, d) > kNearDistance * kNearDistance;
+    }
+    return true;
+}
+
+eng::SceneObject* WalkCycle::mainCamera() {
+    eng::SceneObject* cam = camera_.get();
+    if (cam && cam->activeInHierarchy() && cam->tag == tags::MainCamera) return cam;
+    const eng::Scene& scene = world();
+    if (cameraStructure_ == scene.structureVersion() && cameraActivation_ == scene.activationVersion()) return nullptr;
+    cameraStructure_ = scene.structureVersion();
+    cameraActivation_ = scene.activationVersion();
+    camera_ = cam = scene.findFirstWithTag(tags::MainCamera);
+    return cam;
 }
 
 void WalkCycle::pose(float dt) {
     const float walk = std::clamp(speed_ / fullSwingSpeed, 0.0f, 1.0f);
-    phase_ = std::fmod(phase_ + speed_ / std::max(strideLength, 0.1f) * 2 * kPi * dt, 2 * kPi);
+    phase_ = wrapAdd(phase_, speed_ / std::max(strideLength, 0.1f) * 2 * kPi * dt, 2 * kPi);
     // Below a slow shuffle the limbs settle back into the idle pose.
     const float amplitude = speed_ < 0.05f ? 0.0f : maxSwing * walk;
     swing_ = amplitude * std::sin(phase_);
-    idle_ = std::fmod(idle_ + dt, 4.0f);
+    idle_ = wrapAdd(idle_, dt, 4.0f);
     const float breath = (1 - walk) * 3.0f * std::sin(idle_ * kPi / 2);
     turnPivot(leftLeg, swing_, limbAngles_[0]);
     turnPivot(rightLeg, -swing_, limbAngles_[1]);
@@ -119,10 +164,15 @@ void WalkCycle::pose(float dt) {
     turnPivot(rightArm, swing_ * 0.8f + breath, limbAngles_[3]);
     if (body) {
         // The figure eases towards the object's heading rather than snapping.
-        const float rootYaw = yawOf(object()->rotation());
+        const eng::Quat root = object()->rotation();
+        if (root != rootTurn_) {
+            rootTurn_ = root;
+            rootYaw_ = yawOf(root);
+        }
+        const float rootYaw = rootYaw_;
         bodyYaw_ = towards(bodyYaw_, rootYaw, turnRate * dt);
         const float bob = std::abs(std::sin(phase_)) * 0.04f * walk;
-        body->setLocalPosition({0, bob, 0});
+        if (body->localPosition() != eng::Vec3(0, bob, 0)) body->setLocalPosition({0, bob, 0});
         const float turn = bodyYaw_ - rootYaw;
         if (turn != bodyTurn_) {
             bodyTurn_ = turn;

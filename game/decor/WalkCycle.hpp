@@ -5,7 +5,9 @@
 // body turns smoothly towards where the object faces. At its creation it
 // dresses the person in colours of skin, hair, shirt and trousers that follow
 // from the seed of the random source (no draw is taken: the game's own draws
-// stay as they are).
+// stay as they are). A person far from the main camera is posed every fourth
+// frame with the time of the four (the limbs carry no colliders, so nothing
+// but the look depends on them, and far away the steps cannot be told apart).
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -27,6 +29,10 @@ public:
     float fullSwingSpeed = 2.5f;  ///< metres per second
     float turnRate = 360.0f;      ///< degrees per second the body turns at most
 
+    /// Beyond this distance from the main camera the pose is kept at a lower rate.
+    static constexpr float kNearDistance = 20.0f;
+    static constexpr int kFarInterval = 4;   ///< frames between two poses of a far person
+
     void onCreate() override;
     void onFrame() override;
 
@@ -37,6 +43,10 @@ public:
 private:
     void dress();
     void pose(float dt);
+    /// Whether this frame poses the person: always near the camera (or with
+    /// no camera at all), every kFarInterval-th frame far from it.
+    bool posesNow(const eng::Vec3& at);
+    eng::SceneObject* mainCamera();
 
     eng::Vec3 lastPosition_{0};
     bool seen_ = false;
@@ -46,6 +56,17 @@ private:
     // unchanged one is not written again; NaN until the first write.
     float limbAngles_[4] = {NAN, NAN, NAN, NAN};
     float bodyTurn_ = NAN;
+    // The heading of the object as last read, so that its angle is worked
+    // out again only when the object turned.
+    eng::Quat rootTurn_{NAN, NAN, NAN, NAN};
+    float rootYaw_ = 0;
+    float unposed_ = 0;   ///< seconds since the last pose (a far person skips frames)
+    int slot_ = 0;        ///< which of the kFarInterval frames poses a far person
+    bool far_ = false;    ///< far from the camera at the last turn of the slot
+    // The main camera as last found; looked for again when it is gone, hidden
+    // or retagged, and then at most once per change of the tree or of what is shown.
+    eng::Ref<eng::SceneObject> camera_;
+    uint64_t cameraStructure_ = 0, cameraActivation_ = 0;
 };
 
 } // namespace game

@@ -67,12 +67,22 @@ void ComfortSettings::onFirstFrame() {
 }
 
 void ComfortSettings::onFrame() {
-    ComfortValues v = stored(prefs());
+    eng::PreferenceStore& store = prefs();
+    if (memo_.readAt != store.changeCount()) {
+        memo_.read = stored(store);
+        memo_.readAt = store.changeCount();
+    }
+    ComfortValues v = memo_.read;
     if (master) v.master = std::clamp(master->value, 0.0f, 1.0f);
     if (effects) v.effects = std::clamp(effects->value, 0.0f, 1.0f);
     if (music) v.music = std::clamp(music->value, 0.0f, 1.0f);
     if (fieldOfView) v.fieldOfView = std::clamp(fieldOfView->value, kMinFieldOfView, kMaxFieldOfView);
-    store(prefs(), v);
+    // Unchanged values in an unchanged store would write nothing.
+    if (!(v == memo_.kept && memo_.keptAt == store.changeCount())) {
+        this->store(store, v);
+        memo_.kept = v;
+        memo_.keptAt = store.changeCount();
+    }
     apply(v);
 }
 
@@ -81,15 +91,26 @@ void ComfortSettings::apply(const ComfortValues& v) {
     const auto look = [&](auto* controller) {
         if (controller->playerCamera) controller->playerCamera->fieldOfView = v.fieldOfView;
     };
-    for (Player* p : world().findAll<Player>(true)) {
-        look(p);
-        p->invertLook = v.invertLook;
+    const uint64_t structure = world().structureVersion();
+    if (memo_.gatheredAt != structure) {
+        const auto gather = [&](auto& into, const auto& found) { into.assign(found.begin(), found.end()); };
+        gather(memo_.players, world().findAll<Player>(true));
+        gather(memo_.players2, world().findAll<Player2>(true));
+        gather(memo_.phones, world().findAll<CharacterControl>(true));
+        memo_.gatheredAt = structure;
     }
-    for (Player2* p : world().findAll<Player2>(true)) {
-        look(p);
-        p->invertLook = v.invertLook;
-    }
-    for (CharacterControl* p : world().findAll<CharacterControl>(true)) look(p);
+    for (auto& p : memo_.players)
+        if (p) {
+            look(p.get());
+            p->invertLook = v.invertLook;
+        }
+    for (auto& p : memo_.players2)
+        if (p) {
+            look(p.get());
+            p->invertLook = v.invertLook;
+        }
+    for (auto& p : memo_.phones)
+        if (p) look(p.get());
 }
 
 void ComfortSettings::buka() {

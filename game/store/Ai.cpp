@@ -31,7 +31,7 @@ void Ai::onFirstFrame() {
 }
 
 void Ai::onFrame() {
-    buka = prefs().getFloat(keys::toko);
+    buka = toko_.get(prefs(), keys::toko);
     if (beliRokok) {
         walkToCounter();
         takeCarriedPack();
@@ -72,7 +72,7 @@ void Ai::onDestroy() {
 
 void Ai::walkToCounter() {
     if (!shopOpen()) return;
-    kasirRokok = world().findFirstWithTag(tags::locRokok);
+    kasirRokok = counterSpot();
     // Every frame, so no route the customer steps choose wins while the shop
     // is open; asked again only when the spot has moved, as a path costs.
     if (!kasirRokok || !robot) return;
@@ -82,6 +82,18 @@ void Ai::walkToCounter() {
     counterAsked = spot;
     counterOnMesh = robot->destination();
     counterHeading = true;
+}
+
+eng::SceneObject* Ai::counterSpot() {
+    const eng::Scene& scene = world();
+    eng::SceneObject* spot = spot_.get();
+    const bool holds = spotStructure_ == scene.structureVersion() && spotActivation_ == scene.activationVersion() &&
+                       (!spot || spot->tag == tags::locRokok);
+    if (holds) return spot;
+    spotStructure_ = scene.structureVersion();
+    spotActivation_ = scene.activationVersion();
+    spot_ = scene.findFirstWithTag(tags::locRokok);
+    return spot_.get();
 }
 
 void Ai::takeCarriedPack() {

@@ -11,6 +11,7 @@
 #include "engine/ref.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/sequence.hpp"
+#include "game/core/polled_pref.hpp"
 #include "game/store/walker_steps.hpp"
 
 namespace game {
@@ -48,9 +49,16 @@ private:
     // when either changed (another route step or a moved spot).
     eng::Vec3 counterAsked{}, counterOnMesh{};
     bool counterHeading = false;
+    PolledFloat toko_;
+    // The counter spot as last found, and the scene's versions then: the
+    // search is made again only when the tree or a shown state changed, or
+    // the spot lost its tag (no step tags anything "locRokok" in play).
+    eng::Ref<eng::SceneObject> spot_;
+    uint64_t spotStructure_ = 0, spotActivation_ = 0;
 
     /// While the shop is open the cigarette buyer heads for the counter spot.
     void walkToCounter();
+    eng::SceneObject* counterSpot();
     /// A pack the hand carries into the buyer's volume is handed over: the
     /// hand's colliders are off, so the volume alone would never see it.
     void takeCarriedPack();

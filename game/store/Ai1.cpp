@@ -23,7 +23,7 @@ void Ai1::onFirstFrame() {
     startSequence(firstTopUpWalk());
 }
 
-void Ai1::onFrame() { buka = prefs().getFloat(keys::toko); }
+void Ai1::onFrame() { buka = toko_.get(prefs(), keys::toko); }
 
 void Ai1::onTriggerEnter(eng::SceneObject& other) {
     if (other.tag == tags::topup) {

@@ -7,6 +7,7 @@
 #include "engine/ref.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/sequence.hpp"
+#include "game/core/polled_pref.hpp"
 #include "game/store/walker_steps.hpp"
 
 namespace game {
@@ -39,6 +40,8 @@ private:
     void chooseRoute();
     /// Finds the top-up spot and walks there; with none, a waypoint instead.
     void headForTopUp();
+
+    PolledFloat toko_;
 };
 
 } // namespace game

@@ -10,15 +10,18 @@
 #include "game/store/Produk.hpp"
 #include "game/store/Rak.hpp"
 #include "game/store/item_names.hpp"
+#include "game/store/id_steps.hpp"
 #include "game/store/rakJualBeli.hpp"
 
 namespace game {
 
 static const bool registered = eng::registerBehaviour<LabelById>("LabelById");
 
-void LabelById::onFrame() {
+void LabelById::onCreate() { IdSteps::ensureIn(world()); }
+
+void LabelById::relabel() {
     const std::string& id = idNow();
-    if (done_ && id == labelled_) return;
+    if (done_ && sameId(id, labelled_)) return;
     labelled_ = id;   // a copy first: labelling may not touch the holder's id
     label(labelled_);
     done_ = true;
@@ -26,10 +29,11 @@ void LabelById::onFrame() {
 
 const std::string& LabelById::idNow() {
     static const std::string none;
-    const uint64_t structure = world().structureVersion();
-    if (holder_.structure != structure) {
+    const eng::Scene& scene = world();
+    if (holder_.scene != &scene || holder_.structure != scene.structureVersion()) {
         holder_.id = findIdHolder();
-        holder_.structure = structure;
+        holder_.scene = &scene;
+        holder_.structure = scene.structureVersion();
     }
     return holder_.id ? *holder_.id : none;
 }

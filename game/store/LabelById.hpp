@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/behaviour.hpp"
+#include "engine/scene.hpp"
+#include "game/core/look_by_id.hpp"
 
 namespace game {
 
@@ -15,9 +17,19 @@ public:
     enum class Kind { Product, Shelf, BudgetPc, Decor };
     Kind kind = Kind::Product;   ///< which behaviour on the object holds the id
 
-    void onFrame() override;
+    void onCreate() override;
+    /// Every frame (run for all labels by IdSteps, with the scene's structure
+    /// version read once for all). Inline: every product, shelf and piece
+    /// runs it, and it mostly finds the id as it was.
+    void labelStep(uint64_t structure) {
+        if (done_ && holder_.structure == structure && holder_.scene &&
+            sameId(holder_.id ? std::string_view(*holder_.id) : std::string_view(), labelled_))
+            return;
+        relabel();
+    }
 
 private:
+    void relabel();
     /// The id as its holder has it now (empty without a holder).
     const std::string& idNow();
     const std::string* findIdHolder() const;
@@ -30,7 +42,8 @@ private:
     /// only when that changes. A copy looks for its own.
     struct Holder {
         const std::string* id = nullptr;
-        uint64_t structure = 0;   ///< 0: not looked for
+        const eng::Scene* scene = nullptr;   ///< where it was looked for; none: not yet
+        uint64_t structure = 0;
         Holder() = default;
         Holder(const Holder&) {}
         Holder& operator=(const Holder&) { *this = Holder(); return *this; }

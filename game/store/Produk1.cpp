@@ -10,7 +10,7 @@ static const bool registered = eng::registerBehaviour<Produk1>("Produk1");
 
 void Produk1::onCreate() { enlist(this); }
 
-void Produk1::onFrame() { showLookOnChange(shownLook_, world(), produk, name, idNumber); }
+void Produk1::onFrame() { showLookOnChange(shownLook_, *this, produk, name, idNumber); }
 
 void Produk1::onDestroy() { delist(this); }
 

@@ -11,7 +11,7 @@ static const bool registered = eng::registerBehaviour<Rak>("Rak");
 void Rak::onCreate() { enlist(this); }
 
 void Rak::onFrame() {
-    showLookOnChange(shownLook_, world(), rakOBJ, name, [](std::string_view id) { return idInRange(id, 0, kKinds - 1); });
+    showLookOnChange(shownLook_, *this, rakOBJ, name, [](std::string_view id) { return idInRange(id, 0, kKinds - 1); });
 }
 
 void Rak::onDestroy() { delist(this); }

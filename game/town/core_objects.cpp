@@ -23,7 +23,9 @@ constexpr eng::UiRect kMoneyBadgeRect{14, 12, 190, 48};
 constexpr eng::UiRect kCoinRect{22, 18, 36, 36};
 constexpr eng::UiRect kNotifRect{900, 96, 360, 36};
 constexpr eng::UiRect kFlashRect{0, 0, 1280, 720};
-constexpr eng::UiRect kPopupRect{390, 250, 500, 220};
+// The popup sits under the middle of the screen, between the name of what
+// is looked at and the hand's key prompts, so the crosshair stays clear.
+constexpr eng::UiRect kPopupRect{390, 445, 500, 180};
 // The popup's text keeps clear of its box's rounded edges, as a card's does.
 constexpr eng::UiRect kPopupTextRect{kPopupRect.x + 22, kPopupRect.y + 18, kPopupRect.w - 44, kPopupRect.h - 36};
 constexpr eng::UiRect kLogRect{24, 690, 640, 22};
@@ -62,7 +64,8 @@ eng::SceneObject* makeMessageTemplate(eng::Scene& scene, const char* name, eng::
     text->layer = root->layer;
     // A card's text sits inside its rounded backing, clear of the edges.
     const eng::UiRect inside = stacks ? eng::UiRect{rect.x + 14, rect.y + 5, rect.w - 28, rect.h - 5} : rect;
-    addLabel(*text, inside, 20);
+    // The longest messages take two smaller lines rather than spill out of the card.
+    addLabel(*text, inside, 20)->shrinkToFit = true;
     return root;
 }
 

@@ -39,6 +39,7 @@ eng::SceneObject* addSign(eng::Scene& scene, eng::SceneObject& stand, const std:
     label->text = text;
     label->fontSize = kSignFontSize;
     label->worldRange = kSignRange;
+    label->givesWay = true;   // rows of signs seen from aside show the nearest, not a heap
     return sign;
 }
 

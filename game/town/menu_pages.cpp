@@ -108,7 +108,8 @@ void comfortButtons(eng::Scene& scene, eng::SceneObject& page, int row, const ch
 /// The key page over the settings: a button per desktop action in two
 /// columns, the refusal line under them, a reset and the way back.
 KeyBindingSettings* buildKeyPage(eng::Scene& scene, eng::SceneObject& settings) {
-    eng::SceneObject* p = pages::page(scene, settings, "PageTombol", false, {240, 70, 800, 590});
+    eng::SceneObject* p = pages::page(scene, settings, "PageTombol", false, {240, 70, 800, 590},
+                                       pages::kPageOverPageColour);
     p->add<eng::ModalPage>();
     auto* keys = scene.create("KeyBindingSettings")->add<KeyBindingSettings>();
     keys->page = p;
@@ -139,7 +140,8 @@ void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
     // The settings' own button that opens it, made before the pages over the
     // settings so that their veil covers it.
     pages::button(scene, settings, {"TombolKenyamanan", "Suara & Kontrol", {505, 590, 270, 50}, {{comfort, "buka"}}});
-    eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 40, 700, 640});
+    eng::SceneObject* p = pages::page(scene, settings, "PageKenyamanan", false, {290, 40, 700, 640},
+                                       pages::kPageOverPageColour);
     p->add<eng::ModalPage>();
     comfort->page = p;
     pages::label(scene, *p, "JudulKenyamanan", "<b>Suara & Kontrol</b>", {320, 52, 400, 40}, 28);
@@ -184,7 +186,8 @@ void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
 
 eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu, grafikHD& hd,
                                 resetData& reset, Blank& blank) {
-    eng::SceneObject* p = pages::page(scene, canvas, "PageSettings", false, {240, 70, 800, 590});
+    eng::SceneObject* p = pages::page(scene, canvas, "PageSettings", false, {240, 70, 800, 590},
+                                       pages::kPageOverPageColour);   // it opens over the menu too
     p->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *p, "JudulPengaturan", "<b>Pengaturan</b>", {270, 85, 400, 40}, 30);
 
@@ -228,7 +231,8 @@ eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, Men
 }
 
 eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
-    eng::SceneObject* p = pages::page(scene, canvas, "PageCredits", false, {340, 150, 600, 400});
+    eng::SceneObject* p = pages::page(scene, canvas, "PageCredits", false, {340, 150, 600, 400},
+                                       pages::kPageOverPageColour);   // over the menu
     p->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *p, "IsiKredit", kCredits, {370, 170, 540, 300}, 20);
     pages::button(scene, *p, {"TombolTutupKredit", "Tutup", {530, 480, 220, 50}, {{&menu, "klikClose"}}});
@@ -236,7 +240,7 @@ eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, Menu
 }
 
 eng::SceneObject* buildPrivacy(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
-    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 0.97f});
+    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 1});
     pages::label(scene, *p, "IsiPP", kPrivacy, {370, 110, 540, 140}, 19);
     // Right of the menu's column, so that no click lands on both.
     pages::buttons(scene, *p, {

@@ -23,9 +23,14 @@ struct ButtonDesc {
     std::vector<eng::BoundOperation> onClick;
 };
 
+/// A page's backing: the picture of the town shows faintly through it.
+inline constexpr eng::Color kPageColour{0.08f, 0.1f, 0.14f, 0.92f};
+/// A page opened over another page is solid, so the one under it does not show through.
+inline constexpr eng::Color kPageOverPageColour{0.08f, 0.1f, 0.14f, 1};
+
 /// A page under `parent` with a backing image over `backing` (none when its size is 0).
 eng::SceneObject* page(eng::Scene& scene, eng::SceneObject& parent, const char* name, bool shown,
-                       eng::UiRect backing = {}, eng::Color color = {0.08f, 0.1f, 0.14f, 0.92f});
+                       eng::UiRect backing = {}, eng::Color color = kPageColour);
 eng::TextLabel* label(eng::Scene& scene, eng::SceneObject& parent, const char* name, const std::string& text,
                       eng::UiRect rect, float fontSize = 18);
 eng::SceneObject* button(eng::Scene& scene, eng::SceneObject& parent, const ButtonDesc& desc);

@@ -128,6 +128,29 @@ TEST_F(NavTest, FacesItsMotionAndWritesItsObjectsTransform) {
     EXPECT_GT(a->object()->forward().x, 0.95f) << "turned towards +x";
 }
 
+TEST_F(NavTest, MovesSmoothlyEveryStepBetweenTheCrowdsPlans) {
+    // The crowd plans a few steps at once; the walker's object (and so its
+    // body and volumes) still goes on every step, and its distance left
+    // shrinks with it.
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(-10, 0);
+    ASSERT_TRUE(a->setDestination({10, kGround, 0}));
+    EXPECT_NEAR(a->remainingDistance(), 20.0f, 0.5f) << "the path is known at once";
+    runSeconds(1);   // up to speed
+    Vec3 last = a->object()->position();
+    float lastLeft = a->remainingDistance();
+    const float perStep = a->speed * static_cast<float>(kFrame);
+    for (int i = 0; i < 12; ++i) {
+        step();
+        const Vec3 now = a->object()->position();
+        EXPECT_NEAR(now.x - last.x, perStep, 0.25f * perStep) << "step " << i;
+        EXPECT_NEAR(a->remainingDistance(), lastLeft - (now.x - last.x), 0.02f) << "step " << i;
+        last = now;
+        lastLeft = a->remainingDistance();
+    }
+}
+
 TEST_F(NavTest, ADestinationOffTheMeshGoesToTheNearestReachablePoint) {
     ground(0, 0, 20, 20);                // x, z in -10..10
     ground(30, 0, 6, 6);                 // an island no path reaches
@@ -173,6 +196,28 @@ TEST_F(NavTest, TwoAgentsCrossingKeepClearOfEachOther) {
     // Bumping alone would leave them touching (the sum of their radii); they
     // steer round each other instead.
     EXPECT_GT(closest, a->radius + b->radius + 0.15f) << "they did not avoid each other";
+}
+
+TEST_F(NavTest, WeavesRoundStandingWalkersInAStreetAndArrives) {
+    // A street between two walls with a zigzag of people standing in it: the
+    // walker weaves round them, off the straight line its path planned and
+    // back, and still arrives without leaving the street.
+    ground(0, 0, 60, 40);
+    wall(0, 3, 50, 1);
+    wall(0, -3, 50, 1);
+    for (int i = 0; i < 5; ++i) {
+        eng::NavAgent* s = walker(-12 + static_cast<float>(i) * 6, i % 2 ? 1.0f : -1.0f);
+        s->isStopped = true;
+    }
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(-20, 0);
+    const Vec3 goal(20, kGround, 0);
+    ASSERT_TRUE(a->setDestination(goal));
+    auto watch = [&] {
+        EXPECT_LT(std::fabs(a->object()->position().z), 2.5f) << "left the street at x " << a->object()->position().x;
+    };
+    ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 30, watch));
+    EXPECT_LT(flatDistance(a->object()->position(), goal), 0.3f);
 }
 
 TEST_F(NavTest, TheSameSceneWalksTheSameWay) {

@@ -85,6 +85,35 @@ TEST_F(PhysicsCharacterTest, ClimbsSmallStepsButNotHighOnes) {
     EXPECT_NEAR(high->object()->position().z, 1.5f, 0.06f);
 }
 
+TEST_F(PhysicsCharacterTest, WalksUpARampTiltedAgainstTheUpright) {
+    // Boxes tilted off the vertical are met by Bullet's own casts, upright
+    // ones by the exact formulas: the walk crosses from one to the other.
+    floorAt(0);
+    SceneObject* ramp = box("Ramp", {0, 0, 4}, {3, 1, 6});
+    ramp->setEulerAngles({-15, 0, 0});   // rising towards +z
+    Legs* legs = player({0, 0, 0});
+    legs->walk = {0, 0, 2};
+    float highest = 0;
+    for (int i = 0; i < 120; ++i) {
+        step();
+        highest = std::max(highest, feetOf(legs));
+    }
+    EXPECT_GT(legs->object()->position().z, 3.5f);
+    EXPECT_GT(highest, 0.6f) << "climbed the slope";
+    EXPECT_TRUE(legs->object()->get<CharacterController>()->isGrounded());
+}
+
+TEST_F(PhysicsCharacterTest, IsPushedOutOfABoxMovedIntoIt) {
+    floorAt(0);
+    Legs* legs = player({0, 0, 0});
+    runSeconds(0.5);
+    // A crate set down half into the player's side.
+    box("Crate", {0.7f, 0.5f, 0}, {1, 1, 1});
+    step();
+    EXPECT_NEAR(legs->object()->position().x, 0.2f - 0.5f, 0.03f) << "its face at x = 0.2, a radius away";
+    EXPECT_NEAR(feetOf(legs), 0, 0.05f);
+}
+
 TEST_F(PhysicsCharacterTest, FallsOffAnEdgeUnderItsOwnGravityAndLands) {
     floorAt(0, {0, 0, 0}, {4, 1, 4});   // a platform ending at z = 2
     floorAt(-3, {0, 0, 0}, {40, 1, 40})->name = "Ground";

@@ -237,4 +237,26 @@ TEST_F(PrefsStoreTest, ADeclaredKeyKeepsItsKind) {
     EXPECT_TRUE(store.setInt("free", 1));
 }
 
+// Steps that poll a key every frame keep what they read while the change
+// count holds, so it must move with every change of a value and only then.
+TEST_F(PrefsStoreTest, TheChangeCountMovesWithEveryChangedValueAndOnlyThen) {
+    PreferenceStore store(file());
+    store.declareKind("Day", PreferenceStore::Kind::Int);
+    const struct { const char* what; std::function<bool()> write; bool changes; } writes[] = {
+        {"a new key", [&] { return store.setFloat("toko", 1); }, true},
+        {"the same value again", [&] { return store.setFloat("toko", 1); }, false},
+        {"another value", [&] { return store.setFloat("toko", 0); }, true},
+        {"another kind", [&] { return store.setInt("toko", 0); }, true},
+        {"a refused write", [&] { return store.setFloat("Day", 2); }, false},
+        {"a text", [&] { return store.setString("nama", "Lapak"); }, true},
+    };
+    for (const auto& w : writes) {
+        const uint64_t before = store.changeCount();
+        w.write();
+        EXPECT_EQ(store.changeCount() != before, w.changes) << w.what;
+    }
+    PreferenceStore fresh(file());
+    EXPECT_NE(fresh.changeCount(), 0u) << "0 stays free for \"never read\"";
+}
+
 } // namespace

@@ -113,6 +113,29 @@ TEST_F(CigaretteBuyerTest, WhileTheShopIsOpenTheBuyerHeadsForTheCounterAndStopsT
     EXPECT_TRUE(panel->activeSelf());
 }
 
+TEST_F(CigaretteBuyerTest, TheBuyerFollowsTheCounterSpotWhenItIsHiddenReplacedOrRetagged) {
+    ASSERT_GE(untilBuyer(5), 0);
+    Ai* buyer = buyers()[0];
+    setShopOpen(true);
+    step();
+    ASSERT_EQ(buyer->kasirRokok.get(), counterSpot);
+    counterSpot->setActive(false);
+    eng::SceneObject* other = place("LocRokok2", "locRokok", {8, 0, 2});
+    step();
+    EXPECT_EQ(buyer->kasirRokok.get(), other);
+    EXPECT_EQ(destinationOf(buyer), other->position());
+    counterSpot->setActive(true);
+    step();
+    EXPECT_EQ(buyer->kasirRokok.get(), counterSpot) << "the first spot in the scene's order";
+    counterSpot->tag = "Untagged";
+    step();
+    EXPECT_EQ(buyer->kasirRokok.get(), other);
+    scene().destroy(other);
+    step();
+    step();
+    EXPECT_FALSE(buyer->kasirRokok) << "no spot left";
+}
+
 TEST_F(CigaretteBuyerTest, APackOfAnyKindSellsFor30OnceAndOnlyThatPackLeavesTheHand) {
     for (const char* kind : {"0", "1", "3"}) {
         restartTown(5);

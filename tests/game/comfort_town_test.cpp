@@ -111,6 +111,22 @@ TEST_F(ComfortTownTest, InvertedLookTurnsTheMouseTiltOver) {
     EXPECT_NEAR(tiltAfterLookingUp(), plain, 0.01f);
 }
 
+TEST_F(ComfortTownTest, AStoredValueWrittenElsewhereIsAppliedOnTheNextFrame) {
+    // The page reads the store again only when it changed: a value set by
+    // the console or another page must still reach the player.
+    for (float on : {1.0f, 0.0f, 1.0f}) {
+        scene().prefs().setFloat(game::keys::balikLihat, on);
+        frames(1);
+        EXPECT_EQ(player().invertLook, on == 1) << on;
+    }
+    slider("SliderSudutPandang").setValue(70);
+    frames(1);
+    EXPECT_FLOAT_EQ(player().playerCamera->fieldOfView, 70);
+    player().playerCamera->fieldOfView = 55;
+    frames(1);
+    EXPECT_FLOAT_EQ(player().playerCamera->fieldOfView, 70) << "the page's value holds every frame";
+}
+
 TEST(ComfortValuesTest, StoredValuesOutOfRangeAreKeptInRange) {
     eng::PreferenceStore prefs;
     prefs.setFloat(game::keys::volumeUtama, 3);

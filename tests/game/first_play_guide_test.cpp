@@ -88,6 +88,28 @@ TEST_F(FirstPlayGuideTest, TheGoalsNameTheKeysAsBound) {
     EXPECT_NE(text.find("ambil produk dengan F, taruh di rak dengan Q"), std::string::npos) << text;
 }
 
+TEST_F(FirstPlayGuideTest, ThePopupLeavesTheCrosshairAndTheHandsPromptsInView) {
+    // The goals show while the player looks about and takes things: the popup
+    // keeps off the middle of the screen, the name of what is looked at and
+    // the hand's key prompts under it.
+    auto rectOf = [&](const char* name) -> eng::UiRect {
+        eng::SceneObject* o = scene().findByName(name, true);
+        if (const auto* image = o->get<eng::Image>()) return image->rect;
+        return o->get<eng::TextLabel>()->rect;
+    };
+    auto overlap = [](const eng::UiRect& a, const eng::UiRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const eng::UiRect popup = scene().findByName("PopupWindow", true)->child(0)->get<eng::Image>()->rect;
+    const eng::UiRect crosshair{640 - 16, 360 - 16, 32, 32};   // the middle of the 1280 x 720 canvas
+    EXPECT_FALSE(overlap(popup, crosshair));
+    for (const char* name : {"NamaInfo", "ShorKe2", "Shorke1"})
+        EXPECT_FALSE(overlap(popup, rectOf(name))) << "the popup covers " << name;
+    const eng::UiRect text = rectOf("PopupText");
+    EXPECT_TRUE(text.x >= popup.x && text.y >= popup.y && text.x + text.w <= popup.x + popup.w &&
+                text.y + text.h <= popup.y + popup.h);
+}
+
 TEST(FirstPlayGuideStartTest, ResumesAtTheStoredGoalAndKeepsQuietWhenOffOrForAnEarlierShop) {
     struct Case {
         const char* what;

@@ -201,4 +201,27 @@ TEST_F(MenuTownTest, NoButtonOfAPageLiesOnAButtonOfWhatItCovers) {
     }
 }
 
+TEST_F(MenuTownTest, APageOpenedOverAnotherPageHidesItWhole) {
+    // The keys and comfort pages open over the settings page, the settings and
+    // credits over the menu: a backing that lets light through would show the
+    // labels under it faintly behind its own.
+    std::vector<eng::ModalPage*> modals;
+    for (const auto& root : scene().roots()) root->getAllInChildren(modals, true);
+    int stacked = 0;
+    for (eng::ModalPage* modal : modals) {
+        const eng::SceneObject& page = *modal->object();
+        const eng::Image* backing = page.get<eng::Image>();
+        bool overAPage = false;
+        for (const eng::SceneObject* up = page.parent(); up; up = up->parent())
+            overAPage = overAPage || (up->get<eng::ModalPage>() && up->get<eng::Image>());
+        if (!backing || !overAPage) continue;
+        ++stacked;
+        EXPECT_FLOAT_EQ(backing->color.a, 1) << page.name << " lets the page under it show through";
+    }
+    EXPECT_GE(stacked, 2) << "the keys and comfort pages over the settings";
+    // The pages that open over the main menu hide the menu's column under them.
+    for (const char* name : {"PageSettings", "PageCredits", "PagePP"})
+        EXPECT_FLOAT_EQ(scene().findByName(name, true)->get<eng::Image>()->color.a, 1) << name;
+}
+
 } // namespace

@@ -43,6 +43,26 @@ TEST_F(MoneyTest, BalanceComesBackAfterRestart) {
     EXPECT_EQ(again->uangtxt->text, "1234.5");
 }
 
+// The label and the store are written only when something changed: a
+// balance, a label or a stored value changed by anyone shows in the next frame.
+TEST_F(MoneyTest, TheLabelAndTheStoreFollowEveryChangeFromAnywhere) {
+    auto* money = spawn<uangSystem>("Money");
+    money->uangtxt = scene().create("Label")->add<eng::TextLabel>();
+    step();
+    money->uang = 12.5f;
+    step();
+    EXPECT_EQ(money->uangtxt->text, "12.5");
+    EXPECT_EQ(prefs().getFloat(keys::duit), 12.5f);
+    money->uangtxt->text = "?";
+    prefs().setFloat(keys::duit, 99);
+    step();
+    EXPECT_EQ(money->uangtxt->text, "12.5") << "the label shows the balance again";
+    EXPECT_EQ(prefs().getFloat(keys::duit), 12.5f) << "the mirror wins over a stored value";
+    money->uangtxt = scene().create("Other label")->add<eng::TextLabel>();
+    step();
+    EXPECT_EQ(money->uangtxt->text, "12.5") << "a new label is filled at once";
+}
+
 TEST_F(MoneyTest, PurchaseNeedsAtLeastThePriceAndTakesItOnlyThen) {
     struct Case { float money, price; bool paid; float left; };
     const Case cases[] = {{100, 100, true, 0}, {99, 100, false, 99}, {250, 100, true, 150}, {0, 0.5f, false, 0}};

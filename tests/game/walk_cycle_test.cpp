@@ -117,6 +117,60 @@ TEST_F(WalkCycleTest, TheLimbsHoldTheEulerTurnsPoseAtEveryPhaseAndSpeed) {
     EXPECT_EQ(cycle->leftLeg->localRotation(), eng::quatFromEuler({0, 0, 0})) << "standing, the legs hang straight";
 }
 
+// Far from the main camera a person is posed every fourth frame, with the
+// time of the four, so the stride keeps its pace; near it, every frame; and
+// with no camera at all, every frame as well.
+TEST_F(WalkCycleTest, AFarPersonIsPosedEveryFourthFrameAtTheSamePace) {
+    eng::SceneObject* camera = scene().create("Camera");
+    camera->tag = "MainCamera";
+    eng::SceneObject* near = scene().create("Dekat");
+    auto* nearCycle = near->add<WalkCycle>();
+    for (auto* limb : {&nearCycle->leftArm, &nearCycle->rightArm, &nearCycle->leftLeg, &nearCycle->rightLeg})
+        *limb = scene().create("Sendi", near);
+    near->setPosition({2, 0, 0});
+    person->setPosition({WalkCycle::kNearDistance * 3, 0, 0});
+    step();
+    // Both walk ahead at 1.5 m/s: the frames that moved each one's left leg,
+    // the strides (turns of the legs' swing) and the widest swing of each.
+    struct Seen {
+        int moved = 0, strides = 0;
+        float widest = 0, last = 0;
+    };
+    const auto walkBoth = [&](int frames) {
+        std::pair<Seen, Seen> seen;
+        for (int i = 0; i < frames; ++i) {
+            const eng::Quat farBefore = cycle->leftLeg->localRotation(), nearBefore = nearCycle->leftLeg->localRotation();
+            for (eng::SceneObject* who : {person, near})
+                who->setPosition(who->position() + eng::Vec3(0, 0, 1.5f * static_cast<float>(kFrame)));
+            step();
+            for (auto [s, c, before] : {std::tuple{&seen.first, cycle, farBefore}, std::tuple{&seen.second, nearCycle, nearBefore}}) {
+                if (c->leftLeg->localRotation() == before) continue;
+                ++s->moved;
+                s->strides += (c->swing() < 0) != (s->last < 0);
+                s->widest = std::max(s->widest, std::abs(c->swing()));
+                s->last = c->swing();
+            }
+        }
+        return seen;
+    };
+    walkBoth(120);
+    const auto [far, close] = walkBoth(240);
+    EXPECT_EQ(far.moved, 60) << "far: every fourth frame";
+    EXPECT_EQ(close.moved, 240) << "near: every frame";
+    EXPECT_NEAR(far.strides, close.strides, 1) << "the same pace";
+    EXPECT_NEAR(far.widest, close.widest, 1.0f) << "the same swing";
+    EXPECT_NEAR(cycle->speed(), nearCycle->speed(), 1e-3f) << "the speed is measured every frame";
+
+    camera->setPosition(person->position());
+    walkBoth(4);
+    EXPECT_EQ(walkBoth(40).first.moved, 40) << "the camera came near";
+    scene().destroy(camera);
+    step();
+    person->setPosition(person->position() + eng::Vec3(WalkCycle::kNearDistance * 5, 0, 0));
+    walkBoth(4);
+    EXPECT_EQ(walkBoth(40).first.moved, 40) << "no camera: every frame";
+}
+
 TEST(WalkCycleTownTest, TheTownsWalkersAreDressedPeopleWhoSwingWhileTheyWalk) {
     testing_support::TestSession session(3, true);
     std::set<WalkCycle*> swung;

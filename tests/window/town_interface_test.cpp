@@ -2,9 +2,12 @@
 // what lies under them, and labels inside their buttons.
 #include <gtest/gtest.h>
 
+#include "app/window/text_layout.hpp"
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/core/notifSystem.hpp"
+#include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/session.hpp"
 #include "tests/support/test_session.hpp"
@@ -94,6 +97,27 @@ TEST_F(TownInterfaceTest, TheComputerStoresCatalogueTakesClicksOverItsFrontPage)
     EXPECT_TRUE(shown("PageTokoKomputer"));
     clickButton("TombolTutupTokoKomputer");
     EXPECT_FALSE(shown("PageTokoKomputer"));
+}
+
+TEST_F(TownInterfaceTest, EveryNotificationFitsInsideItsCard) {
+    // The card keeps its size; a message too long for it takes a smaller font.
+    frame(0, 0, false);
+    const eng::TextLabel& label = *scene().findFirst<game::notifSystem>()->notifUIPrefab->child(0)->get<eng::TextLabel>();
+    ASSERT_TRUE(label.shrinkToFit);
+    const ImVec2 box(label.rect.w, label.rect.h);
+    for (const char* text : {game::notifText::duniaLain, game::notifText::spawnPohonOwol, game::notifText::rokokTerjual}) {
+        const std::vector<frontend::TextSpan> spans{{text, glm::vec4(1)}};
+        frontend::TextBlock block{&spans, label.fontSize, 1, label.rect.w};
+        block.fontSize = frontend::fittingFontSize(ui.fonts, block, box, label.fontSize * 0.5f);
+        const ImVec2 size = frontend::measureText(ui.fonts, block);
+        EXPECT_LE(size.x, box.x) << text;
+        EXPECT_LE(size.y, box.y) << text;
+        EXPECT_GE(block.fontSize, label.fontSize * 0.5f) << text;
+    }
+    const std::vector<frontend::TextSpan> shortText{{game::notifText::rokokTerjual, glm::vec4(1)}};
+    EXPECT_FLOAT_EQ(frontend::fittingFontSize(ui.fonts, {&shortText, label.fontSize, 1, label.rect.w}, box, 10),
+                    label.fontSize)
+        << "a message that fits keeps its size";
 }
 
 } // namespace

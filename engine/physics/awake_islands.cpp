@@ -1,0 +1,408 @@
+// The step's islands and sleep among the awake, and the pair dispatch that
+// passes over sleeping pairs. A shop holds hundreds of goods asleep on its
+// shelves; Bullet's own island pass sorts and walks every one of them every
+// step to find them asleep again. Here each step costs a few instructions per
+// sleeping body and pair, and the sorting and solving cover only the islands
+// that hold something awake. What sleeps, wakes and is solved together is
+// Bullet's rule, step for step:
+// - islands are the bodies joined by overlapping bounds (dynamic ones only);
+// - an island with a body awake (or never sleeping) keeps all of it awake,
+//   waking its sleepers for another look; an island with none falls asleep;
+// - an awake kinematic body wakes the bodies its contacts touch;
+// - islands with anything awake are solved, in batches of at least the
+//   solver's minimum batch size.
+// Only the order of islands within a batch is ours (by first member), so a
+// seeded run is the same on every machine. Worlds with joints or predictive
+// contacts take Bullet's own pass.
+#include <algorithm>
+
+#include "engine/physics/bullet_world.hpp"
+
+namespace eng::physics {
+
+namespace {
+
+bool awakeForIslands(const btCollisionObject& obj) {
+    const int state = obj.getActivationState();
+    return state == ACTIVE_TAG || state == DISABLE_DEACTIVATION;
+}
+
+} // namespace
+
+// --- the pair dispatch ----------------------------------------------------------
+
+void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                               btDispatcher* dispatcher) {
+    if (info.m_deterministicOverlappingPairs || getNearCallback() != defaultNearCallback) {
+        btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+        readAll = true;
+        return;
+    }
+    // What Bullet's pair walk does, with its first test (two sleeping sides
+    // need no collision) made here instead of in a call per pair.
+    btBroadphasePairArray& all = pairs->getOverlappingPairArray();
+    for (int i = 0; i < all.size(); ++i) {
+        btBroadphasePair& pair = all[i];
+        auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        const bool awake0 = o0->isActive(), awake1 = o1->isActive();
+        if (!awake0 && !awake1) continue;
+        if (awake0) o0->setUserIndex2(round);
+        if (awake1) o1->setUserIndex2(round);
+        defaultNearCallback(pair, *this, info);
+        if (pair.m_algorithm) {
+            found_.resize(0);
+            pair.m_algorithm->getAllContactManifolds(found_);
+            for (int j = 0; j < found_.size(); ++j) testedManifolds.push_back(found_[j]);
+        }
+    }
+    dispatched_ = true;
+}
+
+void PairDispatcher::markReleased(btPersistentManifold* manifold) {
+    const_cast<btCollisionObject*>(manifold->getBody0())->setUserIndex3(round);
+    const_cast<btCollisionObject*>(manifold->getBody1())->setUserIndex3(round);
+    if (dispatched_) readAll = true;
+}
+
+void PairDispatcher::releaseManifold(btPersistentManifold* manifold) {
+    markReleased(manifold);
+    btCollisionDispatcher::releaseManifold(manifold);
+}
+
+void PairDispatcher::clearManifold(btPersistentManifold* manifold) {
+    markReleased(manifold);
+    btCollisionDispatcher::clearManifold(manifold);
+}
+
+// --- islands ----------------------------------------------------------------------
+
+int DynamicsWorld::findRoot(int i) {
+    while (parent_[static_cast<size_t>(i)] != i) {
+        int& p = parent_[static_cast<size_t>(i)];
+        p = parent_[static_cast<size_t>(p)];   // halve the path
+        i = p;
+    }
+    return i;
+}
+
+void DynamicsWorld::calculateSimulationIslands() {
+    ownIslands_ = m_constraints.size() == 0 && m_predictiveManifolds.size() == 0;
+    islandsBuilt_ = false;
+    if (!ownIslands_) {
+        btDiscreteDynamicsWorld::calculateSimulationIslands();
+        awakeListed_ = false;   // Bullet's pass wakes what it wakes: the passes after it look at all
+        return;
+    }
+    // While every dynamic body sleeps (a shop at rest) there is nothing to
+    // join: only an awake kinematic body touching one can wake it, and the
+    // solve finds that among the pairs just tested.
+    for (const btRigidBody* body : stepBodies()) {
+        if (body->getActivationState() != ISLAND_SLEEPING && !body->isStaticOrKinematicObject()) {
+            buildIslands();
+            return;
+        }
+    }
+}
+
+void DynamicsWorld::buildIslands() {
+    islandsBuilt_ = true;
+    // Every dynamic body is an island of its own, its tag its place.
+    islandBodies_.clear();
+    parent_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        body->setCompanionId(-1);
+        if (body->isStaticOrKinematicObject()) {
+            body->setIslandTag(-1);
+            continue;
+        }
+        const int tag = static_cast<int>(islandBodies_.size());
+        body->setIslandTag(tag);
+        islandBodies_.push_back(body);
+        parent_.push_back(tag);
+    }
+    // Overlapping bounds of two dynamic bodies join their islands; the
+    // smaller place becomes the root, so an island's root is its first body.
+    const int count = static_cast<int>(islandBodies_.size());
+    auto placeOf = [&](const btCollisionObject* obj) {
+        const int tag = obj->getIslandTag();
+        return tag >= 0 && tag < count && islandBodies_[static_cast<size_t>(tag)] == obj ? tag : -1;
+    };
+    btOverlappingPairCache* cache = getPairCache();
+    const int pairs = cache->getNumOverlappingPairs();
+    const btBroadphasePair* pair = pairs ? cache->getOverlappingPairArrayPtr() : nullptr;
+    for (int i = 0; i < pairs; ++i) {
+        const auto* o0 = static_cast<const btCollisionObject*>(pair[i].m_pProxy0->m_clientObject);
+        const auto* o1 = static_cast<const btCollisionObject*>(pair[i].m_pProxy1->m_clientObject);
+        if (!o0->mergesSimulationIslands() || !o1->mergesSimulationIslands()) continue;
+        const int t0 = placeOf(o0), t1 = placeOf(o1);
+        if (t0 < 0 || t1 < 0) continue;
+        int r0 = findRoot(t0), r1 = findRoot(t1);
+        if (r0 == r1) continue;
+        if (r0 > r1) std::swap(r0, r1);
+        parent_[static_cast<size_t>(r1)] = r0;
+    }
+    root_.resize(islandBodies_.size());
+    for (int i = 0; i < count; ++i) root_[static_cast<size_t>(i)] = findRoot(i);
+}
+
+void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    if (!ownIslands_) {
+        btDiscreteDynamicsWorld::solveConstraints(info);
+        return;
+    }
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
+    if (islandsBuilt_) {
+        settleIslands();
+        wakeFromManifolds();
+        solveAwakeIslands(info);
+    } else if (wakeFromTestedManifolds()) {
+        // Every island slept when they were settled, so that pass changes
+        // nothing; the woken bodies' islands are solved as Bullet's would be.
+        buildIslands();
+        wakeFromManifolds();
+        solveAwakeIslands(info);
+    }
+    m_constraintSolver->allSolved(info, m_debugDrawer);
+}
+
+bool DynamicsWorld::wakeFromTestedManifolds() {
+    // Every dynamic body sleeps, so a contact with an awake side has a
+    // kinematic, static or trigger one awake since the pair tests: its pair
+    // was tested. Contacts that wake nothing need no solve (a response needs
+    // a dynamic side, and it sleeps).
+    if (pairDispatcher_.readAll) return true;   // no list of tested pairs: take the whole way
+    bool woke = false;
+    for (btPersistentManifold* m : pairDispatcher_.testedManifolds) {
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        auto wakes = [&](const btCollisionObject* by, const btCollisionObject* other) {
+            if (!by->isKinematicObject() || by->getActivationState() == ISLAND_SLEEPING || !by->hasContactResponse())
+                return;
+            if (wake(other)) woke = true;
+        };
+        wakes(o0, o1);
+        wakes(o1, o0);
+    }
+    return woke;
+}
+
+bool DynamicsWorld::wake(const btCollisionObject* other) {
+    const bool wasAsleep = other->getActivationState() == ISLAND_SLEEPING;
+    other->activate();
+    if (!wasAsleep || other->getActivationState() == ISLAND_SLEEPING) return false;
+    listWoken(const_cast<btCollisionObject*>(other));
+    return !other->isStaticOrKinematicObject();
+}
+
+void DynamicsWorld::listWoken(btCollisionObject* obj) {
+    btRigidBody* body = btRigidBody::upcast(obj);
+    if (!awakeListed_ || !body || std::find(awake_.begin(), awake_.end(), body) != awake_.end()) return;
+    awake_.push_back(body);
+}
+
+void DynamicsWorld::settleIslands() {
+    // An island with a body awake keeps all of it awake; one without falls asleep.
+    const size_t count = islandBodies_.size();
+    islandFlag_.assign(count, 0);
+    for (size_t i = 0; i < count; ++i)
+        if (awakeForIslands(*islandBodies_[i])) islandFlag_[static_cast<size_t>(root_[i])] = 1;
+    for (size_t i = 0; i < count; ++i) {
+        btRigidBody& body = *islandBodies_[i];
+        const int state = body.getActivationState();
+        if (islandFlag_[static_cast<size_t>(root_[i])]) {
+            if (state == ISLAND_SLEEPING) {
+                body.setActivationState(WANTS_DEACTIVATION);
+                body.setDeactivationTime(0);
+                listWoken(&body);
+            }
+        } else if (state != ISLAND_SLEEPING) {
+            body.setActivationState(ISLAND_SLEEPING);
+        }
+    }
+}
+
+void DynamicsWorld::wakeFromManifolds() {
+    // Contacts with an awake side: an awake kinematic body wakes the other
+    // side, and those that need a response go to their island's solve.
+    islandManifolds_.clear();
+    btDispatcher* dispatcher = getDispatcher();
+    const int count = dispatcher->getNumManifolds();
+    btPersistentManifold** manifolds = count ? dispatcher->getInternalManifoldPointer() : nullptr;
+    const bool skipEmpty = getDispatchInfo().m_deterministicOverlappingPairs;
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = manifolds[i];
+        if (skipEmpty && m->getNumContacts() == 0) continue;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        if (o0->getActivationState() == ISLAND_SLEEPING && o1->getActivationState() == ISLAND_SLEEPING) continue;
+        if (o0->isKinematicObject() && o0->getActivationState() != ISLAND_SLEEPING && o0->hasContactResponse())
+            wake(o1);
+        if (o1->isKinematicObject() && o1->getActivationState() != ISLAND_SLEEPING && o1->hasContactResponse())
+            wake(o0);
+        if (dispatcher->needsResponse(o0, o1)) islandManifolds_.push_back(m);
+    }
+}
+
+void DynamicsWorld::solveAwakeIslands(btContactSolverInfo& info) {
+    // The islands with anything awake now, each with its bodies (asleep ones
+    // too) and its contacts, in the order of their first bodies.
+    const size_t count = islandBodies_.size();
+    islandFlag_.assign(count, 0);
+    for (size_t i = 0; i < count; ++i)
+        if (islandBodies_[i]->isActive()) islandFlag_[static_cast<size_t>(root_[i])] = 1;
+    sortKeys_.clear();
+    for (size_t i = 0; i < count; ++i)
+        if (islandFlag_[static_cast<size_t>(root_[i])]) sortKeys_.emplace_back(root_[i], static_cast<int>(i));
+    if (sortKeys_.empty()) return;
+    std::sort(sortKeys_.begin(), sortKeys_.end());
+    // A contact belongs to the island of its dynamic side.
+    auto islandOf = [&](const btPersistentManifold* m) {
+        int tag = m->getBody0()->getIslandTag();
+        if (tag < 0) tag = m->getBody1()->getIslandTag();
+        return tag >= 0 && static_cast<size_t>(tag) < count ? root_[static_cast<size_t>(tag)] : -1;
+    };
+    std::erase_if(islandManifolds_, [&](const btPersistentManifold* m) {
+        const int island = islandOf(m);
+        return island < 0 || !islandFlag_[static_cast<size_t>(island)];
+    });
+    std::stable_sort(islandManifolds_.begin(), islandManifolds_.end(),
+                     [&](const btPersistentManifold* a, const btPersistentManifold* b) { return islandOf(a) < islandOf(b); });
+
+    auto solveBatch = [&] {
+        if (batchBodies_.empty() && batchManifolds_.empty()) return;
+        m_constraintSolver->solveGroup(batchBodies_.data(), static_cast<int>(batchBodies_.size()),
+                                       batchManifolds_.empty() ? nullptr : batchManifolds_.data(),
+                                       static_cast<int>(batchManifolds_.size()), nullptr, 0, info, m_debugDrawer,
+                                       getDispatcher());
+        // A sleeping body solved with its island (woken only next step) stays
+        // still, as Bullet's end of step would keep it.
+        for (btCollisionObject* obj : batchBodies_)
+            if (obj->getActivationState() == ISLAND_SLEEPING)
+                if (btRigidBody* body = btRigidBody::upcast(obj)) {
+                    body->setLinearVelocity(btVector3(0, 0, 0));
+                    body->setAngularVelocity(btVector3(0, 0, 0));
+                }
+        batchBodies_.clear();
+        batchManifolds_.clear();
+    };
+    batchBodies_.clear();
+    batchManifolds_.clear();
+    size_t next = 0, nextManifold = 0;
+    while (next < sortKeys_.size()) {
+        const int island = sortKeys_[next].first;
+        for (; next < sortKeys_.size() && sortKeys_[next].first == island; ++next)
+            batchBodies_.push_back(islandBodies_[static_cast<size_t>(sortKeys_[next].second)]);
+        for (; nextManifold < islandManifolds_.size() && islandOf(islandManifolds_[nextManifold]) == island; ++nextManifold)
+            batchManifolds_.push_back(islandManifolds_[nextManifold]);
+        // Small islands are solved together, as Bullet's own callback does.
+        if (info.m_minimumSolverBatchSize <= 1 || static_cast<int>(batchManifolds_.size()) > info.m_minimumSolverBatchSize)
+            solveBatch();
+    }
+    solveBatch();
+}
+
+// --- sleep at the end of the step ---------------------------------------------------------
+
+void DynamicsWorld::updateActivationState(btScalar timeStep) {
+    if (gDisableDeactivation || gDeactivationTime == 0) {
+        btDiscreteDynamicsWorld::updateActivationState(timeStep);
+        return;
+    }
+    // Bullet's pass, less its work on sleeping bodies: it keeps their speed
+    // at zero, and the only speed a sleeping body can gain is the solver's,
+    // which solveAwakeIslands takes back at once.
+    for (btRigidBody* body : stepBodies()) {
+        if (body->getActivationState() == ISLAND_SLEEPING) continue;
+        body->updateDeactivation(timeStep);
+        if (body->wantsSleeping()) {
+            if (body->isStaticOrKinematicObject()) {
+                body->setActivationState(ISLAND_SLEEPING);
+            } else {
+                if (body->getActivationState() == ACTIVE_TAG) body->setActivationState(WANTS_DEACTIVATION);
+                if (body->getActivationState() == ISLAND_SLEEPING) {
+                    body->setAngularVelocity(btVector3(0, 0, 0));
+                    body->setLinearVelocity(btVector3(0, 0, 0));
+                }
+            }
+        } else if (body->getActivationState() != DISABLE_DEACTIVATION) {
+            body->setActivationState(ACTIVE_TAG);
+        }
+    }
+}
+
+// --- the awake bodies of a step ---------------------------------------------------------------
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    // The step's first pass (Bullet calls it only for a step of some
+    // length): it lists the bodies awake now for the passes to come.
+    awake_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (m_nonStaticRigidBodies[i]->getActivationState() != ISLAND_SLEEPING) awake_.push_back(m_nonStaticRigidBodies[i]);
+    awakeListed_ = true;
+    // Kinematic bodies are among the non-static ones (a body switches kind
+    // only out of the world). One that did not move since the last step
+    // stands still: its speed is zero, without working it out from rounding.
+    const btVector3 zero(0, 0, 0);
+    for (btRigidBody* body : awake_) {
+        if (!body->isKinematicObject()) continue;
+        if (timeStep != 0 && !body->getMotionState() &&
+            body->getWorldTransform() == body->getInterpolationWorldTransform()) {
+            body->setLinearVelocity(zero);
+            body->setAngularVelocity(zero);
+            body->setInterpolationLinearVelocity(zero);
+            body->setInterpolationAngularVelocity(zero);
+            continue;
+        }
+        body->saveKinematicState(timeStep);
+    }
+}
+
+std::span<btRigidBody* const> DynamicsWorld::stepBodies() {
+    if (awakeListed_) return {awake_.data(), awake_.size()};
+    const int count = m_nonStaticRigidBodies.size();
+    return {count ? &m_nonStaticRigidBodies[0] : nullptr, static_cast<size_t>(count)};
+}
+
+void DynamicsWorld::applyGravity() {
+    for (btRigidBody* body : stepBodies())
+        if (body->isActive()) body->applyGravity();
+}
+
+void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+    // Only awake dynamic bodies are looked at (the rest only have their hit
+    // fraction set, which nothing but their own sweep reads).
+    releasePredictiveContacts();
+    const auto bodies = stepBodies();
+    if (!bodies.empty())
+        createPredictiveContactsInternal(const_cast<btRigidBody**>(bodies.data()), static_cast<int>(bodies.size()), timeStep);
+}
+
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    if (m_applySpeculativeContactRestitution) {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        return;
+    }
+    const auto bodies = stepBodies();
+    if (!bodies.empty())
+        integrateTransformsInternal(const_cast<btRigidBody**>(bodies.data()), static_cast<int>(bodies.size()), timeStep);
+}
+
+void DynamicsWorld::synchronizeMotionStates() {
+    if (m_synchronizeAllMotionStates) {
+        btDiscreteDynamicsWorld::synchronizeMotionStates();
+        return;
+    }
+    for (btRigidBody* body : stepBodies())
+        if (body->isActive()) synchronizeSingleMotionState(body);
+}
+
+void DynamicsWorld::clearForces() {
+    // The step's last pass. A sleeping body holds no force: pushes wake it,
+    // gravity goes only to awake ones.
+    for (btRigidBody* body : stepBodies()) body->clearForces();
+    awakeListed_ = false;
+}
+
+} // namespace eng::physics

@@ -1,0 +1,100 @@
+// Sleep among many bodies: bodies resting on each other sleep and wake as
+// one, an awake stack leaves the others asleep, and the touching pairs of
+// sleeping things go on until something takes them apart. Every step also
+// reads all touching pairs afresh and compares them with those kept.
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics_world.hpp"
+#include "tests/support/test_world.hpp"
+
+using namespace eng;
+using testing_support::EventLog;
+using testing_support::TestWorld;
+
+namespace {
+
+class PhysicsSleepTest : public TestWorld {
+protected:
+    PhysicsSleepTest() { scene().physics().checkTouchingPairs(true); }
+    void TearDown() override {
+        EXPECT_EQ(scene().physics().touchingPairMismatches(), 0) << "the kept touching pairs are the true ones";
+    }
+    SceneObject* floor() { return box("Floor", {0, -0.5f, 0}, {40, 1, 40}); }
+    RigidBody* crate(const std::string& name, Vec3 at) {
+        SceneObject* c = box(name, at, {0.5f, 0.5f, 0.5f});
+        c->add<EventLog>();
+        return c->add<RigidBody>();
+    }
+    SceneObject* zone(Vec3 at) {
+        SceneObject* z = box("Zone", at, {2, 2, 2});
+        z->get<BoxCollider>()->isTrigger = true;
+        z->add<EventLog>();
+        return z;
+    }
+};
+
+TEST_F(PhysicsSleepTest, AStackWakesAndSleepsAsOneWhileAnotherSleepsOn) {
+    floor();
+    RigidBody* lower = crate("Lower", {0, 0.25f, 0});
+    RigidBody* upper = crate("Upper", {0, 0.75f, 0});
+    RigidBody* lowerB = crate("LowerB", {6, 0.25f, 0});
+    RigidBody* upperB = crate("UpperB", {6, 0.75f, 0});
+    runSeconds(6);
+    ASSERT_TRUE(lower->isSleeping() && upper->isSleeping() && lowerB->isSleeping() && upperB->isSleeping());
+
+    // A kinematic pusher nudges the lower crate 5 cm and stays.
+    SceneObject* pusher = box("Pusher", {-3, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+    pusher->add<RigidBody>()->isKinematic = true;
+    int lowerWoke = -1, upperWoke = -1;
+    for (int i = 0; i < 60; ++i) {
+        pusher->setPosition({std::min(-3 + 0.05f * static_cast<float>(i + 1), -0.45f), 0.25f, 0});
+        step();
+        if (lowerWoke < 0 && !lower->isSleeping()) lowerWoke = i;
+        if (upperWoke < 0 && !upper->isSleeping()) upperWoke = i;
+        EXPECT_TRUE(lowerB->isSleeping() && upperB->isSleeping()) << "the other stack sleeps on, step " << i;
+    }
+    ASSERT_GE(lowerWoke, 0) << "the pusher woke the crate it touched";
+    ASSERT_GE(upperWoke, 0);
+    EXPECT_LE(upperWoke - lowerWoke, 1) << "and the crate resting on it with it";
+    EXPECT_GT(lower->object()->position().x, 0.03f);
+    EXPECT_NEAR(upper->object()->position().y, 0.75f, 0.02f) << "still stacked";
+
+    // At rest again they fall asleep in the same step.
+    int steps = 0;
+    while (!lower->isSleeping() && steps < 500) {
+        EXPECT_FALSE(upper->isSleeping()) << "not before the crate under it, step " << steps;
+        step();
+        ++steps;
+    }
+    EXPECT_TRUE(lower->isSleeping());
+    EXPECT_TRUE(upper->isSleeping());
+}
+
+TEST_F(PhysicsSleepTest, SleepingThingsStayInATriggerUntilItMovesAway) {
+    floor();
+    RigidBody* c = crate("Crate", {0, 0.25f, 0});
+    SceneObject* walker = box("Walker", {0.6f, 0.6f, 0.6f}, {0.5f, 0.5f, 0.5f});
+    walker->add<RigidBody>()->isKinematic = true;   // standing still: it falls asleep too
+    SceneObject* z = zone({0, 0.5f, 0});
+    runSeconds(5);
+    ASSERT_TRUE(c->isSleeping());
+    ASSERT_TRUE(walker->get<RigidBody>()->isSleeping());
+    auto* log = z->get<EventLog>();
+    const int crateStays = log->count("stay:Crate"), walkerStays = log->count("stay:Walker");
+    step(10);
+    EXPECT_EQ(log->count("stay:Crate"), crateStays + 10) << "all asleep, the pairs still touch";
+    EXPECT_EQ(log->count("stay:Walker"), walkerStays + 10);
+
+    z->setPosition({10, 0.5f, 0});
+    step(30);
+    EXPECT_EQ(log->changes(), (std::vector<std::string>{"enter:Crate", "enter:Walker", "leave:Crate", "leave:Walker"}));
+    EXPECT_EQ(c->object()->get<EventLog>()->count("leave:Zone"), 1);
+    const auto left = std::find(log->lines.begin(), log->lines.end(), "leave:Crate");
+    EXPECT_EQ(std::count(left, log->lines.end(), "stay:Crate"), 0) << "no stays once it left";
+
+    z->setPosition({0, 0.5f, 0});
+    step(3);
+    EXPECT_EQ(log->count("enter:Crate"), 2);
+}
+
+} // namespace
