@@ -9,6 +9,8 @@ namespace eng {
 void* Component::operator new(std::size_t size) { return component_pool::allocate(size); }
 void Component::operator delete(void* p, std::size_t size) noexcept { component_pool::release(p, size); }
 
+void noteSettingChanged(Component& owner) { owner.onSettingChanged(); }
+
 Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
 
 void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {

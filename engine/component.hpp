@@ -18,7 +18,7 @@ public:
     ~Component() override = default;
 
     /// A disabled collider leaves the physics world; a disabled behaviour gets no steps.
-    Setting<bool> enabled = true;
+    Setting<bool> enabled{this, true};
 
     SceneObject* object() const { return owner_; }
     /// The live scene, or nullptr while the owner is a template.
@@ -30,6 +30,8 @@ public:
     virtual void onEnterScene(Scene&) {}
     /// The component leaves the live scene for good (end-of-frame destruction).
     virtual void onLeaveScene(Scene&) {}
+    /// One of its Setting values (`enabled` among them) took a new value.
+    virtual void onSettingChanged() {}
 
     // Components of one size share blocks of memory, so that the loops over
     // them walk memory in order (engine/component_pool.hpp).

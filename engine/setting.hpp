@@ -1,23 +1,19 @@
 #pragma once
 // A component setting that systems keep their own copy of (the physics
 // world's shapes and bodies): it reads like the value it holds, and a write
-// that changes its bits counts in settingWrites(), so that a system learns
-// with one compare whether any setting anywhere changed since it last looked.
+// that changes its bits tells the component that carries it
+// (Component::onSettingChanged), so that a system learns which settings
+// changed without comparing them all. It finds its component by its own
+// distance from it, which a copy of the component shares.
 #include <cstdint>
 #include <cstring>
 #include <utility>
 
 namespace eng {
 
-namespace detail {
-inline uint64_t& settingWriteCount() {
-    static uint64_t count = 0;
-    return count;
-}
-} // namespace detail
-
-/// Grows with every write that changed a setting's value, in any scene.
-inline uint64_t settingWrites() { return detail::settingWriteCount(); }
+class Component;
+/// Calls the component's onSettingChanged (defined with Component).
+void noteSettingChanged(Component& owner);
 
 template <class T>
 class Setting;
@@ -32,14 +28,17 @@ inline constexpr bool isSetting<Setting<U>> = true;
 template <class T>
 class Setting {
 public:
-    Setting() = default;
-    Setting(const T& v) : value_(v) {}
+    /// A setting of `owner`, a member of it (of the component itself or of a derived part).
+    Setting(Component* owner, const T& v)
+        : value_(v), offset_(static_cast<uint32_t>(reinterpret_cast<const char*>(this) -
+                                                   reinterpret_cast<const char*>(owner))) {}
     Setting(const Setting&) = default;
     Setting& operator=(const Setting& o) { return *this = o.value_; }
     Setting& operator=(const T& v) {
         // Bit for bit, as the systems compare: 0 and -0 differ.
-        if (std::memcmp(&value_, &v, sizeof(T)) != 0) ++detail::settingWriteCount();
+        const bool changed = std::memcmp(&value_, &v, sizeof(T)) != 0;
         value_ = v;
+        if (changed) noteSettingChanged(*reinterpret_cast<Component*>(reinterpret_cast<char*>(this) - offset_));
         return *this;
     }
 
@@ -69,7 +68,8 @@ public:
 #undef ENG_SETTING_OPERATOR
 
 private:
-    T value_{};
+    T value_;
+    uint32_t offset_;   ///< from the component's start to this setting
 };
 
 } // namespace eng

@@ -55,7 +55,7 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
         wakeAround(*rec->body);
         removeBodyFromWorld(*rec);
     }
-    std::erase(pushedBodies, rec);
+    std::erase(bodiesToVisit, rec);
     std::erase_if(bodies, [&](const auto& p) { return p.get() == rec; });
     ++moverGeneration;
     registryChanged = true;

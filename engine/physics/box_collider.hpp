@@ -12,9 +12,9 @@ public:
     BoxCollider(const BoxCollider&) = default;
     ~BoxCollider() override;
 
-    Setting<Vec3> size = Vec3{1, 1, 1};     ///< in the object's local units (scaled by the transform)
-    Setting<Vec3> center = Vec3{0, 0, 0};   ///< in the object's local space
-    Setting<bool> isTrigger = false;
+    Setting<Vec3> size{this, Vec3{1, 1, 1}};     ///< in the object's local units (scaled by the transform)
+    Setting<Vec3> center{this, Vec3{0, 0, 0}};   ///< in the object's local space
+    Setting<bool> isTrigger{this, false};
 
     void onEnterScene(Scene& scene) override;
     void onLeaveScene(Scene& scene) override;

@@ -61,6 +61,7 @@ struct ColliderRecord : InRecordPool {
     BoxCollider* box = nullptr;               ///< set for box colliders
     CharacterController* character = nullptr; ///< set for the capsule
     uint64_t order = 0;                       ///< entry order: the order of events
+    size_t index = 0;                         ///< place among the colliders as of the last full sync
 
     BodyRecord* owner = nullptr;   ///< the rigid body or character it moves with; nullptr: static
     bool live = false;             ///< takes part in this step
@@ -306,9 +307,10 @@ struct PhysicsWorld::Impl {
     std::vector<uint32_t> sleepFollowers;   ///< colliders whose inputs say followsSleep, in order
     // Scratch of a pass: the records it visits, in order.
     std::vector<uint32_t> visitColliders, visitBodies;
-    /// Bodies given pushes since the last sync (a body may appear more than once).
-    std::vector<physics::BodyRecord*> pushedBodies;
-    uint64_t syncedSettings = 0;   ///< settingWrites() as of the last sync
+    /// Bodies given pushes or new settings, and colliders given new
+    /// settings, since the last sync (each may appear more than once).
+    std::vector<physics::BodyRecord*> bodiesToVisit;
+    std::vector<physics::ColliderRecord*> collidersToVisit;
     bool registryChanged = true;   ///< a collider, body or character came or went
     bool alwaysFull = false;       ///< setFullSyncs
     /// The sync under way comes right before a step, which brings the bounds
@@ -335,7 +337,7 @@ struct PhysicsWorld::Impl {
     /// Only the colliders and bodies whose inputs changed since the last sync.
     void syncChanged(bool beforeStep);
     /// The records of the objects the scene lists as changed and of their
-    /// descendants, or of everything when a setting was written somewhere.
+    /// descendants, and those given pushes or new settings.
     void gatherVisits();
     void gatherSubtree(const SceneObject& obj);
     void listSleepFollowers();

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.hpp"
 
+#include "engine/physics/bullet_world.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene_object.hpp"
 
@@ -9,6 +10,10 @@ RigidBody* Collider::attachedRigidBody() const {
     for (SceneObject* o = object(); o; o = o->parent())
         if (auto* rb = o->get<RigidBody>()) return rb;
     return nullptr;
+}
+
+void Collider::onSettingChanged() {
+    if (link_.record) link_.world->impl_->collidersToVisit.push_back(static_cast<physics::ColliderRecord*>(link_.record));
 }
 
 } // namespace eng

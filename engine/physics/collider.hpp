@@ -12,6 +12,9 @@ public:
     /// or above it, or nullptr for a static collider.
     RigidBody* attachedRigidBody() const;
 
+    /// The world's next sync visits this collider.
+    void onSettingChanged() override;
+
 protected:
     friend class PhysicsWorld;
     friend struct PhysicsWorld::Impl;

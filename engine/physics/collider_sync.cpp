@@ -44,6 +44,7 @@ void PhysicsWorld::Impl::removeCollider(Collider& c) {
     if (!rec) return;
     detachCollider(*rec);
     if (rec->ownObjectInWorld()) world.removeCollisionObject(rec->object.get());
+    std::erase(collidersToVisit, rec);
     std::erase_if(colliders, [&](const auto& p) { return p.get() == rec; });
     registryChanged = true;
 }

@@ -33,8 +33,12 @@ void RigidBody::onLeaveScene(Scene&) {
 void RigidBody::notePush() {
     // The world's next sync visits the bodies listed here.
     if (!pending_.value.any && link_.record)
-        link_.world->impl_->pushedBodies.push_back(static_cast<BodyRecord*>(link_.record));
+        link_.world->impl_->bodiesToVisit.push_back(static_cast<BodyRecord*>(link_.record));
     pending_.value.any = true;
+}
+
+void RigidBody::onSettingChanged() {
+    if (link_.record) link_.world->impl_->bodiesToVisit.push_back(static_cast<BodyRecord*>(link_.record));
 }
 
 Vec3 RigidBody::velocity() const {

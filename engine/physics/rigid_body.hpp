@@ -37,12 +37,12 @@ public:
     ~RigidBody() override;
 
     // Settings: read by the world at the start of every step (and before queries).
-    Setting<float> mass = 1.0f;
-    Setting<float> drag = 0.0f;             ///< linear damping per second
-    Setting<float> angularDrag = 0.05f;     ///< angular damping per second
-    Setting<bool> useGravity = true;
-    Setting<bool> isKinematic = false;
-    Setting<uint32_t> constraints = uint32_t{None};
+    Setting<float> mass{this, 1.0f};
+    Setting<float> drag{this, 0.0f};              ///< linear damping per second
+    Setting<float> angularDrag{this, 0.05f};      ///< angular damping per second
+    Setting<bool> useGravity{this, true};
+    Setting<bool> isKinematic{this, false};
+    Setting<uint32_t> constraints{this, None};
 
     /// Frees every movement and rotation axis.
     void clearConstraints() { constraints = None; }
@@ -62,6 +62,8 @@ public:
 
     void onEnterScene(Scene& scene) override;
     void onLeaveScene(Scene& scene) override;
+    /// The world's next sync visits this body.
+    void onSettingChanged() override;
 
 private:
     friend class PhysicsWorld;

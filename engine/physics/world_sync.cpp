@@ -2,8 +2,7 @@
 // catches up with the scene. A full pass reads every collider and body; the
 // passes in between visit only the records of the objects the scene lists as
 // changed (a transform written, shown or hidden) and of their descendants,
-// and of bodies given pushes, unless a setting was written somewhere, when
-// they read every record's raw inputs. Either way they redo just the records
+// and the records given pushes or new settings. They redo just the records
 // whose inputs changed, in the same order as a full pass would, so Bullet
 // sees exactly the same calls.
 #include <algorithm>
@@ -11,7 +10,6 @@
 
 #include "engine/physics/bullet_world.hpp"
 #include "engine/scene.hpp"
-#include "engine/setting.hpp"
 
 namespace eng {
 
@@ -55,8 +53,8 @@ void PhysicsWorld::Impl::sync(bool beforeStep) {
     if (full) syncAll();
     else syncChanged(beforeStep);
     scene.clearChangedObjects();
-    pushedBodies.clear();
-    syncedSettings = settingWrites();
+    bodiesToVisit.clear();
+    collidersToVisit.clear();
     syncingForStep = false;
 }
 
@@ -67,6 +65,7 @@ void PhysicsWorld::Impl::syncAll() {
     colliderInputs.resize(colliders.size());
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderRecord& c = *colliders[i];
+        c.index = i;
         ColliderInputs seen(c.box, c.character, *c.collider->object());
         if (syncCollider(c)) {
             c.childSlot = c.owner->wanted.size();
@@ -137,15 +136,10 @@ void PhysicsWorld::Impl::gatherSubtree(const SceneObject& obj) {
 void PhysicsWorld::Impl::gatherVisits() {
     visitColliders.clear();
     visitBodies.clear();
-    if (settingWrites() != syncedSettings) {
-        // Settings are not listed by object: read every record.
-        for (uint32_t i = 0; i < colliderInputs.size(); ++i) visitColliders.push_back(i);
-        for (uint32_t i = 0; i < bodyInputs.size(); ++i) visitBodies.push_back(i);
-        return;
-    }
     for (const SceneObject* obj : scene.changedObjects())
         if (obj) gatherSubtree(*obj);
-    for (const BodyRecord* b : pushedBodies) visitBodies.push_back(static_cast<uint32_t>(b->index));
+    for (const BodyRecord* b : bodiesToVisit) visitBodies.push_back(static_cast<uint32_t>(b->index));
+    for (const ColliderRecord* c : collidersToVisit) visitColliders.push_back(static_cast<uint32_t>(c->index));
     sortUnique(visitColliders);
     sortUnique(visitBodies);
 }
