@@ -56,15 +56,20 @@ public:
 
     /// Nothing the step reads changed since the last `note`.
     bool holds(const std::vector<eng::Ref<eng::SceneObject>>& looks, std::string_view id) const {
-        return scene_ && structure_ == scene_->structureVersion() && activation_ == scene_->activationVersion() &&
-               looks_ == looks.data() && count_ == looks.size() && sameId(id_, id);
+        return scene_ && holdsAt(scene_->structureVersion(), scene_->activationVersion(), looks, id);
+    }
+    /// The same with the scene's versions read by the caller (once for many memos).
+    bool holdsAt(uint64_t structure, uint64_t activation, const std::vector<eng::Ref<eng::SceneObject>>& looks,
+                 std::string_view id) const {
+        return structure_ == structure && activation_ == activation && looks_ == looks.data() &&
+               count_ == looks.size() && sameId(id_, id);
     }
     /// Records what the step saw, right after it ran.
     void note(const eng::Scene& scene, const std::vector<eng::Ref<eng::SceneObject>>& looks, std::string_view id);
 
 private:
     std::string id_;
-    const eng::Scene* scene_ = nullptr;   ///< none: never noted
+    const eng::Scene* scene_ = nullptr;   ///< none: never noted (and the versions 0, which no scene has)
     const void* looks_ = nullptr;
     size_t count_ = 0;
     uint64_t structure_ = 0, activation_ = 0;

@@ -50,8 +50,14 @@ void PanduanAwal::onFirstFrame() {
 }
 
 void PanduanAwal::onFrame() {
-    const int step = storedStep(prefs());
-    if (!switchedOn(prefs()) || step >= static_cast<int>(kGoals.size())) return;
+    const eng::PreferenceStore& store = prefs();
+    if (storedAt_ != store.changeCount()) {
+        step_ = storedStep(store);
+        on_ = switchedOn(store);
+        storedAt_ = store.changeCount();
+    }
+    const int step = step_;
+    if (!on_ || step >= static_cast<int>(kGoals.size())) return;
     // Nothing while the menu is up or the settings hold the game still.
     if (!player || !player->activeInHierarchy() || time().timeScale == 0) return;
     const float dt = time().deltaTime();

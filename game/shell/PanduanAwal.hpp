@@ -53,6 +53,11 @@ private:
     void say(const std::string& text);
 
     bool announced_ = false;   ///< the current goal has been shown in this start
+    // The stored step and switch as last read, and the store's change count
+    // then: read again only after a change (the guide polls them every frame).
+    uint64_t storedAt_ = 0;
+    int step_ = 0;
+    bool on_ = false;
     float inPlay_ = 0;         ///< seconds in play before the first showing
     float sinceShown_ = 0;
     int64_t baseline_ = 0;     ///< the current goal's tally when it was shown

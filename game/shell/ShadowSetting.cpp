@@ -12,7 +12,14 @@ static const bool registered = eng::registerBehaviour<ShadowSetting>(
 
 void ShadowSetting::onCreate() { world().renderSettings().shadows = stored(prefs()); }
 
-void ShadowSetting::onFrame() { world().renderSettings().shadows = stored(prefs()); }
+void ShadowSetting::onFrame() {
+    const eng::PreferenceStore& store = prefs();
+    if (storedAt_ != store.changeCount()) {
+        quality_ = stored(store);
+        storedAt_ = store.changeCount();
+    }
+    world().renderSettings().shadows = quality_;
+}
 
 eng::ShadowQuality ShadowSetting::stored(const eng::PreferenceStore& prefs) {
     if (!prefs.has(keys::kualitasBayangan)) return kDefault;

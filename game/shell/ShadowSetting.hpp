@@ -2,6 +2,7 @@
 // The sun's shadow quality (off, low, high): kept under its own preference
 // key and handed to the renderer's settings every frame, so a change from the
 // console or a settings page shows at once and lasts to the next start.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,11 @@ public:
     static const char* name(eng::ShadowQuality quality);
     /// "off", "low" or "high"; nothing for any other text.
     static std::optional<eng::ShadowQuality> parse(const std::string& text);
+
+private:
+    // The stored quality as last read, and the store's change count then.
+    eng::ShadowQuality quality_ = kDefault;
+    uint64_t storedAt_ = 0;
 };
 
 } // namespace game

@@ -15,7 +15,8 @@ static const bool registered =
 
 void triggerBeliToko::onFrame() {
     auto* clock = world().findFirst<DayAndNightControl>();
-    const std::string phase = clock ? clock->dayState : std::string();
+    static const std::string none;
+    const std::string& phase = clock ? clock->dayState : none;
     const bool night = phases::isNight(phase), day = phases::isDay(phase);
     for (size_t i = 0; i < std::min(kNightGates, gerbangMalam.size()); ++i)
         if (gerbangMalam[i]) gerbangMalam[i]->setActive(night);

@@ -10,11 +10,14 @@
 #include "game/store/Produk.hpp"
 #include "game/store/Rak.hpp"
 #include "game/store/item_names.hpp"
+#include "game/store/id_steps.hpp"
 #include "game/store/rakJualBeli.hpp"
 
 namespace game {
 
 static const bool registered = eng::registerBehaviour<LabelById>("LabelById");
+
+void LabelById::onCreate() { IdSteps::ensureIn(world()); }
 
 void LabelById::relabel() {
     const std::string& id = idNow();

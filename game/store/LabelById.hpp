@@ -17,10 +17,12 @@ public:
     enum class Kind { Product, Shelf, BudgetPc, Decor };
     Kind kind = Kind::Product;   ///< which behaviour on the object holds the id
 
-    /// Inline: every product, shelf and piece runs it every frame, and it
-    /// mostly finds the id as it was.
-    void onFrame() override {
-        if (done_ && holder_.scene && holder_.structure == holder_.scene->structureVersion() &&
+    void onCreate() override;
+    /// Every frame (run for all labels by IdSteps, with the scene's structure
+    /// version read once for all). Inline: every product, shelf and piece
+    /// runs it, and it mostly finds the id as it was.
+    void labelStep(uint64_t structure) {
+        if (done_ && holder_.structure == structure && holder_.scene &&
             sameId(holder_.id ? std::string_view(*holder_.id) : std::string_view(), labelled_))
             return;
         relabel();

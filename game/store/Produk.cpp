@@ -6,6 +6,7 @@
 #include "engine/scene.hpp"
 #include "game/core/look_by_id.hpp"
 #include "game/store/SaveSystem.hpp"
+#include "game/store/id_steps.hpp"
 #include "game/store/shelf_sale.hpp"
 
 namespace game {
@@ -31,9 +32,10 @@ std::optional<float> salePrice(std::string_view id) {
     return std::nullopt;
 }
 
-void Produk::onCreate() { enlist(this); }
-
-void Produk::onFrame() { showLookOnChange(shownLook_, *this, rakOBJ, name, idNumber); }
+void Produk::onCreate() {
+    enlist(this);
+    IdSteps::ensureIn(world());
+}
 
 void Produk::onContactBegin(eng::SceneObject& other) { retagOnShelfContact(*object(), other, true); }
 

@@ -21,7 +21,13 @@ public:
     static constexpr int kKinds = 26;
 
     void onCreate() override;
-    void onFrame() override;
+    /// Every frame (run for all products by IdSteps, which reads the scene's
+    /// versions once for all of them): shows the look of the id.
+    void lookStep(uint64_t structure, uint64_t activation) {
+        if (shownLook_.holdsAt(structure, activation, rakOBJ, name)) [[likely]]
+            return;
+        showLookAnew(shownLook_, world(), rakOBJ, name, idNumber(name));
+    }
     void onContactBegin(eng::SceneObject& other) override;
     void onContactEnd(eng::SceneObject& other) override;
     void onDestroy() override;

@@ -11,6 +11,7 @@
 #include "game/store/Produk1.hpp"
 #include "game/store/Rak.hpp"
 #include "game/store/SaveSystem.hpp"
+#include "game/store/id_steps.hpp"
 #include "game/store/item_names.hpp"
 #include "game/town/core_objects.hpp"
 #include "game/town/goods_templates.hpp"
@@ -119,6 +120,34 @@ TEST_F(ProductTest, LookStepFollowsEveryChangeOnTheNextFrame) {
     step();
     step();
     EXPECT_FALSE(p->rakOBJ[7]) << "a destroyed look is passed over";
+}
+
+// The look and label steps of all products run from one list of the scene:
+// each live product's steps run as the frame loop would run them (not while
+// disabled or hidden), a destroyed one leaves the list, and a new one joins.
+TEST_F(ProductTest, EveryLiveProductsStepsRunFromOneListAsTheFrameLoopWould) {
+    std::vector<Produk*> products;
+    for (const char* id : {"1", "2", "3", "4"}) products.push_back(copyOf<Produk>(*productTemplate, id));
+    step();
+    scene().destroy(products[1]->object());
+    scene().destroy(products[3]->object());
+    step();
+    products.erase(products.begin() + 3);
+    products.erase(products.begin() + 1);
+    products.push_back(copyOf<Produk>(*productTemplate, "5"));
+    step();
+    EXPECT_EQ(scene().findAll<IdSteps>(true).size(), 1u) << "one list for the scene";
+    for (Produk* p : products) p->name = "8";
+    products[0]->enabled = false;
+    step();
+    EXPECT_EQ(shownLooks(products[0]->rakOBJ), (std::vector<int>{1})) << "a disabled product's step waits";
+    EXPECT_EQ(shownLooks(products[1]->rakOBJ), (std::vector<int>{3, 8}));
+    EXPECT_EQ(shownLooks(products[2]->rakOBJ), (std::vector<int>{5, 8})) << "a new product joins";
+    EXPECT_EQ(products[2]->object()->get<namaInfo>()->namaObject, productName("8"));
+    EXPECT_EQ(products[0]->object()->get<namaInfo>()->namaObject, productName("8")) << "its label is its own step";
+    products[0]->enabled = true;
+    step();
+    EXPECT_EQ(shownLooks(products[0]->rakOBJ), (std::vector<int>{1, 8}));
 }
 
 TEST_F(ProductTest, NameLabelFollowsEveryIdChangeOnTheNextFrame) {

@@ -165,6 +165,9 @@ TEST_F(TownLooksTest, TheShadowQualityIsAPreferenceOfItsOwnAndTheSkyHasANight) {
     scene().prefs().setInt(game::keys::kualitasBayangan, 2);
     session_->step();
     EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::High);
+    scene().renderSettings().shadows = eng::ShadowQuality::Off;
+    session_->step();
+    EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::High) << "the stored quality, unchanged, still holds";
 
     // The sky command sets the town's clock; the light follows over its next frames.
     auto* sun = scene().findByName("Matahari", true)->get<eng::DirectionalLight>();
