@@ -9,21 +9,38 @@ namespace {
 
 constexpr float kNearCorner = 1.0f;   // this near the next corner, the corners are found every update
 constexpr float kNearGoal = 3.0f;     // this near the goal, the crowd follows the path itself
+constexpr int kCornersEvery = 8;      // plans after which the corners are found again in any case
+constexpr int kShortcutFront = 32;    // polygons at the path's front compared to tell whether a shortcut changed it
+
+/// Looks for a straighter way past the next corner; whether the path changed.
+bool shortcut(dtCrowdAgent& ag, dtNavMeshQuery& query, const dtQueryFilter& filter) {
+    const int count = ag.corridor.getPathCount();
+    dtPolyRef front[kShortcutFront];
+    const int kept = dtMin(count, kShortcutFront);
+    for (int i = 0; i < kept; ++i) front[i] = ag.corridor.getPath()[i];
+    const float* next = &ag.cornerVerts[dtMin(1, ag.ncorners - 1) * 3];
+    ag.corridor.optimizePathVisibility(next, ag.params.pathOptimizationRange, &query, &filter);
+    if (ag.corridor.getPathCount() != count) return true;
+    for (int i = 0; i < kept; ++i)
+        if (ag.corridor.getPath()[i] != front[i]) return true;
+    return false;
+}
 
 } // namespace
 
 void refreshCorners(dtCrowdAgent& ag, PathFollow& f, bool tryShortcut, dtNavMeshQuery& query,
                     const dtQueryFilter& filter) {
+    if (tryShortcut && ag.ncorners > 0 && shortcut(ag, query, filter)) f.cornersStale = true;
+    ++f.plansSinceCorners;
     const bool nearCorner = ag.ncorners == 0 || dtVdist2DSqr(ag.npos, ag.cornerVerts) < kNearCorner * kNearCorner;
-    if (!f.cornersStale && !nearCorner && !tryShortcut && ag.corridor.getFirstPoly() == f.cornersFrom) return;
-    if (tryShortcut && ag.ncorners > 0) {
-        const float* next = &ag.cornerVerts[dtMin(1, ag.ncorners - 1) * 3];
-        ag.corridor.optimizePathVisibility(next, ag.params.pathOptimizationRange, &query, &filter);
-    }
+    if (!f.cornersStale && !nearCorner && f.plansSinceCorners < kCornersEvery &&
+        ag.corridor.getFirstPoly() == f.cornersFrom)
+        return;
     ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys, DT_CROWDAGENT_MAX_CORNERS,
                                           &query, &filter);
     f.cornersFrom = ag.corridor.getFirstPoly();
     f.cornersStale = false;
+    f.plansSinceCorners = 0;
 }
 
 bool nearGoal(const dtCrowdAgent& ag) {

@@ -2,9 +2,9 @@
 // How a crowd agent follows its path. The crowd is handed each agent's wanted
 // velocity along the corners of its path; the corners are found again only
 // when they may have changed (a new polygon entered, the next corner near, a
-// shortcut tried, the path's front searched again), not at every update as
-// the crowd's own path following does: finding them walks the corridor
-// polygon by polygon and was the crowd's largest cost. The crowd still keeps
+// shortcut taken, the path's front searched again; every eighth update in any
+// case), not at every update as the crowd's own path following does: finding
+// them walks the corridor polygon by polygon and was the crowd's largest cost. The crowd still keeps
 // the corridor as the agent moves, and steers round others and walls.
 // Inside engine/nav only (it speaks Detour).
 #include <vector>
@@ -23,6 +23,7 @@ struct PathFollow {
     float goal[3] = {0, 0, 0};  ///< the path's end
     dtPolyRef cornersFrom = 0;  ///< the corridor's first polygon when the corners were found
     bool cornersStale = true;   ///< the corridor changed since
+    int plansSinceCorners = 0;  ///< crowd updates since the corners were found
     float topologyAge = 0;      ///< seconds since the front of the path was last searched again
     /// Near the goal the crowd follows the (short) path itself, so that the
     /// last stretch, slowing down and bunching at the goal, is the crowd's own.
