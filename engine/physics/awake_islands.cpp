@@ -15,12 +15,28 @@
 // seeded run is the same on every machine. Worlds with joints or predictive
 // contacts take Bullet's own pass.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/bullet_world.hpp"
 
 namespace eng::physics {
 
 namespace {
+
+/// Whether both turns are about the vertical only (and less than a sixth of
+/// a turn apart); then `turn` is the signed angle from the first to the second.
+bool turnAboutVertical(const btMatrix3x3& from, const btMatrix3x3& to, btScalar& turn) {
+    auto upright = [](const btMatrix3x3& m) {
+        return m[1][0] == 0 && m[1][1] == 1 && m[1][2] == 0 && m[0][1] == 0 && m[2][1] == 0;
+    };
+    if (!upright(from) || !upright(to)) return false;
+    // Rows (c 0 s), (0 1 0), (-s 0 c) for a turn of atan2(s, c).
+    const btScalar c0 = from[0][0], s0 = from[0][2], c1 = to[0][0], s1 = to[0][2];
+    const btScalar cosTurn = c1 * c0 + s1 * s0, sinTurn = s1 * c0 - c1 * s0;
+    if (cosTurn < 0.5f) return false;
+    turn = std::atan2(sinTurn, cosTurn);
+    return true;
+}
 
 bool awakeForIslands(const btCollisionObject& obj) {
     const int state = obj.getActivationState();
@@ -342,20 +358,34 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         if (m_nonStaticRigidBodies[i]->getActivationState() != ISLAND_SLEEPING) awake_.push_back(m_nonStaticRigidBodies[i]);
     awakeListed_ = true;
     // Kinematic bodies are among the non-static ones (a body switches kind
-    // only out of the world). One that did not move since the last step
-    // stands still: its speed is zero, without working it out from rounding.
+    // only out of the world). Their speed is read from their move since the
+    // last step: one that did not move stands still (zero, not rounding),
+    // and one that only turned about the vertical, as walkers do, turned by
+    // the difference of its headings.
     const btVector3 zero(0, 0, 0);
     for (btRigidBody* body : awake_) {
         if (!body->isKinematicObject()) continue;
-        if (timeStep != 0 && !body->getMotionState() &&
-            body->getWorldTransform() == body->getInterpolationWorldTransform()) {
-            body->setLinearVelocity(zero);
-            body->setAngularVelocity(zero);
-            body->setInterpolationLinearVelocity(zero);
-            body->setInterpolationAngularVelocity(zero);
+        if (timeStep == 0 || body->getMotionState()) {
+            body->saveKinematicState(timeStep);
             continue;
         }
-        body->saveKinematicState(timeStep);
+        const btTransform& from = body->getInterpolationWorldTransform();
+        const btTransform& to = body->getWorldTransform();
+        btVector3 linear = zero, angular = zero;
+        if (to == from) {
+            // stands still
+        } else if (btScalar turn = 0; turnAboutVertical(from.getBasis(), to.getBasis(), turn)) {
+            linear = (to.getOrigin() - from.getOrigin()) / timeStep;
+            angular = btVector3(0, turn / timeStep, 0);
+        } else {
+            body->saveKinematicState(timeStep);
+            continue;
+        }
+        body->setLinearVelocity(linear);
+        body->setAngularVelocity(angular);
+        body->setInterpolationLinearVelocity(linear);
+        body->setInterpolationAngularVelocity(angular);
+        body->setInterpolationWorldTransform(to);
     }
 }
 

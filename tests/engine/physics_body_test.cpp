@@ -1,5 +1,7 @@
 // Rigid bodies: pushes in each mode, constraints, kinematic and gravity
 // switches, moves by transform, sleep and wake, copies and compounds.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics_world.hpp"
@@ -89,6 +91,38 @@ TEST_F(PhysicsBodyTest, GravityAndKinematicSwitches) {
     runSeconds(2);
     EXPECT_NEAR(rb->object()->position().y, 0.5f, 0.02f) << "dynamic again: falls to the floor";
     EXPECT_NEAR(rb->object()->position().x, 2, 0.01f);
+}
+
+TEST_F(PhysicsBodyTest, AKinematicBodyMovedByItsTransformHasTheSpeedOfItsMove) {
+    // Euler degrees added and units moved per 0.02 s step, from a heading
+    // of 30 degrees: turning about the vertical (as walkers do), tipping
+    // about the body's own x axis (in the world, turned by the heading),
+    // standing still.
+    struct Case { Vec3 turnPerStep, movePerStep, angularSpeed, speed; };
+    const float rad = 3.14159265f / 180, tip = 1.2f * rad / 0.02f;
+    const Case cases[] = {
+        {{0, 1.2f, 0}, {0.04f, 0, 0}, {0, 1.2f * rad / 0.02f, 0}, {2, 0, 0}},
+        {{0, -0.6f, 0}, {0, 0, 0}, {0, -0.6f * rad / 0.02f, 0}, {0, 0, 0}},
+        {{1.2f, 0, 0}, {0, 0.02f, 0}, {tip * std::cos(30 * rad), 0, -tip * std::sin(30 * rad)}, {0, 1, 0}},
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        restart();
+        SceneObject* turner = box("Turner", {0, 2, 0});
+        auto* rb = turner->add<RigidBody>();
+        rb->isKinematic = true;
+        turner->setEulerAngles({0, 30, 0});
+        step();
+        for (int i = 0; i < 5; ++i) {
+            turner->setEulerAngles(turner->eulerAngles() + c.turnPerStep);
+            turner->setPosition(turner->position() + c.movePerStep);
+            step();
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(rb->angularVelocity()[axis], c.angularSpeed[axis], 0.02f) << axis;
+            EXPECT_NEAR(rb->velocity()[axis], c.speed[axis], 1e-3f) << axis;
+        }
+    }
 }
 
 TEST_F(PhysicsBodyTest, SettingThePositionTeleportsTheBodyAndWakesWhatRestedOnIt) {
