@@ -54,7 +54,7 @@ int stockShelves(eng::Scene& scene, int wanted) {
         const float length = alongZ ? size.z : size.x;
         const eng::Vec3 axis = board->rotation() * (alongZ ? eng::Vec3(0, 0, 1) : eng::Vec3(1, 0, 0));
         const eng::Vec3 side = board->rotation() * (alongZ ? eng::Vec3(1, 0, 0) : eng::Vec3(0, 0, 1));
-        const eng::Vec3 top = board->transformPoint(box->center + eng::Vec3(0, box->size.y / 2 + 0.005f, 0));
+        const eng::Vec3 top = board->transformPoint(box->center + eng::Vec3(0, box->size.get().y / 2 + 0.005f, 0));
         const int count = static_cast<int>(length / kSpotGap) - 1;
         for (float across : {-0.15f, 0.15f})
             for (int i = 0; i < count && placed < wanted; ++i) {

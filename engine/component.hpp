@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/ref.hpp"
+#include "engine/setting.hpp"
 
 namespace eng {
 
@@ -16,7 +17,8 @@ class Component : public Entity {
 public:
     ~Component() override = default;
 
-    bool enabled = true;
+    /// A disabled collider leaves the physics world; a disabled behaviour gets no steps.
+    Setting<bool> enabled = true;
 
     SceneObject* object() const { return owner_; }
     /// The live scene, or nullptr while the owner is a template.

@@ -5,13 +5,32 @@
 #include <memory>
 #include <vector>
 
+#include "engine/component_pool.hpp"
+
 namespace eng {
+
+/// Life tokens come from shared blocks (engine/component_pool.hpp): every
+/// check of a Ref reads one, and those of things made together then lie
+/// together instead of among the things' names and lists.
+template <class T>
+struct LifeAllocator {
+    using value_type = T;
+    LifeAllocator() = default;
+    template <class U>
+    LifeAllocator(const LifeAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(object_pool::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { object_pool::release(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const LifeAllocator<U>&) const { return true; }
+};
+
+inline std::shared_ptr<char> newLife() { return std::allocate_shared<char>(LifeAllocator<char>{}, 0); }
 
 /// Base of everything a Ref can name: scene objects and components.
 class Entity {
 public:
     Entity() = default;
-    Entity(const Entity&) : life_(std::make_shared<char>(0)) {}   // a copy is a new thing
+    Entity(const Entity&) : life_(newLife()) {}   // a copy is a new thing
     Entity& operator=(const Entity&) { return *this; }
     virtual ~Entity() = default;
 
@@ -20,7 +39,7 @@ public:
     const std::shared_ptr<char>& life() const { return life_; }
 
 private:
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);
+    std::shared_ptr<char> life_ = newLife();
 };
 
 class RefBase;

@@ -24,6 +24,7 @@ Scene::Scene(SceneOptions options) : options_(std::move(options)), random_(optio
 }
 
 Scene::~Scene() {
+    clearChangedObjects();
     // Sequences hold frames that may reference behaviours: end them first.
     for (auto& e : sequences_)
         if (e.handle) e.handle.destroy();
@@ -33,6 +34,12 @@ Scene::~Scene() {
     templates_.clear();
     navigation_.reset();
     physics_.reset();
+}
+
+void Scene::clearChangedObjects() {
+    for (SceneObject* o : changed_)
+        if (o) o->changeSlot_ = SceneObject::kUnlisted;
+    changed_.clear();
 }
 
 NavigationWorld& Scene::navigation() {

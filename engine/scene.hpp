@@ -108,6 +108,13 @@ public:
     /// Changes whenever a live object is shown or hidden (its
     /// activeInHierarchy changes), for the same kind of caching.
     uint64_t activationVersion() const { return activationVersion_; }
+    /// The watched live objects (those the physics world notes records on or
+    /// below) whose local transform was written or that were shown or hidden
+    /// since the list was last cleared, each once; a destroyed one leaves a
+    /// nullptr. Writes also change every descendant's world pose. The
+    /// physics world takes the list at each of its syncs.
+    const std::vector<SceneObject*>& changedObjects() const { return changed_; }
+    void clearChangedObjects();
     /// Every live object, depth first (for tools and the console).
     void forEachObject(const std::function<void(SceneObject&)>& fn) const;
 
@@ -219,6 +226,7 @@ private:
     uint64_t nextPlayId_ = 1;
     uint64_t structureVersion_ = 1;
     uint64_t activationVersion_ = 1;
+    std::vector<SceneObject*> changed_;
     mutable std::vector<SceneObject*> shown_;
     mutable uint64_t shownStructure_ = 0, shownActivation_ = 0;   ///< versions `shown_` was gathered at
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/component.hpp"
+#include "engine/component_pool.hpp"
 #include "engine/scene.hpp"
 
 namespace eng {
 
+void* SceneObject::operator new(std::size_t size) { return object_pool::allocate(size); }
+void SceneObject::operator delete(void* p, std::size_t size) noexcept { object_pool::release(p, size); }
+
 SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
 SceneObject::~SceneObject() {
+    if (changeSlot_ != kUnlisted && scene_) scene_->changed_[changeSlot_] = nullptr;
     children_.clear();
     components_.clear();
 }
@@ -25,6 +30,7 @@ void SceneObject::refreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     if (was != now && scene_) {
         ++scene_->activationVersion_;
+        noteChanged();
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 b->shown_ = now;
@@ -33,6 +39,11 @@ void SceneObject::refreshActive(bool parentActive) {
             }
     }
     for (auto& ch : children_) ch->refreshActive(now);
+}
+
+void SceneObject::listChanged() {
+    changeSlot_ = static_cast<uint32_t>(scene_->changed_.size());
+    scene_->changed_.push_back(this);
 }
 
 Vec3 SceneObject::position() const {

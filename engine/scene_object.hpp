@@ -2,6 +2,8 @@
 // Scene objects: a name, a tag, a layer, an active flag, a transform,
 // components and children. Children are owned by their parent; root objects
 // are owned by the scene, template roots by their template.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -22,6 +24,10 @@ public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
+    // Objects share blocks of memory of their own (engine/component_pool.hpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;   ///< 0..31, named by the scene's layer table
@@ -37,9 +43,10 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& r) { localRotation_ = r; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    // A write lists a watched object with its scene as changed (see Scene::changedObjects).
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; noteChanged(); }
+    void setLocalRotation(const Quat& r) { localRotation_ = r; noteChanged(); }
+    void setLocalScale(const Vec3& s) { localScale_ = s; noteChanged(); }
 
     Vec3 position() const;                 ///< world position
     Quat rotation() const;                 ///< world rotation
@@ -116,6 +123,18 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     void attach(std::unique_ptr<Component> c);
 
+    /// The physics world's note on this object: as of its full sync `stamp`,
+    /// records sit on the object or below it, and `records` names the list
+    /// of those on the object itself (or none). `watched`: the object is
+    /// listed as changed when written or shown or hidden; it stays set, as
+    /// any new record comes with a full sync, which needs no list.
+    struct PhysicsNote {
+        uint64_t stamp = 0;
+        uint32_t records = UINT32_MAX;
+        bool watched = false;
+    };
+    mutable PhysicsNote physicsNote;
+
     /// The live scene this object belongs to, or nullptr (templates, detached).
     Scene* scene() const { return scene_; }
     bool pendingDestroy() const { return pendingDestroy_; }
@@ -123,6 +142,10 @@ public:
 private:
     friend class Scene;
     void refreshActive(bool parentActive);
+    void noteChanged() {
+        if (changeSlot_ == kUnlisted && physicsNote.watched && scene_) listChanged();
+    }
+    void listChanged();
     Vec3 parentPointToWorld(const Vec3& p) const;
 
     // Side by side, as the physics sync compares them in one go.
@@ -133,6 +156,8 @@ private:
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
     Scene* scene_ = nullptr;
+    static constexpr uint32_t kUnlisted = UINT32_MAX;
+    uint32_t changeSlot_ = kUnlisted;   ///< place in the scene's list of changed objects
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

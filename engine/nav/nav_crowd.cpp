@@ -5,6 +5,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include "engine/nav/nav_path_follow.hpp"
+
 namespace eng {
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 constexpr int kQueryNodes = 8192;
 constexpr int kMaxPath = 2048;
 constexpr unsigned char kAvoidance = 1;   // index of the "medium" avoidance set below
+constexpr float kTopologyEvery = 0.5f;    // seconds between two searches of a path's front, per agent
 
 // A search box that starts at an agent's size and grows until it covers
 // any mesh a town could hold.
@@ -43,7 +46,8 @@ void NavCrowd::QueryFree::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQue
 void NavCrowd::CrowdFree::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 
 NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity, float maxAgentRadius)
-    : query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()), path_(kMaxPath), capacity_(capacity) {
+    : query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()), path_(kMaxPath),
+      follow_(static_cast<size_t>(capacity)), capacity_(capacity) {
     // Detour's crowd takes a mutable mesh but only reads it.
     auto* nav = const_cast<dtNavMesh*>(&mesh);
     ready_ = query_ && crowd_ && dtStatusSucceed(query_->init(nav, kQueryNodes)) &&
@@ -79,10 +83,15 @@ int NavCrowd::add(const Vec3& position, const CrowdAgentShape& shape) {
     std::optional<Vec3> onMesh = nearestPoint(position);
     if (!onMesh) return -1;
     dtCrowdAgentParams p = paramsOf(shape);
-    return crowd_->addAgent(raw(*onMesh), &p);
+    const int slot = crowd_->addAgent(raw(*onMesh), &p);
+    if (slot >= 0) follow_[static_cast<size_t>(slot)] = {};
+    return slot;
 }
 
-void NavCrowd::remove(int slot) { crowd_->removeAgent(slot); }
+void NavCrowd::remove(int slot) {
+    crowd_->removeAgent(slot);
+    follow_[static_cast<size_t>(slot)] = {};
+}
 
 void NavCrowd::reshape(int slot, const CrowdAgentShape& shape) {
     dtCrowdAgentParams p = paramsOf(shape);
@@ -110,30 +119,50 @@ std::optional<Vec3> NavCrowd::steer(int slot, const Vec3& target) {
         if (dtStatusFailed(query_->closestPointOnPoly(end, endPos, closest, nullptr))) return std::nullopt;
         dtVcopy(endPos, closest);
     }
-    follow(slot, end, endPos, count);
+    takePath(slot, end, endPos, count);
     return vec(endPos);
 }
 
-void NavCrowd::follow(int slot, unsigned int end, const float* endPos, int count) {
-    // The path is already known: the agent takes it as its corridor at once,
-    // with its corners, as the crowd would once its own search for the same
-    // path had run. Its distance along the path is known from now on, and the
-    // crowd's next update walks it.
+void NavCrowd::takePath(int slot, unsigned int end, const float* endPos, int count) {
+    // The path is already known: it becomes the agent's corridor at once,
+    // with its corners, so its distance along the path is known from now on.
+    // The crowd moves the agent by the velocity it is handed before each
+    // update (see update()).
     dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
+    nav_detail::PathFollow& f = follow_[static_cast<size_t>(slot)];
     ag->corridor.setCorridor(endPos, path_.data(), count);
     ag->boundary.reset();
     ag->partial = false;
     ag->targetRef = end;
-    dtVcopy(ag->targetPos, endPos);
     ag->targetPathqRef = DT_PATHQ_INVALID;
     ag->targetReplan = false;
     ag->targetReplanTime = 0;
-    ag->targetState = DT_CROWDAGENT_TARGET_VALID;
-    ag->ncorners = ag->corridor.findCorners(ag->cornerVerts, ag->cornerFlags, ag->cornerPolys,
-                                            DT_CROWDAGENT_MAX_CORNERS, query_.get(), crowd_->getFilter(0));
+    ag->targetState = DT_CROWDAGENT_TARGET_VELOCITY;
+    f = {};
+    f.active = true;
+    nav_detail::refreshCorners(*ag, f, false, *query_, *crowd_->getFilter(0));
+    if (nav_detail::nearGoal(*ag)) handOver(*ag, f);
+    else nav_detail::wantedVelocity(*ag, ag->targetPos);
 }
 
-void NavCrowd::clearTarget(int slot) { crowd_->resetMoveTarget(slot); }
+void NavCrowd::handOver(dtCrowdAgent& ag, nav_detail::PathFollow& f) {
+    // The crowd's own path following from here: its corners every update,
+    // over a corridor that is short by now.
+    f.crowdFollows = true;
+    dtVcopy(ag.targetPos, ag.corridor.getTarget());
+    ag.targetState = DT_CROWDAGENT_TARGET_VALID;
+}
+
+void NavCrowd::clearTarget(int slot) {
+    crowd_->resetMoveTarget(slot);
+    nav_detail::PathFollow& f = follow_[static_cast<size_t>(slot)];
+    if (!f.active) return;
+    f.active = false;
+    // Standing, it may still step aside for others at its full speed (the
+    // crowd reads the speed it last wanted, which slowed towards the goal).
+    dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
+    ag->desiredSpeed = ag->params.maxSpeed;
+}
 
 void NavCrowd::halt(int slot) {
     dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
@@ -155,16 +184,13 @@ Vec3 NavCrowd::velocity(int slot) const { return vec(crowd_->getAgent(slot)->vel
 bool NavCrowd::hasNeighbours(int slot) const { return crowd_->getAgent(slot)->nneis > 0; }
 
 bool NavCrowd::wantsNoSpeed(int slot) const {
-    const dtCrowdAgent* ag = crowd_->getAgent(slot);
-    const bool followsTarget =
-        ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->targetState != DT_CROWDAGENT_TARGET_VELOCITY;
-    return followsTarget || ag->desiredSpeed == 0;
+    return follow_[static_cast<size_t>(slot)].active || crowd_->getAgent(slot)->desiredSpeed == 0;
 }
 
 float NavCrowd::remainingDistance(int slot, const Vec3& from, const Vec3& target) const {
     const dtCrowdAgent* ag = crowd_->getAgent(slot);
     Vec3 at = from;
-    if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return glm::length(target - at);
+    if (!follow_[static_cast<size_t>(slot)].active) return glm::length(target - at);
     float sum = 0;
     for (int i = 0; i < ag->ncorners; ++i) {
         Vec3 corner = vec(&ag->cornerVerts[i * 3]);
@@ -175,6 +201,53 @@ float NavCrowd::remainingDistance(int slot, const Vec3& from, const Vec3& target
     return sum + glm::length(target - at);
 }
 
-void NavCrowd::update(float dt) { crowd_->update(dt, nullptr); }
+void NavCrowd::update(float dt) {
+    // Each agent on a path hands the crowd the velocity it wants along its
+    // corners. The crowd's own path following would find every agent's
+    // corners at every update; here they are found again only when they may
+    // have changed. As the crowd does, one agent an update (the one waited
+    // longest, at most every half second each) searches the front of its path
+    // again, in case being pushed about has left it a detour.
+    const dtQueryFilter& filter = *crowd_->getFilter(0);
+    int oldest = -1;
+    float oldestAge = kTopologyEvery;
+    for (int slot = 0; slot < capacity_; ++slot) {
+        nav_detail::PathFollow& f = follow_[static_cast<size_t>(slot)];
+        const dtCrowdAgent* ag = crowd_->getAgent(slot);
+        if (!f.active || f.crowdFollows || !ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING) continue;
+        f.topologyAge += dt;
+        if (f.topologyAge >= oldestAge) {
+            oldest = slot;
+            oldestAge = f.topologyAge;
+        }
+    }
+    if (oldest >= 0) {
+        nav_detail::PathFollow& f = follow_[static_cast<size_t>(oldest)];
+        crowd_->getEditableAgent(oldest)->corridor.optimizePathTopology(query_.get(), &filter);
+        f.topologyAge = 0;
+        f.cornersStale = true;
+    }
+    for (int slot = 0; slot < capacity_; ++slot) {
+        nav_detail::PathFollow& f = follow_[static_cast<size_t>(slot)];
+        dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
+        if (!f.active || !ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING) continue;
+        if (f.crowdFollows) continue;
+        const bool shortcut = (ag->params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0;
+        nav_detail::refreshCorners(*ag, f, shortcut, *query_, filter);
+        if (nav_detail::nearGoal(*ag)) {
+            handOver(*ag, f);
+            continue;
+        }
+        nav_detail::wantedVelocity(*ag, ag->targetPos);
+        nav_detail::notePath(*ag, f);
+    }
+    crowd_->update(dt, nullptr);
+    for (int slot = 0; slot < capacity_; ++slot) {
+        nav_detail::PathFollow& f = follow_[static_cast<size_t>(slot)];
+        dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
+        if (f.active && !f.crowdFollows && ag->active && ag->state == DT_CROWDAGENT_STATE_WALKING)
+            nav_detail::keepPath(*ag, f, *query_, filter);
+    }
+}
 
 } // namespace eng

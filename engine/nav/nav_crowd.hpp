@@ -11,8 +11,13 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtCrowd;
+struct dtCrowdAgent;
 
 namespace eng {
+
+namespace nav_detail {
+struct PathFollow;
+}
 
 /// What the crowd needs to know of an agent's body and motion.
 struct CrowdAgentShape {
@@ -74,7 +79,8 @@ public:
     void update(float dt);
 
 private:
-    void follow(int slot, unsigned int end, const float* endPos, int count);
+    void takePath(int slot, unsigned int end, const float* endPos, int count);
+    void handOver(dtCrowdAgent& agent, nav_detail::PathFollow& follow);
 
     struct QueryFree { void operator()(dtNavMeshQuery* q) const; };
     struct CrowdFree { void operator()(dtCrowd* c) const; };
@@ -82,6 +88,7 @@ private:
     std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
     std::unique_ptr<dtCrowd, CrowdFree> crowd_;
     std::vector<unsigned int> path_;   // scratch for path searches (Detour polygon references)
+    std::vector<nav_detail::PathFollow> follow_;   // per slot
     int capacity_ = 0;
     bool ready_ = false;
 };

@@ -91,13 +91,13 @@ void DynamicsWorld::calculateSimulationIslands() {
     islandsBuilt_ = false;
     if (!ownIslands_) {
         btDiscreteDynamicsWorld::calculateSimulationIslands();
+        awakeListed_ = false;   // Bullet's pass wakes what it wakes: the passes after it look at all
         return;
     }
     // While every dynamic body sleeps (a shop at rest) there is nothing to
     // join: only an awake kinematic body touching one can wake it, and the
     // solve finds that among the pairs just tested.
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        const btRigidBody* body = m_nonStaticRigidBodies[i];
+    for (const btRigidBody* body : stepBodies()) {
         if (body->getActivationState() != ISLAND_SLEEPING && !body->isStaticOrKinematicObject()) {
             buildIslands();
             return;
@@ -180,13 +180,26 @@ bool DynamicsWorld::wakeFromTestedManifolds() {
         auto wakes = [&](const btCollisionObject* by, const btCollisionObject* other) {
             if (!by->isKinematicObject() || by->getActivationState() == ISLAND_SLEEPING || !by->hasContactResponse())
                 return;
-            if (!other->isStaticOrKinematicObject() && other->getActivationState() == ISLAND_SLEEPING) woke = true;
-            other->activate();
+            if (wake(other)) woke = true;
         };
         wakes(o0, o1);
         wakes(o1, o0);
     }
     return woke;
+}
+
+bool DynamicsWorld::wake(const btCollisionObject* other) {
+    const bool wasAsleep = other->getActivationState() == ISLAND_SLEEPING;
+    other->activate();
+    if (!wasAsleep || other->getActivationState() == ISLAND_SLEEPING) return false;
+    listWoken(const_cast<btCollisionObject*>(other));
+    return !other->isStaticOrKinematicObject();
+}
+
+void DynamicsWorld::listWoken(btCollisionObject* obj) {
+    btRigidBody* body = btRigidBody::upcast(obj);
+    if (!awakeListed_ || !body || std::find(awake_.begin(), awake_.end(), body) != awake_.end()) return;
+    awake_.push_back(body);
 }
 
 void DynamicsWorld::settleIslands() {
@@ -202,6 +215,7 @@ void DynamicsWorld::settleIslands() {
             if (state == ISLAND_SLEEPING) {
                 body.setActivationState(WANTS_DEACTIVATION);
                 body.setDeactivationTime(0);
+                listWoken(&body);
             }
         } else if (state != ISLAND_SLEEPING) {
             body.setActivationState(ISLAND_SLEEPING);
@@ -224,9 +238,9 @@ void DynamicsWorld::wakeFromManifolds() {
         const btCollisionObject* o1 = m->getBody1();
         if (o0->getActivationState() == ISLAND_SLEEPING && o1->getActivationState() == ISLAND_SLEEPING) continue;
         if (o0->isKinematicObject() && o0->getActivationState() != ISLAND_SLEEPING && o0->hasContactResponse())
-            o1->activate();
+            wake(o1);
         if (o1->isKinematicObject() && o1->getActivationState() != ISLAND_SLEEPING && o1->hasContactResponse())
-            o0->activate();
+            wake(o0);
         if (dispatcher->needsResponse(o0, o1)) islandManifolds_.push_back(m);
     }
 }
@@ -299,8 +313,7 @@ void DynamicsWorld::updateActivationState(btScalar timeStep) {
     // Bullet's pass, less its work on sleeping bodies: it keeps their speed
     // at zero, and the only speed a sleeping body can gain is the solver's,
     // which solveAwakeIslands takes back at once.
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
+    for (btRigidBody* body : stepBodies()) {
         if (body->getActivationState() == ISLAND_SLEEPING) continue;
         body->updateDeactivation(timeStep);
         if (body->wantsSleeping()) {
@@ -319,14 +332,21 @@ void DynamicsWorld::updateActivationState(btScalar timeStep) {
     }
 }
 
+// --- the awake bodies of a step ---------------------------------------------------------------
+
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    // The step's first pass (Bullet calls it only for a step of some
+    // length): it lists the bodies awake now for the passes to come.
+    awake_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        if (m_nonStaticRigidBodies[i]->getActivationState() != ISLAND_SLEEPING) awake_.push_back(m_nonStaticRigidBodies[i]);
+    awakeListed_ = true;
     // Kinematic bodies are among the non-static ones (a body switches kind
     // only out of the world). One that did not move since the last step
     // stands still: its speed is zero, without working it out from rounding.
     const btVector3 zero(0, 0, 0);
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (!body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+    for (btRigidBody* body : awake_) {
+        if (!body->isKinematicObject()) continue;
         if (timeStep != 0 && !body->getMotionState() &&
             body->getWorldTransform() == body->getInterpolationWorldTransform()) {
             body->setLinearVelocity(zero);
@@ -337,6 +357,52 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         }
         body->saveKinematicState(timeStep);
     }
+}
+
+std::span<btRigidBody* const> DynamicsWorld::stepBodies() {
+    if (awakeListed_) return {awake_.data(), awake_.size()};
+    const int count = m_nonStaticRigidBodies.size();
+    return {count ? &m_nonStaticRigidBodies[0] : nullptr, static_cast<size_t>(count)};
+}
+
+void DynamicsWorld::applyGravity() {
+    for (btRigidBody* body : stepBodies())
+        if (body->isActive()) body->applyGravity();
+}
+
+void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+    // Only awake dynamic bodies are looked at (the rest only have their hit
+    // fraction set, which nothing but their own sweep reads).
+    releasePredictiveContacts();
+    const auto bodies = stepBodies();
+    if (!bodies.empty())
+        createPredictiveContactsInternal(const_cast<btRigidBody**>(bodies.data()), static_cast<int>(bodies.size()), timeStep);
+}
+
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    if (m_applySpeculativeContactRestitution) {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        return;
+    }
+    const auto bodies = stepBodies();
+    if (!bodies.empty())
+        integrateTransformsInternal(const_cast<btRigidBody**>(bodies.data()), static_cast<int>(bodies.size()), timeStep);
+}
+
+void DynamicsWorld::synchronizeMotionStates() {
+    if (m_synchronizeAllMotionStates) {
+        btDiscreteDynamicsWorld::synchronizeMotionStates();
+        return;
+    }
+    for (btRigidBody* body : stepBodies())
+        if (body->isActive()) synchronizeSingleMotionState(body);
+}
+
+void DynamicsWorld::clearForces() {
+    // The step's last pass. A sleeping body holds no force: pushes wake it,
+    // gravity goes only to awake ones.
+    for (btRigidBody* body : stepBodies()) body->clearForces();
+    awakeListed_ = false;
 }
 
 } // namespace eng::physics

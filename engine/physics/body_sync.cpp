@@ -55,6 +55,7 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
         wakeAround(*rec->body);
         removeBodyFromWorld(*rec);
     }
+    std::erase(pushedBodies, rec);
     std::erase_if(bodies, [&](const auto& p) { return p.get() == rec; });
     ++moverGeneration;
     registryChanged = true;
@@ -163,7 +164,7 @@ void PhysicsWorld::Impl::rebuildBodyShape(BodyRecord& b) {
 
 void PhysicsWorld::Impl::applySettings(BodyRecord& b) {
     const RigidBody& rb = *b.rigid;
-    AppliedSettings want{rb.isKinematic, rb.useGravity, std::max(rb.mass, kMinMass), rb.drag, rb.angularDrag,
+    AppliedSettings want{rb.isKinematic, rb.useGravity, std::max(rb.mass.get(), kMinMass), rb.drag, rb.angularDrag,
                          rb.constraints, gravity};
     if (want == b.applied) return;
     btRigidBody& body = *b.body;
@@ -270,6 +271,25 @@ void PhysicsWorld::Impl::writeBack() {
         b.lastPose = worldPoseOf(obj);
         // Its bounds follow now, so that queries between steps see where it went.
         world.updateSingleAabb(b.body.get());
+        retakeWrittenPose(b);
+    }
+}
+
+void PhysicsWorld::Impl::retakeWrittenPose(const BodyRecord& b) {
+    // The sync before the step left every input read; this write is the
+    // only change since. A repeat of the body and of the boxes on its own
+    // object that make its shape would change nothing (the boxes sit where
+    // they sat in the body's frame, the body where Bullet put it), so the
+    // next pass finds their inputs holding. Whatever else sits on or below
+    // the object (a trigger that follows the body) is still redone.
+    const SceneObject& obj = *b.rigid->object();
+    if (obj.physicsNote.stamp != noteStamp || obj.physicsNote.records == UINT32_MAX) return;
+    for (uint32_t slot : recordsOn[obj.physicsNote.records]) {
+        if (slot & kBodySlot) {
+            if (bodies[slot & ~kBodySlot].get() == &b) bodyInputs[slot & ~kBodySlot].pose.retakeOwn(obj);
+        } else if (colliders[slot]->inCompound && colliders[slot]->owner == &b) {
+            colliderInputs[slot].pose.retakeOwn(obj);
+        }
     }
 }
 

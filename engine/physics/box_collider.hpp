@@ -12,9 +12,9 @@ public:
     BoxCollider(const BoxCollider&) = default;
     ~BoxCollider() override;
 
-    Vec3 size{1, 1, 1};     ///< in the object's local units (scaled by the transform)
-    Vec3 center{0, 0, 0};   ///< in the object's local space
-    bool isTrigger = false;
+    Setting<Vec3> size = Vec3{1, 1, 1};     ///< in the object's local units (scaled by the transform)
+    Setting<Vec3> center = Vec3{0, 0, 0};   ///< in the object's local space
+    Setting<bool> isTrigger = false;
 
     void onEnterScene(Scene& scene) override;
     void onLeaveScene(Scene& scene) override;

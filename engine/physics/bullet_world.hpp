@@ -3,11 +3,13 @@
 // records that keep them in step with the scene. Only engine/physics includes
 // this header; the rest of the engine and the game see the components.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/behaviour.hpp"
+#include "engine/component_pool.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -54,7 +56,7 @@ struct ChildShape {
 };
 
 /// One box collider or character capsule known to the world.
-struct ColliderRecord {
+struct ColliderRecord : InRecordPool {
     Collider* collider = nullptr;
     BoxCollider* box = nullptr;               ///< set for box colliders
     CharacterController* character = nullptr; ///< set for the capsule
@@ -70,6 +72,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     Vec3 builtHalfExtents{-1, -1, -1};
     WorldPose lastPose;            ///< the object's pose when the Bullet object was last placed
+    Vec3 lastCenter{0, 0, 0};      ///< and the collider's centre then
     // The owner found by the last walk up the parents, and when it was found.
     BodyRecord* foundMover = nullptr;
     uint64_t foundAtStructure = 0, foundAtMovers = 0;
@@ -91,7 +94,7 @@ struct AppliedSettings {
 };
 
 /// A rigid body or a character controller: the thing colliders move with.
-struct BodyRecord {
+struct BodyRecord : InRecordPool {
     RigidBody* rigid = nullptr;
     CharacterController* character = nullptr;
     ColliderRecord* capsule = nullptr;   ///< the character's own collider
@@ -220,12 +223,22 @@ public:
 
     void updateAabbs() override;
     void solveConstraints(btContactSolverInfo& info) override;
+    void applyGravity() override;
+    void synchronizeMotionStates() override;
+    void clearForces() override;
+
+    /// The non-static bodies a pass of the step looks at: those awake when
+    /// it began and those woken in it (a sleeping body's passes do nothing),
+    /// or every one outside a step or when Bullet's own island pass ran.
+    std::span<btRigidBody* const> stepBodies();
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void calculateSimulationIslands() override;
     void updateActivationState(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
 
 private:
     int findRoot(int i);
@@ -234,6 +247,9 @@ private:
     void settleIslands();
     void wakeFromManifolds();
     void solveAwakeIslands(btContactSolverInfo& info);
+    /// Wakes `other` as Bullet's contact rule does; true if a sleeping body woke.
+    bool wake(const btCollisionObject* other);
+    void listWoken(btCollisionObject* obj);
 
     PairDispatcher& pairDispatcher_;
     bool ownIslands_ = false;                       ///< this step's islands are ours (no joints)
@@ -246,6 +262,8 @@ private:
     std::vector<std::pair<int, int>> sortKeys_;
     std::vector<btCollisionObject*> batchBodies_;
     std::vector<btPersistentManifold*> batchManifolds_;
+    std::vector<btRigidBody*> awake_;               ///< see stepBodies()
+    bool awakeListed_ = false;
 };
 
 } // namespace eng::physics
@@ -276,8 +294,23 @@ struct PhysicsWorld::Impl {
     // what a full sync depends on beyond that.
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
-    std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass
+    std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass (1 unless visited and changed)
+    /// The records on each object that carries any, as of the last full
+    /// sync (the objects' notes point here): collider indices, and body
+    /// indices with kBodySlot set.
+    std::vector<std::vector<uint32_t>> recordsOn;
+    static constexpr uint32_t kBodySlot = 1u << 31;
+    uint64_t noteStamp = 0;   ///< the notes the last full sync left on objects
+    /// Notes that `obj` carries records, and so do its parents below them.
+    void noteRecord(const SceneObject& obj, uint32_t slot);
+    std::vector<uint32_t> sleepFollowers;   ///< colliders whose inputs say followsSleep, in order
+    // Scratch of a pass: the records it visits, in order.
+    std::vector<uint32_t> visitColliders, visitBodies;
+    /// Bodies given pushes since the last sync (a body may appear more than once).
+    std::vector<physics::BodyRecord*> pushedBodies;
+    uint64_t syncedSettings = 0;   ///< settingWrites() as of the last sync
     bool registryChanged = true;   ///< a collider, body or character came or went
+    bool alwaysFull = false;       ///< setFullSyncs
     /// The sync under way comes right before a step, which brings the bounds
     /// of every awake object up to date itself.
     bool syncingForStep = false;
@@ -301,6 +334,11 @@ struct PhysicsWorld::Impl {
     void syncAll();
     /// Only the colliders and bodies whose inputs changed since the last sync.
     void syncChanged(bool beforeStep);
+    /// The records of the objects the scene lists as changed and of their
+    /// descendants, or of everything when a setting was written somewhere.
+    void gatherVisits();
+    void gatherSubtree(const SceneObject& obj);
+    void listSleepFollowers();
     /// A trigger on a rigid body sleeps and wakes with it.
     void followBodySleep(physics::ColliderRecord& c);
     /// Makes the child lists of the bodies marked `restack` anew, in collider order.
@@ -318,6 +356,8 @@ struct PhysicsWorld::Impl {
     void addBodyToWorld(physics::BodyRecord& b);
     /// Dynamic bodies write their new pose to their objects.
     void writeBack();
+    /// After the write-back: the body's inputs and those of its own boxes take the written pose.
+    void retakeWrittenPose(const physics::BodyRecord& b);
     /// Wakes the dynamic bodies whose bounds meet this box.
     void wakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
     void wakeAround(const btCollisionObject& obj);

@@ -22,9 +22,9 @@ public:
     CharacterController(const CharacterController&) = default;
     ~CharacterController() override;
 
-    float height = 2.0f;        ///< capsule height, caps included
-    float radius = 0.5f;
-    Vec3 center{0, 0, 0};       ///< capsule centre relative to the object's position
+    Setting<float> height = 2.0f;           ///< capsule height, caps included
+    Setting<float> radius = 0.5f;
+    Setting<Vec3> center = Vec3{0, 0, 0};   ///< capsule centre relative to the object's position
     float stepOffset = 0.3f;    ///< highest step climbed without jumping
     float slopeLimit = 45.0f;   ///< steepest ground, in degrees, that still counts as ground
     float skinWidth = 0.02f;    ///< gap kept between the capsule and what it touches

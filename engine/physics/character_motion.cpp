@@ -135,7 +135,7 @@ MoveResult sweepCharacter(btCollisionWorld& world, const ColliderRecord& capsule
     const float stepHeight = std::max(cc.stepOffset, 0.0f);
     mover.gatherFor(center, displacement, stepHeight);
     const Vec3 start = mover.recover(center);
-    const float feet = start.y - std::max(cc.height, 2 * cc.radius) / 2;
+    const float feet = start.y - std::max(cc.height.get(), 2 * cc.radius) / 2;
     Attempt a = attemptMove(mover, start, displacement, stepHeight, feet);
     // A step that ends on the edge of something too high is no step: walk
     // the move again at the old height, against it as against a wall.

@@ -19,8 +19,8 @@ Vec3 halfExtentsOf(const BoxCollider& box, const WorldPose& pose) {
 
 /// What the capsule's shape is built from, in the slot boxes use for half extents.
 Vec3 capsuleSignature(const CharacterController& cc) {
-    float r = std::max(cc.radius, 0.01f);
-    return {r, std::max(cc.height, 2 * r), 0};
+    float r = std::max(cc.radius.get(), 0.01f);
+    return {r, std::max(cc.height.get(), 2 * r), 0};
 }
 
 } // namespace
@@ -141,13 +141,16 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     const WorldPose pose = worldPoseOf(obj);
     const Vec3 signature = c.box ? halfExtentsOf(*c.box, pose) : capsuleSignature(*c.character);
     const bool moving = c.owner != nullptr;
+    const Vec3 center = c.box ? c.box->center : c.character->center;
     if (c.ownObjectInWorld() && signature == c.builtHalfExtents) {
-        const bool moved = pose != c.lastPose;
+        // A new centre moves the Bullet object as a move of the object would.
+        const bool moved = pose != c.lastPose || center != c.lastCenter;
         if (moved) {
             // Moved by its transform: a static collider wakes what it leaves and meets.
             if (!moving) wakeAround(*c.object);
             c.object->setWorldTransform(ownTransform(c, pose));
             c.lastPose = pose;
+            c.lastCenter = center;
         }
         followBodySleep(c);
         if (!moved) return;
@@ -177,6 +180,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     c.object->setCollisionFlags(flags);
     c.object->setWorldTransform(ownTransform(c, pose));
     c.lastPose = pose;
+    c.lastCenter = center;
     if (moving) world.addCollisionObject(c.object.get(), kGroupMoving, kGroupStatic | kGroupMoving);
     else world.addCollisionObject(c.object.get(), kGroupStatic, kGroupMoving);
     // Static objects sleep, so that they do not test sleeping bodies again

@@ -48,8 +48,7 @@ std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents) {
 }
 
 void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
+    for (btRigidBody* body : stepBodies()) {
         if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
         body->applyDamping(timeStep);
         body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
@@ -60,10 +59,8 @@ void DynamicsWorld::updateAabbs() {
     for (btCollisionObject* obj : boundsDue)
         if (obj->getBroadphaseHandle()) updateSingleAabb(obj);
     boundsDue.clear();
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
+    for (btRigidBody* body : stepBodies())
         if (!body->isStaticOrKinematicObject() && body->isActive()) updateSingleAabb(body);
-    }
 }
 
 } // namespace physics

@@ -63,6 +63,10 @@ public:
     /// The mask of the named layers (unknown names add nothing).
     uint32_t layerMask(const std::vector<std::string>& layerNames) const;
 
+    /// Every sync reads every collider and body anew, as after a change of
+    /// the tree (for tests: the world must come out the same either way).
+    void setFullSyncs(bool always);
+
     /// Number of steps taken and live contact / trigger pairs (for tools and tests).
     int64_t stepCount() const;
     size_t touchingPairs() const;

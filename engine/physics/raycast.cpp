@@ -6,6 +6,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/bullet_world.hpp"
+#include "engine/physics/ray_walk.hpp"
 #include "engine/scene.hpp"
 
 namespace eng {
@@ -165,6 +166,9 @@ struct RayFilter : btCollisionWorld::RayResultCallback {
                 return;
             }
         }
+        // A shape the ray starts inside is never hit (the player's own
+        // capsule, around the camera, for every ray of the hand): no cast.
+        if (!shape->isCompound() && startsInside(obj, -1, origin)) return;
         btTransform from(btQuaternion::getIdentity(), origin), end(btQuaternion::getIdentity(), to);
         btCollisionWorld::rayTestSingle(from, end, const_cast<btCollisionObject*>(&obj), shape, obj.getWorldTransform(),
                                         *this);
@@ -184,22 +188,13 @@ struct RayFilter : btCollisionWorld::RayResultCallback {
     }
 };
 
-/// Walks the broadphase along the ray, as Bullet's own ray test does, and
-/// casts at every object the filter lets through.
-struct RayWalk : btBroadphaseRayCallback {
-    explicit RayWalk(RayFilter& f) : filter(f) {
-        const btVector3 dir = (f.to - f.origin).normalized();
-        for (int k = 0; k < 3; ++k) {
-            m_rayDirectionInverse[k] = dir[k] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[k];
-            m_signs[k] = m_rayDirectionInverse[k] < 0;
-        }
-        m_lambda_max = dir.dot(f.to - f.origin);
-    }
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (filter.m_closestHitFraction == 0) return false;
-        if (filter.needsCollision(const_cast<btBroadphaseProxy*>(proxy)))
-            filter.castAt(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
+/// Walks the broadphase along the ray, nearest first, and casts at every
+/// object the filter lets through.
+struct RayWalk : RayVisitor {
+    explicit RayWalk(RayFilter& f) : filter(f) {}
+    btScalar limit() const override { return filter.m_closestHitFraction; }
+    void visit(btBroadphaseProxy& proxy) override {
+        if (filter.needsCollision(&proxy)) filter.castAt(*static_cast<const btCollisionObject*>(proxy.m_clientObject));
     }
     RayFilter& filter;
 };
@@ -218,7 +213,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
     filter.to = toBt(origin + dir * reach);
     filter.reach = reach;
     RayWalk walk(filter);
-    impl_->broadphase.rayTest(filter.origin, filter.to, walk);
+    walkRay(impl_->broadphase, filter.origin, filter.to, kBeyondSlack, walk);
     if (!filter.hit) return std::nullopt;
     RaycastHit hit;
     hit.distance = filter.m_closestHitFraction * reach;

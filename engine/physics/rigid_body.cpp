@@ -30,6 +30,13 @@ void RigidBody::onLeaveScene(Scene&) {
     link_.world = nullptr;
 }
 
+void RigidBody::notePush() {
+    // The world's next sync visits the bodies listed here.
+    if (!pending_.value.any && link_.record)
+        link_.world->impl_->pushedBodies.push_back(static_cast<BodyRecord*>(link_.record));
+    pending_.value.any = true;
+}
+
 Vec3 RigidBody::velocity() const {
     if (pending_.value.setVelocity) return pending_.value.velocity;
     btRigidBody* b = liveBody(link_);
@@ -37,7 +44,7 @@ Vec3 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(const Vec3& v) {
-    pending_.value.any = true;
+    notePush();
     pending_.value.setVelocity = true;
     pending_.value.velocity = v;
     pending_.value.deltaVelocity = Vec3(0);
@@ -51,7 +58,7 @@ Vec3 RigidBody::angularVelocity() const {
 }
 
 void RigidBody::setAngularVelocity(const Vec3& w) {
-    pending_.value.any = true;
+    notePush();
     pending_.value.setAngular = true;
     pending_.value.angular = w;
     pending_.value.deltaAngular = Vec3(0);
@@ -59,19 +66,19 @@ void RigidBody::setAngularVelocity(const Vec3& w) {
 }
 
 void RigidBody::addForce(const Vec3& v, ForceMode mode) {
+    notePush();
     Pending& p = pending_.value;
-    p.any = true;
     switch (mode) {
     case ForceMode::Force: p.force += v; break;
-    case ForceMode::Acceleration: p.force += v * std::max(mass, 1e-4f); break;
+    case ForceMode::Acceleration: p.force += v * std::max(mass.get(), 1e-4f); break;
     case ForceMode::Impulse: p.impulse += v; break;
     case ForceMode::VelocityChange: p.deltaVelocity += v; break;
     }
 }
 
 void RigidBody::addTorque(const Vec3& v, ForceMode mode) {
+    notePush();
     Pending& p = pending_.value;
-    p.any = true;
     switch (mode) {
     case ForceMode::Force: p.torque += v; break;
     case ForceMode::Acceleration: p.angularAcceleration += v; break;
@@ -86,7 +93,7 @@ bool RigidBody::isSleeping() const {
 }
 
 void RigidBody::wakeUp() {
-    pending_.value.any = true;
+    notePush();
     pending_.value.wake = true;
     if (btRigidBody* b = liveBody(link_)) b->activate(true);
 }

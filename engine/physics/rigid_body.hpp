@@ -37,12 +37,12 @@ public:
     ~RigidBody() override;
 
     // Settings: read by the world at the start of every step (and before queries).
-    float mass = 1;
-    float drag = 0;             ///< linear damping per second
-    float angularDrag = 0.05f;  ///< angular damping per second
-    bool useGravity = true;
-    bool isKinematic = false;
-    uint32_t constraints = None;
+    Setting<float> mass = 1.0f;
+    Setting<float> drag = 0.0f;             ///< linear damping per second
+    Setting<float> angularDrag = 0.05f;     ///< angular damping per second
+    Setting<bool> useGravity = true;
+    Setting<bool> isKinematic = false;
+    Setting<uint32_t> constraints = uint32_t{None};
 
     /// Frees every movement and rotation axis.
     void clearConstraints() { constraints = None; }
@@ -84,6 +84,7 @@ private:
         Pending value;
     };
     PendingSlot pending_;
+    void notePush();
 };
 
 } // namespace eng

@@ -14,6 +14,8 @@ PoseChain::PoseChain(const SceneObject& obj) : own(rootPoseOf(obj)) {
     for (const SceneObject* p = obj.parent(); p; p = p->parent()) parents.push_back(rootPoseOf(*p));
 }
 
+void PoseChain::retakeOwn(const SceneObject& obj) { own = rootPoseOf(obj); }
+
 bool PoseChain::parentsHold(const SceneObject& obj) const {
     const SceneObject* p = obj.parent();
     for (const RootPose& parent : parents) {

@@ -6,6 +6,7 @@
 // resting goods costs little between physics steps.
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "engine/physics/box_collider.hpp"
@@ -24,7 +25,7 @@ struct RootPose {
 
 // Bit for bit: the same bits give the same results downstream, whatever the values.
 template <class T>
-bool sameBits(const T& a, const T& b) {
+bool sameBits(const T& a, const std::type_identity_t<T>& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
@@ -55,6 +56,8 @@ struct PoseChain {
     /// parent links themselves are watched by the scene's structure version,
     /// so a root object stays one until the next full sync).
     bool holds(const SceneObject& obj) const { return samePoseAs(own, obj) && (parents.empty() || parentsHold(obj)); }
+    /// Takes on the object's own local transform again (its parents' stay).
+    void retakeOwn(const SceneObject& obj);
 
 private:
     bool parentsHold(const SceneObject& obj) const;

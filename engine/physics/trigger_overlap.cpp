@@ -12,8 +12,13 @@ bool boxesOverlap(const btVector3& ha, const btTransform& a, const btVector3& hb
     // Separating axes of two boxes: the three faces of each and the nine
     // edge crossings, in A's frame (B's axes as the columns of r).
     constexpr float kParallel = 1e-6f;   // keeps crossings of parallel edges from deciding anything
-    const btMatrix3x3 r = a.getBasis().transposeTimes(b.getBasis());
     const btVector3 t = (b.getOrigin() - a.getOrigin()) * a.getBasis();
+    // Most trigger pairs hold one box's centre inside the other (a walker in
+    // a zone): that is an overlap without testing any axis.
+    if (std::fabs(t[0]) <= ha[0] && std::fabs(t[1]) <= ha[1] && std::fabs(t[2]) <= ha[2]) return true;
+    const btVector3 tb = (a.getOrigin() - b.getOrigin()) * b.getBasis();
+    if (std::fabs(tb[0]) <= hb[0] && std::fabs(tb[1]) <= hb[1] && std::fabs(tb[2]) <= hb[2]) return true;
+    const btMatrix3x3 r = a.getBasis().transposeTimes(b.getBasis());
     float ar[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) ar[i][j] = std::fabs(r[i][j]) + kParallel;

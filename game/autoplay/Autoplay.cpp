@@ -95,7 +95,7 @@ bool Autoplay::freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle) const {
         const eng::Vec3 size = box->size * board->lossyScale();
         const bool alongZ = size.z >= size.x;
         const float length = alongZ ? size.z : size.x;
-        const eng::Vec3 centre = board->transformPoint(box->center + eng::Vec3(0, box->size.y / 2, 0));
+        const eng::Vec3 centre = board->transformPoint(box->center + eng::Vec3(0, box->size.get().y / 2, 0));
         const eng::Vec3 axis = alongZ ? board->rotation() * eng::Vec3(0, 0, 1) : board->rotation() * eng::Vec3(1, 0, 0);
         const eng::Vec3 side = alongZ ? board->rotation() * eng::Vec3(1, 0, 0) : board->rotation() * eng::Vec3(0, 0, 1);
         const int count = static_cast<int>(length / kSpotGap) - 1;

@@ -186,7 +186,8 @@ void buildComfortPage(eng::Scene& scene, eng::SceneObject& settings) {
 
 eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu, grafikHD& hd,
                                 resetData& reset, Blank& blank) {
-    eng::SceneObject* p = pages::page(scene, canvas, "PageSettings", false, {240, 70, 800, 590});
+    eng::SceneObject* p = pages::page(scene, canvas, "PageSettings", false, {240, 70, 800, 590},
+                                       pages::kPageOverPageColour);   // it opens over the menu too
     p->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *p, "JudulPengaturan", "<b>Pengaturan</b>", {270, 85, 400, 40}, 30);
 
@@ -230,7 +231,8 @@ eng::SceneObject* buildSettings(eng::Scene& scene, eng::SceneObject& canvas, Men
 }
 
 eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
-    eng::SceneObject* p = pages::page(scene, canvas, "PageCredits", false, {340, 150, 600, 400});
+    eng::SceneObject* p = pages::page(scene, canvas, "PageCredits", false, {340, 150, 600, 400},
+                                       pages::kPageOverPageColour);   // over the menu
     p->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::label(scene, *p, "IsiKredit", kCredits, {370, 170, 540, 300}, 20);
     pages::button(scene, *p, {"TombolTutupKredit", "Tutup", {530, 480, 220, 50}, {{&menu, "klikClose"}}});
@@ -238,7 +240,7 @@ eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, Menu
 }
 
 eng::SceneObject* buildPrivacy(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
-    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 0.97f});
+    eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 1});
     pages::label(scene, *p, "IsiPP", kPrivacy, {370, 110, 540, 140}, 19);
     // Right of the menu's column, so that no click lands on both.
     pages::buttons(scene, *p, {

@@ -53,11 +53,11 @@ std::optional<eng::Vec3> boardSpot(const eng::Scene& scene, const char* boardNam
     eng::SceneObject* board = scene.findByName(boardName);
     auto* box = board ? board->get<eng::BoxCollider>() : nullptr;
     if (!box) return std::nullopt;
-    const bool alongZ = box->size.z >= box->size.x;
-    const float length = alongZ ? box->size.z : box->size.x;
+    const bool alongZ = box->size.get().z >= box->size.get().x;
+    const float length = alongZ ? box->size.get().z : box->size.get().x;
     const eng::Vec3 along = alongZ ? eng::Vec3(0, 0, 1) : eng::Vec3(1, 0, 0);
     const eng::Vec3 front = alongZ ? eng::Vec3(1, 0, 0) : eng::Vec3(0, 0, 1);
-    const eng::Vec3 local = box->center + eng::Vec3(0, box->size.y / 2 + kAbove, 0) +
+    const eng::Vec3 local = box->center + eng::Vec3(0, box->size.get().y / 2 + kAbove, 0) +
                             along * (-length / 2 + kGap * static_cast<float>(spot + 1)) + front * kFront;
     return board->transformPoint(local);
 }

@@ -47,3 +47,25 @@ TEST(SlabPoolTest, BlocksFillAndLargeRequestsGoToTheHeap) {
 }
 
 } // namespace
+
+TEST(SlabPoolTest, OwnsItsSlotsAndNothingElse) {
+    for (bool hugePages : {false, true}) {
+        eng::SlabPool pool(hugePages);
+        std::vector<char*> got;
+        for (std::size_t size : {16u, 48u, 200u, 1024u})
+            for (int i = 0; i < 300; ++i) got.push_back(static_cast<char*>(pool.allocate(size)));
+        for (char* p : got) {
+            EXPECT_TRUE(pool.owns(p)) << hugePages;
+            EXPECT_TRUE(pool.owns(p + 15)) << "inside a slot";
+        }
+        std::vector<char> elsewhere(64);
+        EXPECT_FALSE(pool.owns(elsewhere.data()));
+        void* big = pool.allocate(eng::SlabPool::kLargest + 1);
+        EXPECT_FALSE(pool.owns(big)) << "heap requests are not the pool's";
+        pool.release(big, eng::SlabPool::kLargest + 1);
+        if (hugePages) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(got[0]) % eng::SlabPool::kBlockBytes, 0u)
+                << "blocks cut evenly from aligned chunks";
+        }
+    }
+}

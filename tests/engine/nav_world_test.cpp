@@ -198,6 +198,28 @@ TEST_F(NavTest, TwoAgentsCrossingKeepClearOfEachOther) {
     EXPECT_GT(closest, a->radius + b->radius + 0.15f) << "they did not avoid each other";
 }
 
+TEST_F(NavTest, WeavesRoundStandingWalkersInAStreetAndArrives) {
+    // A street between two walls with a zigzag of people standing in it: the
+    // walker weaves round them, off the straight line its path planned and
+    // back, and still arrives without leaving the street.
+    ground(0, 0, 60, 40);
+    wall(0, 3, 50, 1);
+    wall(0, -3, 50, 1);
+    for (int i = 0; i < 5; ++i) {
+        eng::NavAgent* s = walker(-12 + static_cast<float>(i) * 6, i % 2 ? 1.0f : -1.0f);
+        s->isStopped = true;
+    }
+    ASSERT_TRUE(nav().bake());
+    eng::NavAgent* a = walker(-20, 0);
+    const Vec3 goal(20, kGround, 0);
+    ASSERT_TRUE(a->setDestination(goal));
+    auto watch = [&] {
+        EXPECT_LT(std::fabs(a->object()->position().z), 2.5f) << "left the street at x " << a->object()->position().x;
+    };
+    ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 30, watch));
+    EXPECT_LT(flatDistance(a->object()->position(), goal), 0.3f);
+}
+
 TEST_F(NavTest, TheSameSceneWalksTheSameWay) {
     auto run = [&] {
         restart();

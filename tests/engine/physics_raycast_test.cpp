@@ -140,6 +140,10 @@ TEST_F(PhysicsRaycastTest, CollidersTheRayStartsInsideAreNotHit) {
     box("Shelf", {0, 0, 5}, {1, 1, 1});
     EXPECT_EQ(hitName({0, 0, 0}, {0, 0, 1}, 10), "Shelf");
     EXPECT_EQ(hitName({0, 0, -5}, {0, 0, 1}, 10), "Room") << "from outside the room it is hit";
+    auto beside = ray({0, 0, -1.5f}, {0, 0, 1}, 10);
+    ASSERT_TRUE(beside);
+    EXPECT_EQ(beside->object->name, "Player") << "from outside the capsule it is hit";
+    EXPECT_NEAR(beside->distance, 1, 1e-3f);
 }
 
 TEST_F(PhysicsRaycastTest, AChildColliderOfABodyReportsItsOwnObjectAndTheBody) {

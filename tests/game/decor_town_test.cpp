@@ -150,7 +150,7 @@ TEST_F(DecorTownTest, AWallClockAndAPhotoHoldFastOnTheKiosksWallAndACactusFalls)
     EXPECT_EQ(kiosk->tag, game::tags::tembok);
     const eng::BoxCollider* wall = kiosk->get<eng::BoxCollider>();
     // Just off the kiosk's east face, well above the ground.
-    const eng::Vec3 side = kiosk->transformPoint(wall->center) + eng::Vec3(wall->size.x / 2 + 0.2f, 0.5f, 0);
+    const eng::Vec3 side = kiosk->transformPoint(wall->center) + eng::Vec3(wall->size.get().x / 2 + 0.2f, 0.5f, 0);
     struct Case { const char* id; bool holds; };
     for (const Case& c : {Case{"11", true}, Case{"12", true}, Case{"0", false}}) {
         for (game::jualDekor* counter : scene().findAll<game::jualDekor>())

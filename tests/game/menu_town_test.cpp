@@ -202,8 +202,9 @@ TEST_F(MenuTownTest, NoButtonOfAPageLiesOnAButtonOfWhatItCovers) {
 }
 
 TEST_F(MenuTownTest, APageOpenedOverAnotherPageHidesItWhole) {
-    // The keys and comfort pages open over the settings page: a backing that
-    // lets light through would show the settings' labels faintly behind them.
+    // The keys and comfort pages open over the settings page, the settings and
+    // credits over the menu: a backing that lets light through would show the
+    // labels under it faintly behind its own.
     std::vector<eng::ModalPage*> modals;
     for (const auto& root : scene().roots()) root->getAllInChildren(modals, true);
     int stacked = 0;
@@ -218,6 +219,9 @@ TEST_F(MenuTownTest, APageOpenedOverAnotherPageHidesItWhole) {
         EXPECT_FLOAT_EQ(backing->color.a, 1) << page.name << " lets the page under it show through";
     }
     EXPECT_GE(stacked, 2) << "the keys and comfort pages over the settings";
+    // The pages that open over the main menu hide the menu's column under them.
+    for (const char* name : {"PageSettings", "PageCredits", "PagePP"})
+        EXPECT_FLOAT_EQ(scene().findByName(name, true)->get<eng::Image>()->color.a, 1) << name;
 }
 
 } // namespace

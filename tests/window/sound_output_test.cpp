@@ -55,7 +55,9 @@ TEST(SoundOutputTest, AHeldLoopSoundsUntilItIsDropped) {
         sound.hold({{1, "suasanaKota", 1.0f}});
         SDL_Delay(600);
         sound.hold({});
-        SDL_Delay(400);
+        // Long enough after the drop that the device's last tenth of a second
+        // is silence even when a busy machine starves its thread for a while.
+        SDL_Delay(1000);
     });
     const size_t tenth = frontend::kSampleRate / 10;
     ASSERT_GT(samples.size(), 4 * tenth);

@@ -1,0 +1,141 @@
+// Between changes of the tree the physics sync visits only the objects
+// written, shown or hidden since its last pass (and what lies below them),
+// plus bodies given pushes; a setting written anywhere makes it read every
+// record. Whatever changed must still be seen by the next query, and the
+// world must come out exactly as if every pass had read everything.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/physics/physics_world.hpp"
+#include "engine/replay/world_checksum.hpp"
+#include "game/session.hpp"
+#include "tests/support/test_session.hpp"
+#include "tests/support/test_world.hpp"
+
+using namespace eng;
+
+namespace {
+
+class PhysicsChangeSyncTest : public testing_support::TestWorld {
+protected:
+    /// A shelf object without a collider of its own and, below it, a board
+    /// 5 units ahead of the origin; a few passes run so that the next one
+    /// visits only what changes.
+    void build() {
+        shelf = scene().create("Rak");
+        board = box("Papan", {0, 0, 5}, {1, 1, 1}, "Untagged", shelf);
+        box("Tembok", {20, 0, 30}, {1, 1, 1});
+        settle();
+    }
+    void settle() {
+        ray();
+        step(2);
+        ray();
+    }
+    std::optional<RaycastHit> ray(Vec3 from = {0, 0, 0}) { return scene().physics().raycast(from, {0, 0, 1}, 50); }
+    /// The distance to the board along the ray from `from`, or -1 when the ray misses it.
+    float boardAt(Vec3 from = {0, 0, 0}) {
+        auto hit = ray(from);
+        return hit && hit->object == board ? hit->distance : -1;
+    }
+
+    SceneObject* shelf = nullptr;
+    SceneObject* board = nullptr;
+};
+
+TEST_F(PhysicsChangeSyncTest, WhatChangedIsSeenByTheNextQuery) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vec3 from;
+        float distance;
+    };
+    const Case cases[] = {
+        {"the parent moved", [this] { shelf->setLocalPosition({10, 0, 0}); }, {10, 0, 0}, 4.5f},
+        {"the parent turned", [this] { shelf->setLocalEulerAngles({0, 90, 0}); }, {0, 0, 0}, -1},
+        {"the parent scaled", [this] { shelf->setLocalScale({1, 1, 2}); }, {0, 0, 0}, 9},
+        {"the board moved", [this] { board->setPosition({0, 0, 8}); }, {0, 0, 0}, 7.5f},
+        {"its size", [this] { board->get<BoxCollider>()->size = Vec3{1, 1, 5}; }, {0, 0, 0}, 2.5f},
+        {"its centre", [this] { board->get<BoxCollider>()->center = Vec3{0, 0, -2}; }, {0, 0, 0}, 2.5f},
+        {"disabled", [this] { board->get<BoxCollider>()->enabled = false; }, {0, 0, 0}, -1},
+        {"made a trigger",
+         [this] {
+             scene().physics().queriesHitTriggers = false;
+             board->get<BoxCollider>()->isTrigger = true;
+         },
+         {0, 0, 0}, -1},
+        {"the parent hidden", [this] { shelf->setActive(false); }, {0, 0, 0}, -1},
+        {"hidden and shown again",
+         [this] {
+             shelf->setActive(false);
+             ray();
+             shelf->setActive(true);
+         },
+         {0, 0, 0}, 4.5f},
+        {"moved and moved back",
+         [this] {
+             shelf->setLocalPosition({10, 0, 0});
+             shelf->setLocalPosition({0, 0, 0});
+         },
+         {0, 0, 0}, 4.5f},
+    };
+    for (const Case& c : cases) {
+        restart();
+        build();
+        ASSERT_NEAR(boardAt(), 4.5f, 1e-3f);
+        c.apply();
+        const float seen = boardAt(c.from);
+        if (c.distance < 0) EXPECT_EQ(seen, -1) << c.change;
+        else EXPECT_NEAR(seen, c.distance, 1e-3f) << c.change;
+        // The step's pass and those after it agree.
+        step(1);
+        const float later = boardAt(c.from);
+        if (c.distance < 0) EXPECT_EQ(later, -1) << c.change << ", after a step";
+        else EXPECT_NEAR(later, c.distance, 1e-3f) << c.change << ", after a step";
+    }
+}
+
+TEST_F(PhysicsChangeSyncTest, BodiesAtRestTakePushesAndCarryTheirChildren) {
+    box("Lantai", {0, -0.5f, 0}, {40, 1, 40});
+    SceneObject* crate = box("Peti", {0, 0.5f, 0});
+    crate->add<RigidBody>();
+    SceneObject* lid = box("Tutup", {0, 1.5f, 0}, {1, 0.2f, 1}, "Untagged", crate);
+    lid->get<BoxCollider>()->isTrigger = true;
+    runSeconds(3);
+    ASSERT_TRUE(crate->get<RigidBody>()->isSleeping()) << "the crate comes to rest";
+    // A push alone, nothing written: the sleeping body still takes it.
+    crate->get<RigidBody>()->addForce({0, 0, 6}, ForceMode::VelocityChange);
+    runSeconds(1);
+    EXPECT_GT(crate->position().z, 2) << "the pushed crate slid";
+    // The trigger on its child went along with what the body wrote back.
+    auto hit = scene().physics().raycast({0, 1.5f, crate->position().z - 5}, {0, 0, 1}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, lid);
+}
+
+TEST_F(PhysicsChangeSyncTest, AnObjectWrittenAndDestroyedBeforeTheNextPassIsForgotten) {
+    SceneObject* crate = box("Peti", {0, 0, 5});
+    box("Tembok", {0, 0, 9});
+    step(2);
+    crate->setLocalPosition({0, 0, 6});
+    scene().destroy(crate);
+    step(2);
+    auto hit = scene().physics().raycast({0, 0, 0}, {0, 0, 1}, 50);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name, "Tembok");
+}
+
+// The real town, played by the autoplay: the passes that visit only what
+// changed give exactly the run that passes reading everything give.
+TEST(PhysicsChangeSyncTownTest, VisitingOnlyWhatChangedPlaysTheSameDayAsReadingEverything) {
+    auto play = [](bool fullSyncs) {
+        testing_support::TestSession session(11, true);
+        session->scene().physics().setFullSyncs(fullSyncs);
+        for (int i = 0; i < 900; ++i) session->step();
+        return eng::worldChecksum(session->scene());
+    };
+    EXPECT_TRUE(play(false) == play(true));
+}
+
+} // namespace
