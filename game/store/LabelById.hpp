@@ -19,13 +19,15 @@ public:
 
     void onCreate() override;
     /// Every frame (run for all labels by IdSteps, with the scene's structure
-    /// version read once for all). Inline: every product, shelf and piece
-    /// runs it, and it mostly finds the id as it was.
+    /// version read once for all): labels the thing anew unless `labelHolds`
+    /// (the holder and its id are as they were). Inline: every product,
+    /// shelf and piece runs it, and it mostly finds the id as it was.
+    bool labelHolds(uint64_t structure) const {
+        return done_ && holder_.structure == structure && holder_.scene &&
+               sameId(holder_.id ? std::string_view(*holder_.id) : std::string_view(), labelled_);
+    }
     void labelStep(uint64_t structure) {
-        if (done_ && holder_.structure == structure && holder_.scene &&
-            sameId(holder_.id ? std::string_view(*holder_.id) : std::string_view(), labelled_))
-            return;
-        relabel();
+        if (!labelHolds(structure)) relabel();
     }
 
 private:

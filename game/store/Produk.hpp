@@ -22,11 +22,13 @@ public:
 
     void onCreate() override;
     /// Every frame (run for all products by IdSteps, which reads the scene's
-    /// versions once for all of them): shows the look of the id.
+    /// versions once for all of them): shows the look of the id, unless
+    /// `lookHolds` (then the step would change nothing).
+    bool lookHolds(uint64_t structure, uint64_t activation) const {
+        return shownLook_.holdsAt(structure, activation, rakOBJ, name);
+    }
     void lookStep(uint64_t structure, uint64_t activation) {
-        if (shownLook_.holdsAt(structure, activation, rakOBJ, name)) [[likely]]
-            return;
-        showLookAnew(shownLook_, world(), rakOBJ, name, idNumber(name));
+        if (!lookHolds(structure, activation)) showLookAnew(shownLook_, world(), rakOBJ, name, idNumber(name));
     }
     void onContactBegin(eng::SceneObject& other) override;
     void onContactEnd(eng::SceneObject& other) override;

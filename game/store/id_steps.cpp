@@ -14,13 +14,15 @@ namespace {
 /// What the frame loop asks of a behaviour before its per-frame step.
 bool runsNow(const eng::Behaviour& b) { return b.enabled && b.hasStarted() && b.object()->activeInHierarchy(); }
 
-/// Runs `step` for each member that runs now. Members that come during the
-/// walk wait for the next frame, as in the frame loop; none goes during it
-/// (destruction waits for the end of the frame).
-template <class T, class Step>
-void runAll(const std::vector<T*>& members, Step&& step) {
+/// Runs `step` for each member that runs now and whose step would change
+/// something: a step that `holds` would return at once, so for those the
+/// member itself is not asked whether it runs (most hold, most frames).
+/// Members that come during the walk wait for the next frame, as in the
+/// frame loop; none goes during it (destruction waits for the end of the frame).
+template <class T, class Holds, class Step>
+void runAll(const std::vector<T*>& members, Holds&& holds, Step&& step) {
     for (T* m : members)
-        if (runsNow(*m)) step(*m);
+        if (!holds(*m) && runsNow(*m)) step(*m);
 }
 
 } // namespace
@@ -39,8 +41,12 @@ void IdSteps::onFrame() {
         labels_ = scene.findAll<LabelById>(true);
         gatheredAt_ = structure;
     }
-    runAll(products_, [&](Produk& p) { p.lookStep(structure, activation); });
-    runAll(labels_, [&](LabelById& l) { l.labelStep(structure); });
+    runAll(
+        products_, [&](const Produk& p) { return p.lookHolds(structure, activation); },
+        [&](Produk& p) { p.lookStep(structure, activation); });
+    runAll(
+        labels_, [&](const LabelById& l) { return l.labelHolds(structure); },
+        [&](LabelById& l) { l.labelStep(structure); });
 }
 
 } // namespace game
