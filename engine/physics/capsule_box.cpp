@@ -1,4 +1,5 @@
 #include "engine/physics/capsule_box.hpp"
+#include "engine/physics/slab_clip.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -105,20 +106,7 @@ bool firstTouch(const Frame& f, const btVector3& d, btScalar& t, btVector3& norm
     const btVector3 outer = f.grown + btVector3(f.reach, f.reach, f.reach);
     btScalar enter = 0, leave = 1;
     int axis = -1;
-    for (int k = 0; k < 3; ++k) {
-        if (d[k] == 0) {
-            if (std::abs(p[k]) > outer[k]) return false;
-            continue;
-        }
-        btScalar t0 = (-outer[k] - p[k]) / d[k], t1 = (outer[k] - p[k]) / d[k];
-        if (t0 > t1) std::swap(t0, t1);
-        if (t0 > enter) {
-            enter = t0;
-            axis = k;
-        }
-        leave = std::min(leave, t1);
-        if (enter > leave) return false;
-    }
+    if (!clipToSlabs(p, d, outer, enter, leave, axis)) return false;
     const btVector3 entry = p + d * enter;
     int beyond = 0, count = 0;   // the axes on which the entry lies beyond the grown box
     for (int k = 0; k < 3; ++k)

@@ -7,6 +7,7 @@
 
 #include "engine/physics/bullet_world.hpp"
 #include "engine/physics/ray_walk.hpp"
+#include "engine/physics/slab_clip.hpp"
 #include "engine/scene.hpp"
 
 namespace eng {
@@ -67,20 +68,8 @@ std::optional<BoxEntry> enterBox(const btVector3& half, const btTransform& at, c
     // The latest entry into and the earliest exit from the three slabs.
     btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
     int axis = -1;
-    for (int k = 0; k < 3; ++k) {
-        if (d[k] == 0) {
-            if (p[k] < -half[k] || p[k] > half[k]) return std::nullopt;
-            continue;
-        }
-        btScalar t0 = (-half[k] - p[k]) / d[k], t1 = (half[k] - p[k]) / d[k];
-        if (t0 > t1) std::swap(t0, t1);
-        if (t0 > enter) {
-            enter = t0;
-            axis = k;
-        }
-        leave = std::min(leave, t1);
-    }
-    if (axis < 0 || enter > leave || enter > 1 || leave <= 0) return std::nullopt;
+    if (!clipToSlabs(p, d, half, enter, leave, axis)) return std::nullopt;
+    if (axis < 0 || enter > 1 || leave <= 0) return std::nullopt;
     btVector3 local(0, 0, 0);
     local[axis] = d[axis] > 0 ? -1 : 1;
     return BoxEntry{std::max(enter, btScalar(0)), at.getBasis() * local};
