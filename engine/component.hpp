@@ -33,12 +33,21 @@ public:
     /// One of its Setting values (`enabled` among them) took a new value.
     virtual void onSettingChanged() {}
 
+    /// What carries the colliders on its object and below: the physics world
+    /// looks for it up the tree at every change of the tree, so the kind is
+    /// told by a byte rather than a type test per component.
+    enum class MoverKind : unsigned char { None, Body, Character };
+    MoverKind moverKind() const { return moverKind_; }
+
     // Components of one size share blocks of memory, so that the loops over
     // them walk memory in order (engine/component_pool.hpp).
     static void* operator new(std::size_t size);
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
     static void operator delete(void* p, std::size_t size) noexcept;
     static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
+
+protected:
+    MoverKind moverKind_ = MoverKind::None;
 
 private:
     friend class SceneObject;

@@ -18,7 +18,7 @@ enum CollisionFlags : uint32_t {
 
 class CharacterController : public ComponentOf<CharacterController, Collider> {
 public:
-    CharacterController() = default;
+    CharacterController() { moverKind_ = MoverKind::Character; }
     CharacterController(const CharacterController&) = default;
     ~CharacterController() override;
 

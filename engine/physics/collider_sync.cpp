@@ -79,10 +79,14 @@ BodyRecord* PhysicsWorld::Impl::moverFor(const SceneObject& obj) const {
     BodyRecord* character = nullptr;
     for (const SceneObject* o = &obj; o; o = o->parent()) {
         for (auto& comp : o->components()) {
-            if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->link_.record)
-                return static_cast<BodyRecord*>(rb->link_.record);
-            if (auto* cc = dynamic_cast<CharacterController*>(comp.get()); cc && !character && cc->link_.record)
-                character = static_cast<ColliderRecord*>(cc->link_.record)->owner;
+            const Component::MoverKind kind = comp->moverKind();
+            if (kind == Component::MoverKind::Body) {
+                if (auto* rb = static_cast<RigidBody*>(comp.get()); rb->link_.record)
+                    return static_cast<BodyRecord*>(rb->link_.record);
+            } else if (kind == Component::MoverKind::Character && !character) {
+                if (auto* cc = static_cast<CharacterController*>(comp.get()); cc->link_.record)
+                    character = static_cast<ColliderRecord*>(cc->link_.record)->owner;
+            }
         }
     }
     return character;

@@ -32,7 +32,7 @@ public:
         FreezeAll = FreezePosition | FreezeRotation,
     };
 
-    RigidBody() = default;
+    RigidBody() { moverKind_ = MoverKind::Body; }
     RigidBody(const RigidBody&) = default;
     ~RigidBody() override;
 
