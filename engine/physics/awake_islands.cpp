@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "engine/physics/bullet_world.hpp"
+#include "engine/physics/trigger_overlap.hpp"
 
 namespace eng::physics {
 
@@ -65,6 +66,10 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
         if (!awake0 && !awake1) continue;
         if (awake0) o0->setUserIndex2(round);
         if (awake1) o1->setUserIndex2(round);
+        if (pair.m_algorithm && triggerBoxPair(*o0, *o1)) {
+            if (btPersistentManifold* m = retestTriggerBoxes(pair)) testedManifolds.push_back(m);
+            continue;
+        }
         defaultNearCallback(pair, *this, info);
         if (pair.m_algorithm) {
             found_.resize(0);

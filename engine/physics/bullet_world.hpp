@@ -160,7 +160,8 @@ struct TouchPair {
 
 /// Bullet's pair dispatch without the call per pair that is skipped anyway:
 /// a pair of two sleeping (or static) objects is not tested, and most of
-/// the pairs of a shop full of goods are that. It also keeps what the
+/// the pairs of a shop full of goods are that. Box pairs with a trigger on
+/// one side, once they have their overlap test, run it straight. It also keeps what the
 /// touching pairs (contact_events.cpp) need to read only what changed: the
 /// manifolds of the pairs it tested, and marks on the objects.
 class PairDispatcher : public btCollisionDispatcher {
