@@ -93,9 +93,10 @@ BodyRecord* PhysicsWorld::Impl::moverFor(const SceneObject& obj) const {
 }
 
 BodyRecord* PhysicsWorld::Impl::moverFor(ColliderRecord& c) {
-    // The owner changes only with the tree (re-parenting, new components,
-    // destruction) or when bodies and characters come or go.
-    const uint64_t structure = scene.structureVersion();
+    // The owner changes only when the collider's object or one above it is
+    // re-parented (all of them are watched) or when bodies and characters
+    // come or go.
+    const uint64_t structure = scene.watchedStructureVersion();
     if (c.foundAtStructure != structure || c.foundAtMovers != moverGeneration) {
         c.foundMover = moverFor(*c.collider->object());
         c.foundAtStructure = structure;
