@@ -370,13 +370,14 @@ struct PhysicsWorld::Impl {
     void forgetPairs(const physics::ColliderRecord& c);
 
     // --- events (contact_events.cpp) ------------------------------------------
-    /// The touching pairs after this step; `before` holds those after the last.
-    std::vector<physics::TouchPair> touchingNow(const std::vector<physics::TouchPair>& before);
+    /// After a step: the touching pairs now (in `pairs`) against those after
+    /// the step before, and the events of what changed, all taken before any
+    /// is delivered, so handlers whose ray casts forget pairs disturb nothing.
+    void refreshTouchingPairs();
     /// Every touching pair read from all the contact manifolds, sorted.
     std::vector<physics::TouchPair> readAllTouchingPairs();
     bool checkTouching = false;
     int64_t touchingMismatches = 0;
-    void deliverEvents(const std::vector<physics::TouchPair>& before, const std::vector<physics::TouchPair>& now);
 
     physics::BodyRecord* moverFor(const SceneObject& obj) const;
     physics::BodyRecord* moverFor(physics::ColliderRecord& c);
