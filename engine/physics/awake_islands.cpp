@@ -437,7 +437,14 @@ void DynamicsWorld::clearForces() {
     // The step's last pass. A sleeping body holds no force: pushes wake it,
     // gravity goes only to awake ones.
     for (btRigidBody* body : stepBodies()) body->clearForces();
+    lastListed_ = awakeListed_;
     awakeListed_ = false;
+}
+
+std::span<btRigidBody* const> DynamicsWorld::lastStepBodies() const {
+    if (lastListed_) return {awake_.data(), awake_.size()};
+    const int count = m_nonStaticRigidBodies.size();
+    return {count ? &m_nonStaticRigidBodies[0] : nullptr, static_cast<size_t>(count)};
 }
 
 } // namespace eng::physics

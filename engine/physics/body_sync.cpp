@@ -260,7 +260,15 @@ void PhysicsWorld::Impl::applyPending(BodyRecord& b) {
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    for (auto& rec : bodies) {
+    // Only the bodies the step looked at can be awake after it: a shop's
+    // sleeping goods are not visited. They write in entry order, as a walk
+    // over every record would (the sync before the step was a full one if
+    // any body came or went, so each record's place is current).
+    writing.clear();
+    for (btRigidBody* body : world.lastStepBodies())
+        if (body->isActive() && body->getUserIndex() == kKindBody) writing.push_back(static_cast<BodyRecord*>(body->getUserPointer()));
+    std::sort(writing.begin(), writing.end(), [](const BodyRecord* x, const BodyRecord* y) { return x->index < y->index; });
+    for (BodyRecord* rec : writing) {
         BodyRecord& b = *rec;
         if (!b.rigid || !b.inWorld() || b.applied.kinematic || !b.body->isActive()) continue;
         const btTransform& t = b.body->getWorldTransform();

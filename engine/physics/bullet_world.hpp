@@ -233,6 +233,9 @@ public:
     /// it began and those woken in it (a sleeping body's passes do nothing),
     /// or every one outside a step or when Bullet's own island pass ran.
     std::span<btRigidBody* const> stepBodies();
+    /// The non-static bodies the last step looked at: every body awake at its
+    /// end is among them (every one, when that step took Bullet's island pass).
+    std::span<btRigidBody* const> lastStepBodies() const;
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
@@ -266,6 +269,7 @@ private:
     std::vector<btPersistentManifold*> batchManifolds_;
     std::vector<btRigidBody*> awake_;               ///< see stepBodies()
     bool awakeListed_ = false;
+    bool lastListed_ = false;                       ///< awake_ holds the last step's (see lastStepBodies())
 };
 
 } // namespace eng::physics
@@ -359,6 +363,7 @@ struct PhysicsWorld::Impl {
     void addBodyToWorld(physics::BodyRecord& b);
     /// Dynamic bodies write their new pose to their objects.
     void writeBack();
+    std::vector<physics::BodyRecord*> writing;   ///< scratch of writeBack
     /// After the write-back: the body's inputs and those of its own boxes take the written pose.
     void retakeWrittenPose(const physics::BodyRecord& b);
     /// Wakes the dynamic bodies whose bounds meet this box.
