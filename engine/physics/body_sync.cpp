@@ -284,7 +284,7 @@ void PhysicsWorld::Impl::retakeWrittenPose(const BodyRecord& b) {
     // the object (a trigger that follows the body) is still redone.
     const SceneObject& obj = *b.rigid->object();
     if (obj.physicsNote.stamp != noteStamp || obj.physicsNote.records == UINT32_MAX) return;
-    for (uint32_t slot : recordsOn[obj.physicsNote.records]) {
+    for (uint32_t slot : recordsOn[obj.physicsNote.records].slots) {
         if (slot & kBodySlot) {
             if (bodies[slot & ~kBodySlot].get() == &b) bodyInputs[slot & ~kBodySlot].pose.retakeOwn(obj);
         } else if (colliders[slot]->inCompound && colliders[slot]->owner == &b) {

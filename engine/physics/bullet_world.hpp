@@ -296,16 +296,30 @@ struct PhysicsWorld::Impl {
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
     std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass (1 unless visited and changed)
-    /// The records on each object that carries any, as of the last full
-    /// sync (the objects' notes point here): collider indices, and body
-    /// indices with kBodySlot set.
-    std::vector<std::vector<uint32_t>> recordsOn;
+    /// An object that carries records or has them below, as of the last
+    /// full sync (its note points here): the records on the object itself
+    /// (collider indices, and body indices with kBodySlot set) and the
+    /// notes of its children that carry records or have them below. A pass
+    /// gathers a changed object's subtree from these alone, without reading
+    /// the objects below it (limbs, labels and looks carry none).
+    struct RecordNote {
+        std::vector<uint32_t> slots;
+        std::vector<uint32_t> children;
+    };
+    /// The first `notesUsed` are the notes of the last full sync; the rest
+    /// keep their memory for the next.
+    std::vector<RecordNote> recordsOn;
+    uint32_t notesUsed = 0;
     static constexpr uint32_t kBodySlot = 1u << 31;
     uint64_t noteStamp = 0;   ///< the notes the last full sync left on objects
-    /// Notes that `obj` carries records, and so do its parents below them.
+    /// Notes that `obj` carries records, and that its parents have them below.
     void noteRecord(const SceneObject& obj, uint32_t slot);
+    /// The note of `obj` in this full sync, made (and linked to its parent's) if new.
+    uint32_t noteOf(const SceneObject& obj);
     std::vector<uint32_t> sleepFollowers;   ///< colliders whose inputs say followsSleep, in order
-    // Scratch of a pass: the records it visits, in order.
+    // Scratch of a pass: the records it visits, marked one bit per record
+    // slot and read out in slot order.
+    std::vector<uint64_t> colliderMarks, bodyMarks;
     std::vector<uint32_t> visitColliders, visitBodies;
     /// Bodies given pushes or new settings, and colliders given new
     /// settings, since the last sync (each may appear more than once).
@@ -339,7 +353,7 @@ struct PhysicsWorld::Impl {
     /// The records of the objects the scene lists as changed and of their
     /// descendants, and those given pushes or new settings.
     void gatherVisits();
-    void gatherSubtree(const SceneObject& obj);
+    void gatherNote(uint32_t note);
     void listSleepFollowers();
     /// A trigger on a rigid body sleeps and wakes with it.
     void followBodySleep(physics::ColliderRecord& c);

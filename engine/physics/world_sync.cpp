@@ -6,6 +6,7 @@
 // whose inputs changed, in the same order as a full pass would, so Bullet
 // sees exactly the same calls.
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "engine/physics/bullet_world.hpp"
@@ -29,9 +30,16 @@ void settle(ColliderInputs& in, const ColliderRecord& c) {
     in.followsSleep = followsSleep(c);
 }
 
-void sortUnique(std::vector<uint32_t>& v) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
+void mark(std::vector<uint64_t>& marks, uint32_t slot) { marks[slot >> 6] |= uint64_t{1} << (slot & 63); }
+
+/// The marked slots in order, each once, into `out`; the marks are cleared.
+void takeMarked(std::vector<uint64_t>& marks, std::vector<uint32_t>& out) {
+    out.clear();
+    for (size_t w = 0; w < marks.size(); ++w) {
+        for (uint64_t bits = marks[w]; bits; bits &= bits - 1)
+            out.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+        marks[w] = 0;
+    }
 }
 
 /// How far ahead the scan asks for the memory it will read.
@@ -78,7 +86,9 @@ void PhysicsWorld::Impl::syncAll() {
     std::unordered_map<const SceneObject*, int> colliderOn;
     for (size_t i = colliders.size(); i-- > 0;) colliderOn[colliders[i]->collider->object()] = static_cast<int>(i);
     poseHeld.assign(colliders.size(), 1);
-    recordsOn.clear();
+    colliderMarks.assign((colliders.size() + 63) / 64, 0);
+    bodyMarks.assign((bodies.size() + 63) / 64, 0);
+    notesUsed = 0;
     noteStamp = nextNoteStamp();
     for (size_t i = 0; i < colliders.size(); ++i) noteRecord(*colliders[i]->collider->object(), static_cast<uint32_t>(i));
     bodyInputs.resize(bodies.size());
@@ -111,37 +121,40 @@ void PhysicsWorld::Impl::listSleepFollowers() {
 }
 
 void PhysicsWorld::Impl::noteRecord(const SceneObject& obj, uint32_t slot) {
-    auto& note = obj.physicsNote;
-    if (note.stamp != noteStamp || note.records == UINT32_MAX) {
-        if (note.stamp != noteStamp)
-            for (const SceneObject* p = obj.parent(); p && p->physicsNote.stamp != noteStamp; p = p->parent())
-                p->physicsNote = {noteStamp, UINT32_MAX, true};
-        note = {noteStamp, static_cast<uint32_t>(recordsOn.size()), true};
-        recordsOn.emplace_back();
-    }
-    recordsOn[note.records].push_back(slot);
+    recordsOn[noteOf(obj)].slots.push_back(slot);
 }
 
-void PhysicsWorld::Impl::gatherSubtree(const SceneObject& obj) {
-    // Subtrees without records carry an older note (or none).
-    if (obj.physicsNote.stamp != noteStamp) return;
-    if (obj.physicsNote.records != UINT32_MAX)
-        for (uint32_t slot : recordsOn[obj.physicsNote.records]) {
-            if (slot & kBodySlot) visitBodies.push_back(slot & ~kBodySlot);
-            else visitColliders.push_back(slot);
-        }
-    for (const auto& child : obj.children()) gatherSubtree(*child);
+uint32_t PhysicsWorld::Impl::noteOf(const SceneObject& obj) {
+    auto& note = obj.physicsNote;
+    if (note.stamp == noteStamp) return note.records;
+    const uint32_t made = notesUsed++;
+    if (made == recordsOn.size()) recordsOn.emplace_back();
+    recordsOn[made].slots.clear();
+    recordsOn[made].children.clear();
+    note = {noteStamp, made, true};
+    if (const SceneObject* p = obj.parent()) {
+        const uint32_t up = noteOf(*p);
+        recordsOn[up].children.push_back(made);
+    }
+    return made;
+}
+
+void PhysicsWorld::Impl::gatherNote(uint32_t n) {
+    const RecordNote& note = recordsOn[n];
+    for (uint32_t slot : note.slots) {
+        if (slot & kBodySlot) mark(bodyMarks, slot & ~kBodySlot);
+        else mark(colliderMarks, slot);
+    }
+    for (uint32_t child : note.children) gatherNote(child);
 }
 
 void PhysicsWorld::Impl::gatherVisits() {
-    visitColliders.clear();
-    visitBodies.clear();
+    // Subtrees without records carry an older note (or none).
     for (const SceneObject* obj : scene.changedObjects())
-        if (obj) gatherSubtree(*obj);
-    for (const BodyRecord* b : bodiesToVisit) visitBodies.push_back(static_cast<uint32_t>(b->index));
-    for (const ColliderRecord* c : collidersToVisit) visitColliders.push_back(static_cast<uint32_t>(c->index));
-    sortUnique(visitColliders);
-    sortUnique(visitBodies);
+        if (obj && obj->physicsNote.stamp == noteStamp) gatherNote(obj->physicsNote.records);
+    for (const BodyRecord* b : bodiesToVisit) mark(bodyMarks, static_cast<uint32_t>(b->index));
+    for (const ColliderRecord* c : collidersToVisit) mark(colliderMarks, static_cast<uint32_t>(c->index));
+    takeMarked(colliderMarks, visitColliders);
 }
 
 void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
@@ -155,7 +168,6 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         for (; follower < sleepFollowers.size() && sleepFollowers[follower] < end; ++follower)
             if (beforeStep) followBodySleep(*colliders[sleepFollowers[follower]]);
     };
-    const size_t visitedBodies = visitBodies.size();
     for (size_t v = 0; v < visitColliders.size(); ++v) {
         const uint32_t i = visitColliders[v];
         followUpTo(i);
@@ -180,7 +192,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         for (BodyRecord* b : {was, is})
             if (b) {
                 bodyInputs[b->index].settled = false;
-                visitBodies.push_back(static_cast<uint32_t>(b->index));
+                mark(bodyMarks, static_cast<uint32_t>(b->index));
             }
         if (is && is == was) {
             is->wanted[c.childSlot] = c.child;
@@ -197,7 +209,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
     followUpTo(UINT32_MAX);
     if (followersChanged) listSleepFollowers();
     if (restack) restackChildren();
-    if (visitBodies.size() != visitedBodies) sortUnique(visitBodies);
+    takeMarked(bodyMarks, visitBodies);
     for (size_t v = 0; v < visitBodies.size(); ++v) {
         BodyInputs& seen = bodyInputs[visitBodies[v]];
         if (v + kAhead < visitBodies.size()) __builtin_prefetch(bodyInputs[visitBodies[v + kAhead]].rigid);
