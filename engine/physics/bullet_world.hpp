@@ -362,6 +362,10 @@ struct PhysicsWorld::Impl {
     /// One collider; true when it is a solid child of a rigid body (then in `c.child`).
     bool syncCollider(physics::ColliderRecord& c);
     void placeOwnObject(physics::ColliderRecord& c);
+    /// A box's own object moved: its bounds to the broadphase, without
+    /// Bullet's calls through the shape and the broadphase while the new
+    /// bounds stay inside those the broadphase's tree holds.
+    void updateBoxBounds(physics::ColliderRecord& c);
     void detachCollider(physics::ColliderRecord& c);
     void syncBody(physics::BodyRecord& b);
     void rebuildBodyShape(physics::BodyRecord& b);

@@ -140,7 +140,48 @@ btTransform ownTransform(const ColliderRecord& c, const WorldPose& pose) {
     return toBt(at, c.box ? pose.rotation : Quat(1, 0, 0, 0));
 }
 
+/// Takes a proxy out of its stage's list of the broadphase.
+void unlist(btDbvtProxy* proxy, btDbvtProxy*& list) {
+    if (proxy->links[0]) proxy->links[0]->links[1] = proxy->links[1];
+    else list = proxy->links[1];
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+}
+
+void enlist(btDbvtProxy* proxy, btDbvtProxy*& list) {
+    proxy->links[0] = nullptr;
+    proxy->links[1] = list;
+    if (list) list->links[0] = proxy;
+    list = proxy;
+}
+
 } // namespace
+
+void PhysicsWorld::Impl::updateBoxBounds(ColliderRecord& c) {
+    btCollisionObject& obj = *c.object;
+    // Bullet's own update for a box: its bounds with the margin, grown by
+    // the contact threshold.
+    const auto& shape = static_cast<const btBoxShape&>(*c.shape);
+    btVector3 lo, hi;
+    btTransformAabb(shape.getHalfExtentsWithoutMargin(), shape.getMarginNV(), obj.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    auto* proxy = static_cast<btDbvtProxy*>(obj.getBroadphaseHandle());
+    if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi)) ||
+        (!obj.isStaticObject() && (hi - lo).length2() >= btScalar(1e12))) {
+        world.updateSingleAabb(&obj);
+        return;
+    }
+    // Still inside the fattened box the dynamic tree holds for it: the
+    // broadphase's update would only take the new box and list the proxy
+    // among those moved in this stage, and so does this.
+    ++broadphase.m_updates_call;
+    unlist(proxy, broadphase.m_stageRoots[proxy->stage]);
+    proxy->m_aabbMin = lo;
+    proxy->m_aabbMax = hi;
+    proxy->stage = broadphase.m_stageCurrent;
+    enlist(proxy, broadphase.m_stageRoots[broadphase.m_stageCurrent]);
+}
 
 void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     const SceneObject& obj = *c.collider->object();
@@ -162,6 +203,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         if (!moved) return;
         // The step about to come updates the bounds it is handed.
         if (syncingForStep && moving && c.object->isActive()) world.boundsDue.push_back(c.object.get());
+        else if (c.box) updateBoxBounds(c);
         else world.updateSingleAabb(c.object.get());
         if (!moving) wakeAround(*c.object);
         return;
