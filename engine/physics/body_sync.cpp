@@ -260,9 +260,20 @@ void PhysicsWorld::Impl::applyPending(BodyRecord& b) {
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    for (auto& rec : bodies) {
+    // The awake dynamic bodies, found in Bullet's packed list of the bodies
+    // in the world (one read of each body) rather than through every record,
+    // then taken in record order, as the order of their bounds updates
+    // shapes the broadphase.
+    written.clear();
+    const auto& inWorld = world.nonStaticBodies();
+    for (int i = 0; i < inWorld.size(); ++i) {
+        const btRigidBody* body = inWorld[i];
+        if (!body->isStaticOrKinematicObject() && body->isActive())
+            written.push_back(static_cast<BodyRecord*>(body->getUserPointer()));
+    }
+    std::sort(written.begin(), written.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->index < b->index; });
+    for (BodyRecord* rec : written) {
         BodyRecord& b = *rec;
-        if (!b.rigid || !b.inWorld() || b.applied.kinematic || !b.body->isActive()) continue;
         const btTransform& t = b.body->getWorldTransform();
         const Quat rot = glm::normalize(fromBt(t.getRotation()));
         SceneObject& obj = *b.rigid->object();

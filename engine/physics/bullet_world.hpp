@@ -221,6 +221,8 @@ public:
 
     /// Moved by the sync before the step, bounds not yet updated.
     std::vector<btCollisionObject*> boundsDue;
+    /// Every rigid body in the world that is not static, in Bullet's order.
+    const btAlignedObjectArray<btRigidBody*>& nonStaticBodies() const { return m_nonStaticRigidBodies; }
 
     void updateAabbs() override;
     void solveConstraints(btContactSolverInfo& info) override;
@@ -376,6 +378,7 @@ struct PhysicsWorld::Impl {
     void addBodyToWorld(physics::BodyRecord& b);
     /// Dynamic bodies write their new pose to their objects.
     void writeBack();
+    std::vector<physics::BodyRecord*> written;   ///< scratch of writeBack
     /// After the write-back: the body's inputs and those of its own boxes take the written pose.
     void retakeWrittenPose(const physics::BodyRecord& b);
     /// Wakes the dynamic bodies whose bounds meet this box.
