@@ -318,6 +318,8 @@ struct PhysicsWorld::Impl {
     void noteRecord(const SceneObject& obj, uint32_t slot);
     /// The note of `obj` in this full sync, made (and linked to its parent's) if new.
     uint32_t noteOf(const SceneObject& obj);
+    /// The first collider on `obj` itself as noted (its index), or -1.
+    int firstColliderOn(const SceneObject& obj) const;
     std::vector<uint32_t> sleepFollowers;   ///< colliders whose inputs say followsSleep, in order
     // Scratch of a pass: the records it visits, marked one bit per record
     // slot and read out in slot order.

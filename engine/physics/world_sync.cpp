@@ -7,7 +7,6 @@
 // sees exactly the same calls.
 #include <algorithm>
 #include <bit>
-#include <unordered_map>
 
 #include "engine/physics/bullet_world.hpp"
 #include "engine/scene.hpp"
@@ -74,17 +73,15 @@ void PhysicsWorld::Impl::syncAll() {
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderRecord& c = *colliders[i];
         c.index = i;
-        ColliderInputs seen(c.box, c.character, *c.collider->object());
+        // Read in place: the inputs keep the memory of their parents' poses.
+        ColliderInputs& seen = colliderInputs[i];
+        seen.read(c.box, c.character, *c.collider->object());
         if (syncCollider(c)) {
             c.childSlot = c.owner->wanted.size();
             c.owner->wanted.push_back(c.child);
         }
         settle(seen, c);
-        colliderInputs[i] = seen;
     }
-    // Each body's twin: a collider on its own object (products carry both).
-    std::unordered_map<const SceneObject*, int> colliderOn;
-    for (size_t i = colliders.size(); i-- > 0;) colliderOn[colliders[i]->collider->object()] = static_cast<int>(i);
     poseHeld.assign(colliders.size(), 1);
     colliderMarks.assign((colliders.size() + 63) / 64, 0);
     bodyMarks.assign((bodies.size() + 63) / 64, 0);
@@ -96,14 +93,15 @@ void PhysicsWorld::Impl::syncAll() {
         BodyRecord& b = *bodies[i];
         b.index = i;
         b.restack = false;
-        bodyInputs[i] = {};
-        if (!b.rigid) continue;   // a character's capsule is synced as a collider
-        BodyInputs seen(*b.rigid);
+        BodyInputs& seen = bodyInputs[i];
+        if (!b.rigid) {   // a character's capsule is synced as a collider
+            seen = {};
+            continue;
+        }
+        seen.read(*b.rigid);
         syncBody(b);
         seen.settled = true;
-        auto twin = colliderOn.find(b.rigid->object());
-        seen.twin = twin == colliderOn.end() ? -1 : twin->second;
-        bodyInputs[i] = seen;
+        seen.twin = firstColliderOn(*b.rigid->object());
         noteRecord(*b.rigid->object(), static_cast<uint32_t>(i) | kBodySlot);
     }
     listSleepFollowers();
@@ -122,6 +120,13 @@ void PhysicsWorld::Impl::listSleepFollowers() {
 
 void PhysicsWorld::Impl::noteRecord(const SceneObject& obj, uint32_t slot) {
     recordsOn[noteOf(obj)].slots.push_back(slot);
+}
+
+int PhysicsWorld::Impl::firstColliderOn(const SceneObject& obj) const {
+    // The colliders were noted first, in order: the first slot is the lowest.
+    if (obj.physicsNote.stamp != noteStamp) return -1;
+    const auto& slots = recordsOn[obj.physicsNote.records].slots;
+    return slots.empty() || (slots[0] & kBodySlot) ? -1 : static_cast<int>(slots[0]);
 }
 
 uint32_t PhysicsWorld::Impl::noteOf(const SceneObject& obj) {
@@ -202,7 +207,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             restack = true;
         }
         const bool wasFollowing = seen.followsSleep;
-        seen = ColliderInputs(c.box, c.character, *c.collider->object());
+        seen.read(c.box, c.character, *c.collider->object());
         settle(seen, c);
         followersChanged |= seen.followsSleep != wasFollowing;
     }
@@ -221,10 +226,8 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             (poseKnown ? seen.settingsHold(true) : seen.holds(true)))
             continue;
         syncBody(*bodies[visitBodies[v]]);
-        const int twin = seen.twin;
-        seen = BodyInputs(*seen.rigid);
+        seen.read(*seen.rigid);
         seen.settled = true;
-        seen.twin = twin;
     }
     for (uint32_t i : visitColliders) poseHeld[i] = 1;
 }
