@@ -73,7 +73,7 @@ void PhysicsWorld::Impl::addBodyToWorld(BodyRecord& b) {
 }
 
 btTransform PhysicsWorld::Impl::bodyTransformFor(const BodyRecord& b, const WorldPose& pose) const {
-    return toBt(pose.position + pose.rotation * b.centerOfMass, pose.rotation);
+    return btTransform(b.basis.of(pose.rotation), toBt(pose.position + pose.rotation * b.centerOfMass));
 }
 
 // --- keeping bodies in step --------------------------------------------------------

@@ -25,6 +25,25 @@ inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat fromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
 
+/// The basis Bullet makes of a rotation, kept for the moves that follow at
+/// the same rotation (a walker going straight, anything sliding): the same
+/// bits as Bullet's own conversion, without redoing it each move.
+struct BasisMemo {
+    Quat rotation{NAN, NAN, NAN, NAN};
+    btMatrix3x3 basis;
+    /// A box's reach along the world axes in this basis, margin included
+    /// (x < 0: not worked out since the rotation or the box changed).
+    btVector3 extent{-1, 0, 0};
+    const btMatrix3x3& of(const Quat& q) {
+        if (!sameBits(q, rotation)) {
+            rotation = q;
+            basis.setRotation(toBt(q));
+            extent.setX(-1);
+        }
+        return basis;
+    }
+};
+
 /// A box of these half extents. Bullet rounds boxes by a margin; small
 /// boxes get a smaller one so that they keep their size.
 std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents);
@@ -74,6 +93,7 @@ struct ColliderRecord : InRecordPool {
     Vec3 builtHalfExtents{-1, -1, -1};
     WorldPose lastPose;            ///< the object's pose when the Bullet object was last placed
     Vec3 lastCenter{0, 0, 0};      ///< and the collider's centre then
+    BasisMemo basis;               ///< of its own object's rotation as last placed
     // The owner found by the last walk up the parents, and when it was found.
     BodyRecord* foundMover = nullptr;
     uint64_t foundAtStructure = 0, foundAtMovers = 0;
@@ -109,6 +129,7 @@ struct BodyRecord : InRecordPool {
     Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
     AppliedSettings applied;
     WorldPose lastPose;                           ///< the object's pose last read or written
+    mutable BasisMemo basis;                      ///< of the rotation it was last placed at
     Listeners listeners;                          ///< of the body's object
     size_t index = 0;                             ///< place among the bodies as of the last full sync
     bool restack = false;                         ///< gained or lost a child: its list is made anew

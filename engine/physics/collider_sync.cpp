@@ -133,11 +133,11 @@ bool PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
 
 namespace {
 
-btTransform ownTransform(const ColliderRecord& c, const WorldPose& pose) {
+btTransform ownTransform(ColliderRecord& c, const WorldPose& pose) {
     // The capsule stands upright whatever the object's rotation.
     Vec3 center = c.box ? c.box->center : c.character->center;
     Vec3 at = pose.position + pose.rotation * (pose.scale * center);
-    return toBt(at, c.box ? pose.rotation : Quat(1, 0, 0, 0));
+    return btTransform(c.basis.of(c.box ? pose.rotation : Quat(1, 0, 0, 0)), toBt(at));
 }
 
 /// Takes a proxy out of its stage's list of the broadphase.
@@ -160,9 +160,18 @@ void PhysicsWorld::Impl::updateBoxBounds(ColliderRecord& c) {
     btCollisionObject& obj = *c.object;
     // Bullet's own update for a box: its bounds with the margin, grown by
     // the contact threshold.
-    const auto& shape = static_cast<const btBoxShape&>(*c.shape);
-    btVector3 lo, hi;
-    btTransformAabb(shape.getHalfExtentsWithoutMargin(), shape.getMarginNV(), obj.getWorldTransform(), lo, hi);
+    // The object's basis is the memo's (placeOwnObject set it), so the
+    // reach along the axes holds while the rotation does.
+    btVector3& extent = c.basis.extent;
+    if (extent.x() < 0) {
+        const auto& shape = static_cast<const btBoxShape&>(*c.shape);
+        const btScalar margin = shape.getMarginNV();
+        const btVector3 withMargin = shape.getHalfExtentsWithoutMargin() + btVector3(margin, margin, margin);
+        const btMatrix3x3 reach = obj.getWorldTransform().getBasis().absolute();
+        extent = withMargin.dot3(reach[0], reach[1], reach[2]);
+    }
+    const btVector3& center = obj.getWorldTransform().getOrigin();
+    btVector3 lo = center - extent, hi = center + extent;
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     lo -= threshold;
     hi += threshold;
@@ -212,6 +221,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         wakeAround(*c.object);
         world.removeCollisionObject(c.object.get());
     }
+    c.basis.extent.setX(-1);   // the box may change
     if (!c.shape || signature != c.builtHalfExtents) {
         if (c.box) c.shape = makeBoxShape(signature);
         else c.shape = std::make_unique<btCapsuleShape>(signature.x, signature.y - 2 * signature.x);
