@@ -218,7 +218,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         return;
     }
     if (c.ownObjectInWorld()) {
-        wakeAround(*c.object);
+        wakeAroundLeaving(*c.object);
         world.removeCollisionObject(c.object.get());
     }
     c.basis.extent.setX(-1);   // the box may change
@@ -256,7 +256,7 @@ void PhysicsWorld::Impl::followBodySleep(ColliderRecord& c) {
 
 void PhysicsWorld::Impl::detachCollider(ColliderRecord& c) {
     if (c.ownObjectInWorld()) {
-        wakeAround(*c.object);
+        wakeAroundLeaving(*c.object);
         world.removeCollisionObject(c.object.get());
     }
     if (c.inCompound && c.owner) {
@@ -290,6 +290,12 @@ void PhysicsWorld::Impl::wakeAround(const btVector3& aabbMin, const btVector3& a
     } waker;
     const btVector3 m(kWakeMargin, kWakeMargin, kWakeMargin);
     broadphase.aabbTest(aabbMin - m, aabbMax + m, waker);
+}
+
+void PhysicsWorld::Impl::wakeAroundLeaving(const btCollisionObject& obj) {
+    // Nothing rests on a volume, and its pairs go without events: a walker's
+    // volume that vanishes by a shelf leaves the goods in it asleep.
+    if (obj.hasContactResponse()) wakeAround(obj);
 }
 
 void PhysicsWorld::Impl::wakeAround(const btCollisionObject& obj) {
