@@ -251,6 +251,26 @@ TEST_F(NavTest, WeavesRoundStandingWalkersInAStreetAndArrives) {
     EXPECT_LT(flatDistance(a->object()->position(), goal), 0.3f);
 }
 
+TEST_F(NavTest, StepsRoundAStandingWalkerOnTheSideWithRoom) {
+    // A narrow street with someone standing near one wall: the walker's
+    // straight path runs into them and only the other side leaves room. Its
+    // avoidance has to know where the walls are, or it keeps pressing
+    // towards the wall for many seconds before it gets by.
+    for (float side : {-1.0f, 1.0f}) {
+        restart();
+        ground(0, 0, 40, 20);
+        wall(0, 2.0f, 30, 1);
+        wall(0, -2.0f, 30, 1);
+        ASSERT_TRUE(nav().bake());
+        eng::NavAgent* standing = walker(0, 0.5f * side);
+        standing->isStopped = true;
+        eng::NavAgent* a = walker(-10, 0.5f * side);
+        ASSERT_TRUE(a->setDestination({10, kGround, 0.5f * side}));
+        // 20 m at 3.5 m/s, with the step aside: about 6 s.
+        EXPECT_TRUE(runUntil([&] { return a->hasArrived(); }, 9)) << "standing on side " << side;
+    }
+}
+
 TEST_F(NavTest, TheSameSceneWalksTheSameWay) {
     auto run = [&] {
         restart();
