@@ -229,6 +229,35 @@ TEST_F(NavTest, WalkersWhoseCoursesMeetLaterStillKeepClear) {
     }
 }
 
+TEST_F(NavTest, TwoGroupsWalkingThroughEachOtherKeepClearAndArrive) {
+    // Each walker meets several of the other group at once.
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    std::vector<eng::NavAgent*> east, west;
+    for (int i = 0; i < 4; ++i) {
+        const float z = static_cast<float>(i) * 1.2f - 1.8f;
+        east.push_back(walker(-10, z));
+        west.push_back(walker(10, z + 0.6f));
+        ASSERT_TRUE(east.back()->setDestination({10, kGround, z}));
+        ASSERT_TRUE(west.back()->setDestination({-10, kGround, z + 0.6f}));
+    }
+    float closest = 1e9f;
+    auto watch = [&] {
+        for (eng::NavAgent* a : east)
+            for (eng::NavAgent* b : west)
+                closest = std::min(closest, flatDistance(a->object()->position(), b->object()->position()));
+    };
+    auto allThere = [&] {
+        for (eng::NavAgent* a : east)
+            if (!a->hasArrived()) return false;
+        for (eng::NavAgent* a : west)
+            if (!a->hasArrived()) return false;
+        return true;
+    };
+    ASSERT_TRUE(runUntil(allThere, 30, watch));
+    EXPECT_GT(closest, 2 * east[0]->radius) << "walkers of the two groups ran into each other";
+}
+
 TEST_F(NavTest, WeavesRoundStandingWalkersInAStreetAndArrives) {
     // A street between two walls with a zigzag of people standing in it: the
     // walker weaves round them, off the straight line its path planned and
