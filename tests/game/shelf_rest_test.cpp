@@ -1,5 +1,8 @@
 // Goods on shelves come to rest in the running town: the scripted player
-// stands each thing where it fits under the board above.
+// stands each thing where it fits under the board above, and walkers that
+// come and go by a shelf leave its goods asleep.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigid_body.hpp"
@@ -7,6 +10,7 @@
 #include "game/core/tags.hpp"
 #include "game/decor/Fish.hpp"
 #include "game/town/goods_templates.hpp"
+#include "game/town/walker_templates.hpp"
 #include "tests/support/test_session.hpp"
 
 namespace {
@@ -47,6 +51,31 @@ TEST(ShelfRestTest, WithTheShopsBoardsFullTheBudgetPcsStandWhereTheyFitAndRest) 
     for (size_t k = 0; k < pcs.size(); ++k) {
         EXPECT_EQ(pcs[k]->tag, game::tags::produk) << "PC " << k << " stands on a board";
         EXPECT_LT(awakeFrames[k], watched / 2) << "PC " << k << " came to rest, not stuck between two boards";
+    }
+}
+
+TEST(ShelfRestTest, ACustomerWhoVanishesByAShelfLeavesItsGoodsAsleep) {
+    testing_support::TestSession game(1);
+    eng::Scene& scene = game->scene();
+    const long perSecond = std::lround(1 / game->frameSeconds());
+    for (long i = 0; i < 5 * perSecond; ++i) game->step();
+    // The starting goods on the middle row's lowest board.
+    std::vector<eng::SceneObject*> goods;
+    for (eng::SceneObject* o : scene.findWithTag(game::tags::produk))
+        if (std::abs(o->position().x + 446) < 0.5f) goods.push_back(o);
+    ASSERT_GE(goods.size(), 5u);
+    const auto bodies = bodiesOf(goods);
+
+    // A walker stands in the aisle with its volume over the goods, as a
+    // customer taking one does, until they rest again; then it vanishes.
+    eng::SceneObject* walker = scene.instantiate(*game::makeWalkerBody(scene, "Pembeli", {1, 1, 1, 1}),
+                                                 goods.front()->position() + eng::Vec3(0.7f, -0.5f, 0), eng::Quat(1, 0, 0, 0));
+    for (long i = 0; i < 4 * perSecond; ++i) game->step();
+    for (eng::RigidBody* b : bodies) ASSERT_TRUE(b->isSleeping());
+    scene.destroy(walker);
+    for (int i = 0; i < 20; ++i) {
+        game->step();
+        for (eng::RigidBody* b : bodies) EXPECT_TRUE(b->isSleeping()) << "frame " << i << ", " << b->object()->name;
     }
 }
 
