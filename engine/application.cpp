@@ -1,6 +1,7 @@
 #include "engine/application.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -40,6 +41,15 @@ bool Application::openURL(const std::string& url) {
 void Application::log(const std::string& line) {
     if (logSink) logSink(line);
     else if (!quietLog) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool Application::debugAsked() {
+    const char* v = std::getenv("LAPAKRIA_DEBUG");
+    return v && std::string(v) == "1";
+}
+
+void Application::debug(const std::string& line) {
+    if (logSink || showDebug) log(line);
 }
 
 } // namespace eng

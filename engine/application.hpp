@@ -24,15 +24,22 @@ public:
     std::string platform = "Desktop";
     int buildIndex = 0;   ///< the active scene's build index
 
+    /// A line for whoever runs the game: a save that failed, a file skipped.
     void log(const std::string& line);
+    /// A developer's trace line (a buyer set off, the world saved): it goes
+    /// to the log sink when one is set, else to stderr only with `showDebug`,
+    /// so a game's own output stays clean.
+    void debug(const std::string& line);
     std::function<void(const std::string&)> logSink;   ///< where log lines go (stderr if empty)
     bool quietLog = false;
+    bool showDebug = debugAsked();   ///< LAPAKRIA_DEBUG=1 in the environment
 
     // Cursor state: only the player's CursorOn / CursorOff change it.
     bool cursorLocked = false;
     bool cursorVisible = true;
 
 private:
+    static bool debugAsked();
     bool quitRequested_ = false;
     std::vector<std::string> opened_;
 };

@@ -25,7 +25,7 @@ void TanahNeraka::onTriggerEnter(eng::SceneObject& other) {
     eng::SceneObject& thing = bodyOf(other);
     if (glm::distance(thing.position(), hellPoint()) < 0.01f) return;
     if (auto* n = notifier(world())) n->notifDuniaLain();
-    app().log("Nama Barang : " + thing.name);
+    app().debug("Nama Barang : " + thing.name);
     thing.setPosition(hellPoint());
 }
 

@@ -155,7 +155,7 @@ void MenuSystem::klikACCpp() {
 void MenuSystem::klikKeluarGame() {
     if (auto* store = world().findFirst<SaveSystem>()) store->SavePC();
     app().quit();
-    app().log("OutGame");
+    app().debug("OutGame");
 }
 
 void MenuSystem::payStartGift() {

@@ -4,6 +4,7 @@
 
 #include "engine/operations.hpp"
 #include "engine/scene.hpp"
+#include "engine/ui.hpp"
 #include "game/autoplay/shop_stats.hpp"
 #include "game/core/PopupWindow.hpp"
 #include "game/core/pref_keys.hpp"
@@ -25,6 +26,30 @@ const std::array<PanduanAwal::Goal, 4> PanduanAwal::kGoals{{
 namespace {
 
 constexpr const char* kFinished = "<b>Panduan selesai</b>\nSelamat berjualan di Lapakria!";
+
+bool overlap(const eng::UiRect& a, const eng::UiRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+/// Whether a shown panel or button drawn after `skip` (depth first under
+/// `o`, as the interface draws) overlaps `area`; `passed` turns true once
+/// `skip` has been met.
+bool drawnOver(const eng::SceneObject& o, const eng::SceneObject& skip, const eng::UiRect& area, bool& passed) {
+    if (!o.activeSelf()) return false;
+    if (&o == &skip) {
+        passed = true;
+        return false;
+    }
+    if (passed) {
+        const auto* image = o.get<eng::Image>();
+        const auto* button = o.get<eng::Button>();
+        if ((image && image->enabled && overlap(image->rect, area)) || (button && button->enabled && overlap(button->rect, area)))
+            return true;
+    }
+    for (const auto& child : o.children())
+        if (drawnOver(*child, skip, area, passed)) return true;
+    return false;
+}
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -50,6 +75,7 @@ void PanduanAwal::onFirstFrame() {
 }
 
 void PanduanAwal::onFrame() {
+    if (!held_.empty()) passOnHeld();
     const eng::PreferenceStore& store = prefs();
     if (storedAt_ != store.changeCount()) {
         step_ = storedStep(store);
@@ -76,7 +102,7 @@ void PanduanAwal::onFrame() {
         return;
     }
     sinceShown_ += dt;
-    if (sinceShown_ >= kReminderSeconds && popup && popup->popupQueue.empty()) announce(step);
+    if (sinceShown_ >= kReminderSeconds && held_.empty() && popup && popup->popupQueue.empty()) announce(step);
 }
 
 void PanduanAwal::panduanNyala() {
@@ -122,8 +148,25 @@ void PanduanAwal::announce(int step) {
     sinceShown_ = 0;
 }
 
+bool PanduanAwal::popupCovered() const {
+    const eng::SceneObject* window = popup ? popup->object()->child(0) : nullptr;
+    const auto* backing = window ? window->get<eng::Image>() : nullptr;
+    if (!backing) return false;
+    const eng::SceneObject* canvas = popup->object();
+    while (canvas->parent()) canvas = canvas->parent();
+    bool passed = false;
+    return drawnOver(*canvas, *popup->object(), backing->rect, passed);
+}
+
 void PanduanAwal::say(const std::string& text) {
-    if (popup) popup->AddToQueue(text);
+    held_.push_back(text);
+    passOnHeld();
+}
+
+void PanduanAwal::passOnHeld() {
+    if (!popup || popupCovered()) return;
+    for (const std::string& text : held_) popup->AddToQueue(text);
+    held_.clear();
 }
 
 } // namespace game

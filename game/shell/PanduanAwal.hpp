@@ -1,12 +1,13 @@
 #pragma once
 // The first-play guide: short goals one after another through the popup (buy
 // a box, shelve the products, open the shop, serve a customer), each ticked
-// off by the real action. The goal reached is kept under its own key, so the
+// off by the real action, and held back while a page covers the popup. The goal reached is kept under its own key, so the
 // guide picks up where it was at the next start and, once done, never shows
 // again; a key of its own switches it off. It only uses the popup's queue,
 // which nothing else of the game fills, so no message or cue changes.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "engine/behaviour.hpp"
@@ -46,11 +47,17 @@ public:
     static bool switchedOn(const eng::PreferenceStore& prefs);
     /// A goal's text with the keys bound now.
     std::string goalText(size_t step) const;
+    /// A page of the screen (a place's page, the computer's desktop) lies
+    /// over the popup's place: what the guide says waits until it is gone.
+    bool popupCovered() const;
 
 private:
     int64_t tally(Sign sign) const;
     void announce(int step);
     void say(const std::string& text);
+    void passOnHeld();
+
+    std::deque<std::string> held_;   ///< said while the popup's place was covered
 
     bool announced_ = false;   ///< the current goal has been shown in this start
     // The stored step and switch as last read, and the store's change count

@@ -21,8 +21,9 @@ public:
     eng::Ref<eng::SceneObject> OnlenPage;
     eng::Ref<eng::SceneObject> pageInviteGengCaakar;
     bool isPC = false;                                 ///< the player is at the computer
-    /// The desktop's icons and taskbar, put away while one of its pages is
-    /// open: a click on a page never lands on an icon under it.
+    /// The desktop's icons and shop switch, put away while one of its pages
+    /// is open: a click on a page never lands on an icon under it. The
+    /// taskbar below stays, since no page reaches down to it.
     eng::Ref<eng::SceneObject> isiDesktop;
 
     static constexpr const char* kChannelUrl = "https://video.lapakria.example/channel";

@@ -14,7 +14,7 @@ void UpdateLog::klikSilang() {
     if (app().platform == "Phone") {
         auto players = world().findAll<Player>(true);
         if (!players.empty()) players.front()->CursorOn();
-        app().log("andro");
+        app().debug("andro");
     }
     world().destroy(object());
 }

@@ -171,7 +171,7 @@ void SaveSystem::forgetDisk() {
 
 void SaveSystem::SavePC() {
     if (auto* n = notifier(world())) n->notifSaveGame();
-    app().log("Saved");
+    app().debug("Saved");
     lastSaveFrame_ = time().frameCount();
     if (world().dataDir().empty()) return;
 

@@ -15,7 +15,7 @@ void aiBeliRokok::spawnPembeliRokok() { startSequence(nextBuyer()); }
 eng::Sequence aiBeliRokok::firstBuyer() {
     co_await eng::waitSeconds(kFirstDelay);
     spawnOne();
-    app().log("otwBeliRokok");
+    app().debug("otwBeliRokok");
 }
 
 eng::Sequence aiBeliRokok::nextBuyer() {

@@ -4,11 +4,12 @@
 // per scene load; `chatDimulai` starts the character's talk, a table of steps
 // played by one runner (`playTalk`). Each step sets a line (or leaves the
 // label as it is), runs its actions, then waits its seconds; the first line
-// comes with the pop-up cue.
+// comes with the pop-up cue. A character may turn to the player as it begins.
 #include <span>
 
 #include "engine/behaviour.hpp"
 #include "engine/ref.hpp"
+#include "engine/scene_object.hpp"
 #include "engine/sequence.hpp"
 #include "engine/ui.hpp"
 
@@ -27,9 +28,14 @@ class StoryCharacter : public eng::Behaviour {
 public:
     eng::Ref<eng::TextLabel> chat;   ///< the speech label; each line replaces the whole text
     bool gas = false;                ///< talk started: set when the talk is scheduled
+    /// The figure that turns to face the player as the talk begins (the
+    /// figure alone, not the trigger volume); none keeps its pose.
+    eng::Ref<eng::SceneObject> badan;
 
     /// Seconds between the player's entry and the first line.
     static constexpr float kTalkDelay = 1.0f;
+    /// Seconds `badan` takes to turn to the player.
+    static constexpr float kTurnSeconds = 0.4f;
 
     void onTriggerEnter(eng::SceneObject& other) override;
 
@@ -49,6 +55,7 @@ protected:
 
 private:
     void popUp();
+    eng::Sequence turnToPlayer();
 };
 
 template <class Character>

@@ -116,7 +116,10 @@ void buildAlleyAndArmsDeal(eng::Scene& scene, CHAPTER1& chapter) {
     chapter.senjataMarkas = buildWeapons(scene);
 
     auto child = addFigure(scene, "BocilTBKendSD", kEndingChild, 0, kSchoolChildLook, "Kak!", false);
-    child.root->addWired<TBK2_End>([&](TBK2_End& t) { t.chat = child.chat; });
+    child.root->addWired<TBK2_End>([&](TBK2_End& t) {
+        t.chat = child.chat;
+        t.badan = child.body;   // the child turns to whoever it tells
+    });
     chapter.bocilTBKendSD = child.root;
 }
 

@@ -40,6 +40,7 @@ constexpr eng::UiRect kBezel{150, 40, 980, 640};
 constexpr eng::UiRect kScreen{170, 60, 940, 560};
 constexpr eng::UiRect kTaskbar{170, 572, 940, 48};
 constexpr eng::UiRect kWindow{300, 110, 680, 430};
+constexpr eng::UiRect kBuyingPage{180, 70, 900, 494};
 constexpr eng::Color kScreenBlue{0.1f, 0.32f, 0.52f, 1};
 constexpr eng::Color kWindowColor{0.93f, 0.94f, 0.96f, 0.98f};
 
@@ -150,18 +151,20 @@ void buildOwnPages(eng::Scene& scene, eng::SceneObject& canvas, eng::SceneObject
 
 /// The buying page, opened from the desktop: budget PC goods batches and the shelf shop.
 eng::SceneObject* buildBuyingPage(eng::Scene& scene, eng::SceneObject& canvas) {
-    eng::SceneObject* buying = pages::page(scene, canvas, "PageBeliBarang", false, {180, 90, 960, 530});
+    // On the desktop's screen, above its taskbar.
+    eng::SceneObject* buying = pages::page(scene, canvas, "PageBeliBarang", false, kBuyingPage);
     buying->add<eng::ModalPage>();   // covers and blocks what lies under it
-    pages::label(scene, *buying, "JudulBeli", "<b>Beli Barang</b>", {200, 100, 400, 40}, 26);
+    pages::label(scene, *buying, "JudulBeli", "<b>Beli Barang</b>", {200, 80, 400, 40}, 26);
     makeItemButtons(scene, *buying, makeBudgetPcTemplate(scene));
     makeShelfButtons(scene, *buying, makeShelfTemplate(scene));
     auto* close = scene.create("TutupBeliBarang")->add<butonCloseUI>();
     close->UI = buying;
-    pages::button(scene, *buying, {"TombolTutupBeli", "Tutup", {1000, 100, 120, 44}, {{close, "Close"}}});
+    pages::button(scene, *buying, {"TombolTutupBeli", "Tutup", {kBuyingPage.x + kBuyingPage.w - 140, 80, 120, 44}, {{close, "Close"}}});
     return buying;
 }
 
-void buildDesktopButtons(eng::Scene& scene, eng::SceneObject& desktop, UiPCSystem& pc, BukaTutupScript& shop) {
+void buildDesktopButtons(eng::Scene& scene, eng::SceneObject& desktop, eng::SceneObject& taskbar, UiPCSystem& pc,
+                         BukaTutupScript& shop) {
     struct Icon {
         const char* name;
         const char* text;
@@ -189,12 +192,13 @@ void buildDesktopButtons(eng::Scene& scene, eng::SceneObject& desktop, UiPCSyste
     shop.tombolTutup = pages::button(scene, desktop, {"TombolTutupToko", "Tutup Toko", switchRect, {{&shop, "klikTutupoko"}}});
     shop.tombolTutup->setActive(false);
 
-    pages::label(scene, desktop, "NamaOS", "<b>Lapakria OS</b>", {kTaskbar.x + 14, kTaskbar.y + 4, 200, 24}, 16);
+    // The taskbar stays while a window is open: no window reaches down to it.
+    pages::label(scene, taskbar, "NamaOS", "<b>Lapakria OS</b>", {kTaskbar.x + 14, kTaskbar.y + 4, 200, 24}, 16);
     // The day and weather when the computer was first switched on: the copies are not refreshed.
-    auto* stats = scene.create("StatsPC", &desktop)->add<Stats>();
-    stats->dayTXT = pages::label(scene, desktop, "HariPC", "", {kTaskbar.x + 14, kTaskbar.y + 26, 110, 20}, 13);
-    stats->cycleTXT = pages::label(scene, desktop, "CuacaPC", "", {kTaskbar.x + 130, kTaskbar.y + 26, 200, 20}, 13);
-    pages::buttons(scene, desktop,
+    auto* stats = scene.create("StatsPC", &taskbar)->add<Stats>();
+    stats->dayTXT = pages::label(scene, taskbar, "HariPC", "", {kTaskbar.x + 14, kTaskbar.y + 26, 110, 20}, 13);
+    stats->cycleTXT = pages::label(scene, taskbar, "CuacaPC", "", {kTaskbar.x + 130, kTaskbar.y + 26, 200, 20}, 13);
+    pages::buttons(scene, taskbar,
                    {{"TombolChannel", "Channel", {kTaskbar.x + 360, kTaskbar.y + 6, 130, 36}, {{&pc, "klikYT"}}},
                     {"TombolPlaylist", "#Lapakria", {kTaskbar.x + 500, kTaskbar.y + 6, 130, 36}, {{&pc, "klikPlaylist"}}},
                     {"TombolLaporBug", "Lapor Bug", {kTaskbar.x + 640, kTaskbar.y + 6, 130, 36}, {{&pc, "reportBug"}}}});
@@ -209,9 +213,9 @@ UiPCSystem* buildShopComputer(eng::Scene& scene, eng::SceneObject& canvas, BukaT
     eng::SceneObject* desktop = pages::page(scene, canvas, "PagePC", false, kBezel, {0.1f, 0.1f, 0.12f, 1});
     desktop->add<eng::ModalPage>();   // covers and blocks what lies under it
     pages::page(scene, *desktop, "LayarPC", true, kScreen, kScreenBlue);
-    pages::page(scene, *desktop, "TaskbarPC", true, kTaskbar, {0.06f, 0.08f, 0.12f, 0.95f});
+    eng::SceneObject* taskbar = pages::page(scene, *desktop, "TaskbarPC", true, kTaskbar, {0.06f, 0.08f, 0.12f, 0.95f});
     pc->isiDesktop = pages::page(scene, *desktop, "IsiDesktop", true);
-    buildDesktopButtons(scene, *pc->isiDesktop, *pc, shopSwitch);
+    buildDesktopButtons(scene, *pc->isiDesktop, *taskbar, *pc, shopSwitch);
     buildOwnPages(scene, canvas, *desktop, *pc);
     pc->BelanjaPage = buildBuyingPage(scene, canvas);
     return pc;
@@ -230,8 +234,8 @@ PlayerZones* wirePlayerZones(eng::Scene& scene, eng::SceneObject& body) {
         menus.front()->pageYutub = pcs.front()->pageYutub;
     }
     // The desktop's own close, for a player who stays behind the counter.
-    if (eng::SceneObject* desktop = scene.findByName("IsiDesktop", true))
-        pages::button(scene, *desktop, {"TombolMatikanPC", "Tutup", {kTaskbar.x + 800, kTaskbar.y + 6, 126, 36}, {{zones, "closePC"}}});
+    if (eng::SceneObject* taskbar = scene.findByName("TaskbarPC", true))
+        pages::button(scene, *taskbar, {"TombolMatikanPC", "Tutup", {kTaskbar.x + 800, kTaskbar.y + 6, 126, 36}, {{zones, "closePC"}}});
     return zones;
 }
 

@@ -61,8 +61,9 @@ const eng::Color kMopStandColor{0.3f, 0.7f, 0.4f, 1};
 // Where the buttons sit on the 1280 x 720 reference canvas: the item grid
 // and the shelf row below it fit one page together.
 constexpr eng::UiRect kMopButtonRect{1150, 600, 100, 60};
-constexpr float kItemLeft = 200, kItemTop = 150, kItemWidth = 400, kItemHeight = 56, kItemGap = 12, kColumnGap = 40;
-constexpr float kShelfLeft = 340, kShelfTop = 510, kShelfWidth = 180, kShelfHeight = 80, kShelfGap = 40;
+constexpr float kItemLeft = 200, kItemTop = 130, kItemWidth = 400, kItemHeight = 56, kItemGap = 12, kColumnGap = 40;
+constexpr float kShelfLeft = 340, kShelfTop = 476, kShelfWidth = 180, kShelfHeight = 72, kShelfGap = 40;
+constexpr float kPriceFontSize = 18;   // the buttons' own text size, so a price lines up with its name
 
 eng::SceneObject* makeBoxTemplate(eng::Scene& scene, const char* name, eng::SceneObject* contents, const char* jenis) {
     eng::SceneObject* root = scene.createTemplate(name);
@@ -179,6 +180,7 @@ eng::TextLabel* addPriceLabel(eng::Scene& scene, eng::SceneObject& button, eng::
     obj->layer = button.layer;
     auto* label = obj->add<eng::TextLabel>();
     label->rect = rect;
+    label->fontSize = kPriceFontSize;
     return label;
 }
 
@@ -241,7 +243,9 @@ std::vector<SystemBeliBarang*> makeItemButtons(eng::Scene& scene, eng::SceneObje
         auto* item = obj->add<SystemBeliBarang>();
         obj->get<eng::Button>()->onClick.push_back({item, "klikBeliProduk"});
         item->Produk = budgetPcTemplate;
-        item->hargaTXT = addPriceLabel(scene, *obj, {rect.x + rect.w - 100, rect.y + (rect.h - 24) / 2, 90, 24});
+        // Its line stands where the button's centred name stands.
+        item->hargaTXT = addPriceLabel(scene, *obj, {rect.x + rect.w - 100, rect.y + (rect.h - kPriceFontSize) / 2, 90,
+                                                     kPriceFontSize});
         item->nama1 = id;
         item->hargaBarang = row.startPrice;
         item->DiToko = row.diToko;
@@ -262,7 +266,7 @@ rakJualBeli* makeShelfButtons(eng::Scene& scene, eng::SceneObject& parent, eng::
         eng::SceneObject* obj = makeButton(scene, parent, "BeliRak" + number, "Rak " + number, rect, shop,
                                            kOperations[k]);
         // The price sits inside the button, under its name.
-        addPriceLabel(scene, *obj, {rect.x + 12, rect.y + rect.h - 30, rect.w - 24, 26})->text =
+        addPriceLabel(scene, *obj, {rect.x + 12, rect.y + rect.h - kPriceFontSize - 8, rect.w - 24, kPriceFontSize})->text =
             std::string("$").append(eng::plainDecimal(kShelfPrices[k]));
     }
     return shop;

@@ -78,7 +78,7 @@ Figure addFigure(eng::Scene& scene, const std::string& name, Vec3 foot, float ya
     chat->text = text;
 
     root->setActive(shown);
-    return {root, chat};
+    return {root, chat, body};
 }
 
 void addCompanion(eng::Scene& scene, eng::SceneObject& root, Vec3 offset, float yaw, const FigureLook& look) {

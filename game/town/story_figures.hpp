@@ -37,6 +37,7 @@ inline const FigureLook kDeputyStanding{kDeputyLook.shirt, kDeputyLook.trousers,
 struct Figure {
     eng::SceneObject* root = nullptr;
     eng::TextLabel* chat = nullptr;   ///< the speech label over the head
+    eng::SceneObject* body = nullptr;   ///< the figure itself, under the root's volume and label
 };
 
 /// A figure named `name` standing at `foot`, facing `yaw` degrees, with its

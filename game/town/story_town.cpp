@@ -144,6 +144,7 @@ void buildStory(eng::Scene& scene) {
     auto child = addFigure(scene, "Bocil", kChild, -90, kChildLook, "Kak!", true);
     child.root->addWired<tarno1>([&](tarno1& t) {
         t.chat = child.chat;
+        t.badan = child.body;   // the child turns to whoever it tells
         t.tokoDisegelGeng = seal;
         t.tombolYTMisi = missionButton;
         t.tarnodepanLapakria = shopBoss.root;

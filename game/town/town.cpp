@@ -311,6 +311,8 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     buildWishTreeAndScooter(scene);
     buildMinigamesAndEvents(scene, *core.canvas, *rig.body);
     buildSpinWheels(scene, *core.canvas, *rig.body);
+    // A place's page lies over the play screen's buttons, so its veil blocks them.
+    pages::bringToFront(scene, kDecorPageName);
     // The pages that can open from anywhere lie over every place's page: the
     // floor paint of the play screen, then the settings that pause the game.
     pages::bringToFront(scene, "PagePaintShop");

@@ -2,8 +2,10 @@
 // one game at a time, scripts that cannot be read.
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -126,6 +128,27 @@ TEST(GameCommand, ScriptsThatCannotBeReadAreClearErrors) {
         GameProcess game(data.path() / "game", out, c.args);
         EXPECT_EQ(game.wait(), c.code) << c.args[1] << ": " << contents(out);
         EXPECT_NE(contents(out).find(c.says), std::string::npos) << contents(out);
+    }
+}
+
+TEST(GameCommand, DeveloperTracesStayOutOfTheOutputUnlessAskedFor) {
+    // A cigarette buyer sets off after a second and the quit saves: both
+    // leave a trace, shown only with LAPAKRIA_DEBUG=1.
+    for (const bool asked : {false, true}) {
+        TempFolder data;
+        const fs::path out = data.path() / "out.txt";
+        if (asked) ::setenv("LAPAKRIA_DEBUG", "1", 1);
+        GameProcess game(data.path() / "game", out);
+        ::unsetenv("LAPAKRIA_DEBUG");
+        game.send("step 120\nquit\n");
+        EXPECT_EQ(game.wait(), 0) << contents(out);
+        for (const char* trace : {"otwBeliRokok", "Saved"})
+            EXPECT_EQ(contents(out).find(trace) != std::string::npos, asked) << trace << " in:\n" << contents(out);
+        if (!asked) {
+            std::istringstream lines(contents(out));
+            for (std::string line; std::getline(lines, line);)
+                EXPECT_TRUE(line.rfind("ok", 0) == 0 || line.rfind("summary: ", 0) == 0) << line;
+        }
     }
 }
 

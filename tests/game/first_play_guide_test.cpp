@@ -110,6 +110,23 @@ TEST_F(FirstPlayGuideTest, ThePopupLeavesTheCrosshairAndTheHandsPromptsInView) {
                 text.y + text.h <= popup.y + popup.h);
 }
 
+TEST(FirstPlayGuideCoverTest, WhatItSaysWaitsWhileAPlacesPageCoversThePopup) {
+    // The paid wheel's page and the computer's desktop lie where the popup stands.
+    for (const char* zone : {"ZonaJudi", "ZonaKomputer"}) {
+        SCOPED_TRACE(zone);
+        GuideRun game;
+        game.play();
+        const eng::Vec3 at = game.scene().findByName(zone, true)->position();
+        game.run("player pos " + std::to_string(at.x) + " 6.21 " + std::to_string(at.z));
+        EXPECT_TRUE(game.popupsOver(PanduanAwal::kFirstDelay + 3).empty()) << "shown under the page";
+        EXPECT_TRUE(game.scene().findFirst<PanduanAwal>()->popupCovered());
+        game.run("player pos -440 6.21 -462");   // inside the shop, nothing open
+        const auto shown = game.popupsOver(1);
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+        EXPECT_TRUE(begins(shown[0], "<b>Tujuan 1/4</b>")) << shown[0];
+    }
+}
+
 TEST(FirstPlayGuideStartTest, ResumesAtTheStoredGoalAndKeepsQuietWhenOffOrForAnEarlierShop) {
     struct Case {
         const char* what;

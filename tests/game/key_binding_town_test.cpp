@@ -44,6 +44,10 @@ TEST_F(KeyBindingTownTest, AKeyChosenOnThePageDrivesItsActionAndLastsWhileATaken
     EXPECT_EQ(scene().findByName("TombolKunci_ambil", true)->get<eng::Button>()->label, "ambil untuk dipasang: F");
     EXPECT_TRUE(readsAsHeld(Key::F, Key::E)) << "F takes now";
     EXPECT_FALSE(readsAsHeld(Key::E, Key::E)) << "E no longer does";
+    // A script names the keys the game reads, so it plays the same whatever the player bound.
+    run("hold e");
+    EXPECT_TRUE(scene().input().held(Key::E)) << "the console's e is still the taking key";
+    run("release all");
 
     run("press TombolKunci_taruh");
     tap(Key::F);

@@ -260,6 +260,51 @@ TEST_F(ShopPcTownTest, TheDesktopIsWiredToTheMenusPaintAndVideoPages) {
     EXPECT_FALSE(shown("TombolUndangan")) << "the invitation waits for the story";
 }
 
+TEST_F(ShopPcTownTest, EveryPageStaysOnTheScreenAboveTheTaskbarWhichStaysWhileAPageIsOpen) {
+    play();
+    standAt(scene().findFirstWithTag("pc")->position());
+    const eng::UiRect screen = scene().findByName("LayarPC")->get<eng::Image>()->rect;
+    const eng::UiRect taskbar = scene().findByName("TaskbarPC")->get<eng::Image>()->rect;
+    // Every widget of a page within the screen, down to the taskbar's top.
+    auto expectOnScreen = [&](const eng::SceneObject& o, auto& self) -> void {
+        for (const eng::Widget* w : {static_cast<const eng::Widget*>(o.get<eng::Image>()),
+                                     static_cast<const eng::Widget*>(o.get<eng::Button>()),
+                                     static_cast<const eng::Widget*>(o.get<eng::TextLabel>())}) {
+            if (!w) continue;
+            EXPECT_GE(w->rect.x, screen.x) << o.name;
+            EXPECT_LE(w->rect.x + w->rect.w, screen.x + screen.w) << o.name;
+            EXPECT_GE(w->rect.y, screen.y) << o.name;
+            EXPECT_LE(w->rect.y + w->rect.h, taskbar.y) << o.name;
+        }
+        for (const auto& child : o.children()) self(*child, self);
+    };
+    for (const char* page : {"PageBeliBarang", "PageKaryawan", "PageRating", "PageOnlen", "PageTopUp", "PageYutub",
+                             "PageUndanganCaakar", "PagePaintShop"}) {
+        SCOPED_TRACE(page);
+        expectOnScreen(*scene().findByName(page, true), expectOnScreen);
+    }
+    // A price stands on its button's line: its text as high as the button's centred name.
+    for (int id = 1; id <= 10; ++id) {
+        const eng::SceneObject* item = scene().findByName("BeliPC" + std::to_string(id), true);
+        const eng::UiRect button = item->get<eng::Button>()->rect;
+        const auto* price = item->child(0)->get<eng::TextLabel>();
+        EXPECT_FLOAT_EQ(price->rect.y + price->fontSize / 2, button.y + button.h / 2) << item->name;
+    }
+    for (const char* opener : {"TombolBeliBarang", "TombolKaryawan"}) {
+        ASSERT_TRUE(console(std::string("press ") + opener));
+        frames(1);
+        EXPECT_FALSE(shown("TombolRating")) << "the icons are put away";
+        for (const char* onTaskbar : {"NamaOS", "HariPC", "TombolLaporBug", "TombolMatikanPC"})
+            EXPECT_TRUE(shown(onTaskbar)) << onTaskbar << " under " << opener;
+        ASSERT_TRUE(console(std::string("press ") + (opener == std::string("TombolBeliBarang") ? "TombolTutupBeli"
+                                                                                               : "TombolTutupPageKaryawan")));
+        frames(1);
+    }
+    ASSERT_TRUE(console("press TombolMatikanPC"));
+    frames(1);
+    EXPECT_FALSE(shown("PagePC")) << "the taskbar's close still closes the computer";
+}
+
 // Top-up customers used to wait for ever; with the shop open and the autoplay
 // serving them from the desktop the town's walkers stay few.
 TEST(ShopPcLongTest, TwoHoursOfAnOpenShopKeepTheWalkersBounded) {

@@ -95,6 +95,31 @@ TEST_F(StoryTownTest, FreshStoreShowsOnlyTheFirstCharacters) {
         EXPECT_EQ(scene().findByName(volume, true)->layer, scene().layerByName("Ignore Raycast")) << volume;
 }
 
+TEST_F(StoryTownTest, AChildTurnsToThePlayerWhoWalksUpFromBehind) {
+    for (const char* who : {"Bocil", "BocilTBKendSD"}) {
+        SCOPED_TRACE(who);
+        goTo(kAway);
+        seconds(0.5);
+        eng::SceneObject* root = scene().findByName(who, true);
+        root->setActive(true);
+        const eng::SceneObject* figure = root->findChild("Badan");
+        const eng::Quat rootTurn = root->rotation();
+        // Up to the child from behind its back, inside its volume.
+        const eng::Vec3 behind = figure->position() - figure->forward() * 1.2f;
+        goTo({behind.x, behind.z});
+        auto facing = [&] {
+            eng::Vec3 toPlayer = scene().findByName("Player", true)->position() - figure->position();
+            toPlayer.y = 0;
+            return glm::dot(glm::normalize(toPlayer), figure->forward());
+        };
+        EXPECT_LT(facing(), -0.9f) << "the child begins with its back to the player";
+        seconds(game::StoryCharacter::kTalkDelay + game::StoryCharacter::kTurnSeconds + 0.1);
+        EXPECT_NE(text(who), "Kak!") << "the talk has begun";
+        EXPECT_GT(facing(), 0.99f) << "and the child faces the player";
+        EXPECT_EQ(root->rotation(), rootTurn) << "its volume and label stay as they were";
+    }
+}
+
 TEST_F(StoryTownTest, ErrandPaysFiveThousandOnceForTheItemPutDownInItsVolume) {
     const float before = money();
     doErrand();

@@ -83,4 +83,24 @@ TEST_F(TownPageClicksTest, SettingsComeOverThePageOfThePlaceThePlayerStandsAt) {
     }
 }
 
+TEST_F(TownPageClicksTest, APlacesCoveringPageBlocksThePlayScreensButtons) {
+    struct Place {
+        const char* zone;
+        const char* page;
+    };
+    for (const Place& p : {Place{"ZonaDekorasi", "PageDekorasi"}, Place{"ZonaTokoKomputer", "PageTokoKomputer"}}) {
+        SCOPED_TRACE(p.page);
+        const eng::Vec3 at = scene().findByName(p.zone)->position();
+        run("player pos " + std::to_string(at.x) + " 6.21 " + std::to_string(at.z));
+        run("run 1");
+        ASSERT_TRUE(shown(p.page));
+        for (const char* button : {"TombolPengaturanMain", "TombolCatLantai"}) clickOn(button);
+        EXPECT_FALSE(shown("PageSettings")) << "the settings opened under the page";
+        EXPECT_FALSE(shown("PagePaintShop")) << "the floor paint opened under the page";
+        run("player pos -426 6.21 -462.5");
+        run("run 1");
+        if (shown(p.page)) run("call triggerBeliToko close");
+    }
+}
+
 } // namespace
