@@ -15,12 +15,11 @@
 
 namespace {
 
-class TownInterfaceTest : public ::testing::Test {
+class TownInterfaceTest : public ::testing::Test, protected testing_support::TestSession {
 protected:
-    eng::Scene& scene() { return session_->scene(); }
     /// One frame of the game, then one of its interface, and what it asked for.
     void frame(float x, float y, bool down) {
-        session_->step();
+        frames(1);
         ui.frame(scene(), x, y, down);
         for (auto& a : ui.painter.takeActions()) eng::applyWidgetRequest(a);
     }
@@ -35,7 +34,6 @@ protected:
         click(r.x + r.w / 2, r.y + r.h / 2);
     }
 
-    testing_support::TestSession session_;
     testing_support::HeadlessInterface ui{1};
 };
 
@@ -79,10 +77,9 @@ TEST_F(TownInterfaceTest, EveryLabelOfAButtonSitsInsideIt) {
 TEST_F(TownInterfaceTest, TheComputerStoresCatalogueTakesClicksOverItsFrontPage) {
     frame(0, 0, false);
     clickButton("TombolPlay");
-    ASSERT_TRUE(session_->console().execute("sky day").ok);
+    run("sky day", 0);
     const eng::Vec3 zone = scene().findByName("ZonaTokoKomputer")->position();
-    ASSERT_TRUE(session_->console().execute("player pos " + std::to_string(zone.x) + " " + std::to_string(zone.y) + " " +
-                                            std::to_string(zone.z)).ok);
+    run("player pos " + std::to_string(zone.x) + " " + std::to_string(zone.y) + " " + std::to_string(zone.z), 0);
     for (int i = 0; i < 3; ++i) frame(0, 0, false);
     auto shown = [&](const char* name) { return scene().findByName(name, true)->activeInHierarchy(); };
     ASSERT_TRUE(shown("PageTokoKomputer"));
