@@ -105,6 +105,10 @@ public:
     /// so that systems can cache what they derive from the tree.
     uint64_t structureVersion() const { return structureVersion_; }
     void noteStructureChange() { ++structureVersion_; }
+    /// Changes whenever a watched object (see changedObjects) is re-parented:
+    /// the only change of the tree the physics world derives anything from
+    /// beyond its own components coming and going, which it registers itself.
+    uint64_t watchedStructureVersion() const { return watchedStructureVersion_; }
     /// Changes whenever a live object is shown or hidden (its
     /// activeInHierarchy changes), for the same kind of caching.
     uint64_t activationVersion() const { return activationVersion_; }
@@ -226,6 +230,7 @@ private:
     uint64_t nextPlayId_ = 1;
     uint64_t structureVersion_ = 1;
     uint64_t activationVersion_ = 1;
+    uint64_t watchedStructureVersion_ = 1;
     std::vector<SceneObject*> changed_;
     mutable std::vector<SceneObject*> shown_;
     mutable uint64_t shownStructure_ = 0, shownActivation_ = 0;   ///< versions `shown_` was gathered at

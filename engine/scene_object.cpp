@@ -98,7 +98,10 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
     if (parent_) take(parent_->children_);
     else if (scene_) take(scene_->roots_);
     if (!self) return;   // a template root cannot be moved this way
-    if (scene_) scene_->noteStructureChange();
+    if (scene_) {
+        scene_->noteStructureChange();
+        if (physicsNote.watched) ++scene_->watchedStructureVersion_;
+    }
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(std::move(self));
     else if (scene_) scene_->roots_.push_back(std::move(self));

@@ -15,6 +15,9 @@ constexpr int kQueryNodes = 8192;
 constexpr int kMaxPath = 2048;
 constexpr unsigned char kAvoidance = 1;   // index of the "medium" avoidance set below
 constexpr float kTopologyEvery = 0.5f;    // seconds between two searches of a path's front, per agent
+// Two agents whose courses pass farther apart than their radii and this
+// within the avoidance horizon need not steer round each other this update.
+constexpr float kNearMiss = 0.5f;
 
 // A search box that starts at an agent's size and grows until it covers
 // any mesh a town could hold.
@@ -34,7 +37,7 @@ dtCrowdAgentParams paramsOf(const CrowdAgentShape& s) {
     p.separationWeight = 2.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     if (s.shortcut) p.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
-    if (s.avoidOthers) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    // Avoidance is switched on update by update (NavCrowd::update).
     p.obstacleAvoidanceType = kAvoidance;
     p.queryFilterType = 0;
     return p;
@@ -47,7 +50,7 @@ void NavCrowd::CrowdFree::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 
 NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity, float maxAgentRadius)
     : query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()), path_(kMaxPath),
-      follow_(static_cast<size_t>(capacity)), capacity_(capacity) {
+      follow_(static_cast<size_t>(capacity)), mayAvoid_(static_cast<size_t>(capacity)), capacity_(capacity) {
     // Detour's crowd takes a mutable mesh but only reads it.
     auto* nav = const_cast<dtNavMesh*>(&mesh);
     ready_ = query_ && crowd_ && dtStatusSucceed(query_->init(nav, kQueryNodes)) &&
@@ -84,7 +87,9 @@ int NavCrowd::add(const Vec3& position, const CrowdAgentShape& shape) {
     if (!onMesh) return -1;
     dtCrowdAgentParams p = paramsOf(shape);
     const int slot = crowd_->addAgent(raw(*onMesh), &p);
-    if (slot >= 0) follow_[static_cast<size_t>(slot)] = {};
+    if (slot < 0) return slot;
+    follow_[static_cast<size_t>(slot)] = {};
+    mayAvoid_[static_cast<size_t>(slot)] = shape.avoidOthers;
     return slot;
 }
 
@@ -96,6 +101,7 @@ void NavCrowd::remove(int slot) {
 void NavCrowd::reshape(int slot, const CrowdAgentShape& shape) {
     dtCrowdAgentParams p = paramsOf(shape);
     crowd_->updateAgentParameters(slot, &p);
+    mayAvoid_[static_cast<size_t>(slot)] = shape.avoidOthers;
 }
 
 std::optional<Vec3> NavCrowd::steer(int slot, const Vec3& target) {
@@ -181,7 +187,31 @@ void NavCrowd::slideTo(int slot, const Vec3& position) {
 
 Vec3 NavCrowd::position(int slot) const { return vec(crowd_->getAgent(slot)->npos); }
 Vec3 NavCrowd::velocity(int slot) const { return vec(crowd_->getAgent(slot)->vel); }
-bool NavCrowd::hasNeighbours(int slot) const { return crowd_->getAgent(slot)->nneis > 0; }
+bool NavCrowd::mayMeet(const dtCrowdAgent& ag, const float* wanted) const {
+    // Each neighbour (as of the last update) is taken to go on at its
+    // velocity; the agent at the velocity it wants, and at the one its
+    // avoidance tries first (half the change each side makes, as the
+    // avoidance assumes of the other). A course that keeps clear of every
+    // neighbour over the horizon is what the sampling would keep, too.
+    const float horizon = crowd_->getObstacleAvoidanceParams(kAvoidance)->horizTime;
+    for (int j = 0; j < ag.nneis; ++j) {
+        const dtCrowdAgent* other = crowd_->getAgent(ag.neis[j].idx);
+        if (!other || !other->active) continue;
+        const float gap[2] = {other->npos[0] - ag.npos[0], other->npos[2] - ag.npos[2]};
+        const float reach = ag.params.radius + other->params.radius + kNearMiss;
+        const float courses[2][2] = {
+            {wanted[0] - other->vel[0], wanted[2] - other->vel[2]},
+            {2 * wanted[0] - ag.vel[0] - other->vel[0], 2 * wanted[2] - ag.vel[2] - other->vel[2]}};
+        for (const auto& v : courses) {
+            // The nearest the relative course comes over [0, horizon].
+            const float speed2 = v[0] * v[0] + v[1] * v[1];
+            const float t = speed2 > 0 ? dtClamp((gap[0] * v[0] + gap[1] * v[1]) / speed2, 0.0f, horizon) : 0.0f;
+            const float dx = gap[0] - v[0] * t, dz = gap[1] - v[1] * t;
+            if (dx * dx + dz * dz < reach * reach) return true;
+        }
+    }
+    return false;
+}
 
 bool NavCrowd::wantsNoSpeed(int slot) const {
     return follow_[static_cast<size_t>(slot)].active || crowd_->getAgent(slot)->desiredSpeed == 0;
@@ -240,6 +270,16 @@ void NavCrowd::update(float dt) {
         }
         nav_detail::wantedVelocity(*ag, ag->targetPos);
         nav_detail::notePath(*ag, f);
+    }
+    // Steering round others only where one of them can come near.
+    for (int slot = 0; slot < capacity_; ++slot) {
+        dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
+        if (!ag->active) continue;
+        const float* wanted = ag->targetState == DT_CROWDAGENT_TARGET_VELOCITY ? ag->targetPos : ag->dvel;
+        const bool avoid = mayAvoid_[static_cast<size_t>(slot)] && ag->state == DT_CROWDAGENT_STATE_WALKING &&
+                           mayMeet(*ag, wanted);
+        if (avoid) ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        else ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     }
     crowd_->update(dt, nullptr);
     for (int slot = 0; slot < capacity_; ++slot) {

@@ -25,7 +25,9 @@ struct CrowdAgentShape {
     float height = 1.8f;
     float maxSpeed = 3.5f;
     float maxAcceleration = 8.0f;
-    bool avoidOthers = true;   ///< steer around other agents (costly; pointless with none near)
+    /// May steer around other agents; it does so only in updates where one of
+    /// them can come near along their courses (costly, pointless otherwise).
+    bool avoidOthers = true;
     /// Look this update for a straighter way past the next corner (a ray
     /// along the mesh; the corridor stays walkable without it).
     bool shortcut = true;
@@ -65,8 +67,6 @@ public:
 
     Vec3 position(int slot) const;
     Vec3 velocity(int slot) const;
-    /// Other agents near enough to steer around, as of the last update.
-    bool hasNeighbours(int slot) const;
     /// With a top speed of 0, the next update plans no motion at all for this
     /// agent: its wanted speed is 0 (always, while it has a target; without
     /// one it keeps the speed it wanted last). Steering round others then
@@ -81,6 +81,9 @@ public:
 private:
     void takePath(int slot, unsigned int end, const float* endPos, int count);
     void handOver(dtCrowdAgent& agent, nav_detail::PathFollow& follow);
+    /// Whether a neighbour can come near the agent within the avoidance
+    /// horizon, the agent going at `wanted` (or on as it goes).
+    bool mayMeet(const dtCrowdAgent& agent, const float* wanted) const;
 
     struct QueryFree { void operator()(dtNavMeshQuery* q) const; };
     struct CrowdFree { void operator()(dtCrowd* c) const; };
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<dtCrowd, CrowdFree> crowd_;
     std::vector<unsigned int> path_;   // scratch for path searches (Detour polygon references)
     std::vector<nav_detail::PathFollow> follow_;   // per slot
+    std::vector<unsigned char> mayAvoid_;          // per slot: the shape's avoidOthers
     int capacity_ = 0;
     bool ready_ = false;
 };

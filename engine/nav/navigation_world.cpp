@@ -248,11 +248,11 @@ CrowdAgentShape NavigationWorld::shapeOf(const NavAgent& a) const {
     s.height = std::max(0.01f, a.height);
     s.maxSpeed = a.isStopped ? 0.0f : std::max(0.0f, a.speed);
     s.maxAcceleration = std::max(0.0f, a.acceleration);
-    // A walker alone follows its path; avoidance starts once others come near,
-    // and is pointless for one that stands still.
+    // Avoidance is pointless for one that stands still; for the others the
+    // crowd steers round those that can come near.
     const bool standsStill =
         s.maxSpeed == 0 && a.walk_.slot >= 0 && (a.walk_.parked || crowd_->wantsNoSpeed(a.walk_.slot));
-    s.avoidOthers = a.walk_.slot >= 0 && crowd_->hasNeighbours(a.walk_.slot) && !standsStill;
+    s.avoidOthers = a.walk_.slot >= 0 && !standsStill;
     // A straighter way past the next corner is looked for every fourth
     // update, the agents taking turns: the search is a ray along the mesh
     // for each of them, and a way found a few steps later changes little.

@@ -363,6 +363,8 @@ struct PhysicsWorld::Impl {
     /// Wakes the dynamic bodies whose bounds meet this box.
     void wakeAround(const btVector3& aabbMin, const btVector3& aabbMax);
     void wakeAround(const btCollisionObject& obj);
+    /// Wakes what the collider's own object held up as it leaves the world.
+    void wakeAroundLeaving(const btCollisionObject& obj);
     /// Forgets every touching pair of this collider without an event.
     void forgetPairs(const physics::ColliderRecord& c);
 

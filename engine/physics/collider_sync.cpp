@@ -93,9 +93,10 @@ BodyRecord* PhysicsWorld::Impl::moverFor(const SceneObject& obj) const {
 }
 
 BodyRecord* PhysicsWorld::Impl::moverFor(ColliderRecord& c) {
-    // The owner changes only with the tree (re-parenting, new components,
-    // destruction) or when bodies and characters come or go.
-    const uint64_t structure = scene.structureVersion();
+    // The owner changes only when the collider's object or one above it is
+    // re-parented (all of them are watched) or when bodies and characters
+    // come or go.
+    const uint64_t structure = scene.watchedStructureVersion();
     if (c.foundAtStructure != structure || c.foundAtMovers != moverGeneration) {
         c.foundMover = moverFor(*c.collider->object());
         c.foundAtStructure = structure;
@@ -166,7 +167,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         return;
     }
     if (c.ownObjectInWorld()) {
-        wakeAround(*c.object);
+        wakeAroundLeaving(*c.object);
         world.removeCollisionObject(c.object.get());
     }
     if (!c.shape || signature != c.builtHalfExtents) {
@@ -203,7 +204,7 @@ void PhysicsWorld::Impl::followBodySleep(ColliderRecord& c) {
 
 void PhysicsWorld::Impl::detachCollider(ColliderRecord& c) {
     if (c.ownObjectInWorld()) {
-        wakeAround(*c.object);
+        wakeAroundLeaving(*c.object);
         world.removeCollisionObject(c.object.get());
     }
     if (c.inCompound && c.owner) {
@@ -237,6 +238,12 @@ void PhysicsWorld::Impl::wakeAround(const btVector3& aabbMin, const btVector3& a
     } waker;
     const btVector3 m(kWakeMargin, kWakeMargin, kWakeMargin);
     broadphase.aabbTest(aabbMin - m, aabbMax + m, waker);
+}
+
+void PhysicsWorld::Impl::wakeAroundLeaving(const btCollisionObject& obj) {
+    // Nothing rests on a volume, and its pairs go without events: a walker's
+    // volume that vanishes by a shelf leaves the goods in it asleep.
+    if (obj.hasContactResponse()) wakeAround(obj);
 }
 
 void PhysicsWorld::Impl::wakeAround(const btCollisionObject& obj) {

@@ -53,7 +53,7 @@ struct PoseChain {
     PoseChain() = default;
     explicit PoseChain(const SceneObject& obj);
     /// The object and its parents still have these local transforms (the
-    /// parent links themselves are watched by the scene's structure version,
+    /// parent links themselves are watched by the scene's watched structure version,
     /// so a root object stays one until the next full sync).
     bool holds(const SceneObject& obj) const { return samePoseAs(own, obj) && (parents.empty() || parentsHold(obj)); }
     /// Takes on the object's own local transform again (its parents' stay).
@@ -80,8 +80,8 @@ struct ColliderInputs {
     ColliderInputs() = default;
     ColliderInputs(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj);
     /// The component and object still read as recorded. The parent and,
-    /// unless asked for, the shown state are not read again: the scene's
-    /// structure and activation versions tell when those change.
+    /// unless asked for, the shown state are not read again: a re-parenting
+    /// brings a full sync, and a shown or hidden object is listed as changed.
     bool holds(bool readShown) const;
 };
 

@@ -46,7 +46,7 @@ uint64_t nextNoteStamp() {
 } // namespace
 
 void PhysicsWorld::Impl::sync(bool beforeStep) {
-    const bool full = alwaysFull || registryChanged || scene.structureVersion() != syncedStructure ||
+    const bool full = alwaysFull || registryChanged || scene.watchedStructureVersion() != syncedStructure ||
                       moverGeneration != syncedMovers || gravity != syncedGravity;
     syncingForStep = beforeStep;
     world.boundsDue.clear();
@@ -98,7 +98,7 @@ void PhysicsWorld::Impl::syncAll() {
     }
     listSleepFollowers();
     registryChanged = false;
-    syncedStructure = scene.structureVersion();
+    syncedStructure = scene.watchedStructureVersion();
     syncedMovers = moverGeneration;
     syncedActivation = scene.activationVersion();
     syncedGravity = gravity;

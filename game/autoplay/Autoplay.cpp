@@ -37,6 +37,12 @@ eng::Vec3 centreOf(const eng::SceneObject& thing) {
     return box ? thing.transformPoint(box->center) : thing.position();
 }
 
+/// How tall a thing stands once the hand sets it upright.
+float uprightHeight(const eng::SceneObject& thing) {
+    auto* box = thing.get<eng::BoxCollider>();
+    return box ? box->size.get().y * thing.lossyScale().y : 0;
+}
+
 /// Presses the button on the object of that name, shown or not.
 void pressButton(eng::Scene& scene, const std::string& name) {
     if (eng::SceneObject* o = scene.findByName(name, true))
@@ -86,7 +92,16 @@ eng::SceneObject* Autoplay::nextLooseProduct() {
     return nullptr;
 }
 
-bool Autoplay::freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle) const {
+bool Autoplay::roomAbove(const eng::Vec3& spot, float height) const {
+    // A tall thing stood under the board above would stick in it and be
+    // pushed between the two boards for ever.
+    constexpr float kClearance = 0.02f;
+    if (height <= 0) return true;
+    const eng::Vec3 from = spot + eng::Vec3(0, kClearance, 0);
+    return !world().physics().raycast(from, {0, 1, 0}, height, eng::kDefaultRaycastLayers);
+}
+
+bool Autoplay::freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle, float headroom) const {
     const auto forSale = world().findWithTag(tags::produk);
     for (eng::SceneObject* board : world().findWithTag(tags::rakProduk)) {
         auto* box = board->get<eng::BoxCollider>();
@@ -107,7 +122,7 @@ bool Autoplay::freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle) const {
             }) || std::any_of(badSpots_.begin(), badSpots_.end(), [&](const eng::Vec3& bad) {
                 return glm::length(bad - p) < kSpotGap * 0.5f;
             });
-            if (taken) continue;
+            if (taken || !roomAbove(p, headroom)) continue;
             spot = p;
             aisle = centre + axis * along + side * 2.0f;
             return true;
@@ -141,7 +156,7 @@ eng::Sequence Autoplay::play() {
         // Carry every loose product in the shop onto a shelf.
         if (eng::SceneObject* product = nextLooseProduct()) {
             eng::Vec3 spot, aisle;
-            if (!freeShelfSpot(spot, aisle)) { co_await eng::waitSeconds(1); continue; }
+            if (!freeShelfSpot(spot, aisle, uprightHeight(*product))) { co_await eng::waitSeconds(1); continue; }
             eng::Ref<eng::SceneObject> target(product);
             // Look at it from the aisle first, then from the other sides,
             // until the hand's ray meets it before anything else.

@@ -32,8 +32,11 @@ private:
     void standAndAim(const eng::Vec3& target, float distance, const eng::Vec3& from);
     /// Turns the body and tilts the camera towards `target` from where the body stands.
     void aimFromHere(const eng::Vec3& target);
-    /// A free spot on a shelf surface, or false when every shelf is full.
-    bool freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle) const;
+    /// A free spot on a shelf surface with `headroom` of room above it (up
+    /// to the board over it), or false when every shelf is full.
+    bool freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle, float headroom = 0) const;
+    /// Whether nothing solid lies within `height` straight above `spot`.
+    bool roomAbove(const eng::Vec3& spot, float height) const;
     eng::SceneObject* nextLooseProduct();
     PlayerRayCast* hand() const;
     Player* controller() const;

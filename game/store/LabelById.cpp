@@ -40,7 +40,7 @@ const std::string& LabelById::idNow() {
 
 const std::string* LabelById::findIdHolder() const {
     switch (kind) {
-    case Kind::Product: if (auto* p = object()->get<Produk>()) return &p->name; break;
+    case Kind::Product: if (auto* p = object()->get<Produk>()) return &p->name.get(); break;
     case Kind::Shelf: if (auto* r = object()->get<Rak>()) return &r->name; break;
     case Kind::BudgetPc: if (auto* f = object()->get<Fish>()) return &f->name; break;
     case Kind::Decor: if (auto* d = object()->get<Foto>()) return &d->name; break;

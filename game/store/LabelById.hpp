@@ -9,6 +9,7 @@
 #include "engine/behaviour.hpp"
 #include "engine/scene.hpp"
 #include "game/core/look_by_id.hpp"
+#include "game/store/id_steps.hpp"
 
 namespace game {
 
@@ -18,10 +19,11 @@ public:
     Kind kind = Kind::Product;   ///< which behaviour on the object holds the id
 
     void onCreate() override;
-    /// Every frame (run for all labels by IdSteps, with the scene's structure
-    /// version read once for all): labels the thing anew unless `labelHolds`
-    /// (the holder and its id are as they were). Inline: every product,
-    /// shelf and piece runs it, and it mostly finds the id as it was.
+    /// Run by IdSteps (with the scene's structure version read once for all)
+    /// when a product's id changed or the scene changed, and every frame for
+    /// the labels of other things: labels the thing anew unless `labelHolds`
+    /// (the holder and its id are as they were). Inline: it mostly finds the
+    /// id as it was.
     bool labelHolds(uint64_t structure) const {
         return done_ && holder_.structure == structure && holder_.scene &&
                sameId(holder_.id ? std::string_view(*holder_.id) : std::string_view(), labelled_);
@@ -31,6 +33,8 @@ public:
     }
 
 private:
+    friend class IdSteps;
+    IdStepsMark idStepsMark_;
     void relabel();
     /// The id as its holder has it now (empty without a holder).
     const std::string& idNow();

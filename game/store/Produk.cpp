@@ -37,6 +37,8 @@ void Produk::onCreate() {
     IdSteps::ensureIn(world());
 }
 
+void Produk::onSettingChanged() { IdSteps::noteChanged(*this); }
+
 void Produk::onContactBegin(eng::SceneObject& other) { retagOnShelfContact(*object(), other, true); }
 
 void Produk::onContactEnd(eng::SceneObject& other) { retagOnShelfContact(*object(), other, false); }

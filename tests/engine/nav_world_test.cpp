@@ -198,6 +198,37 @@ TEST_F(NavTest, TwoAgentsCrossingKeepClearOfEachOther) {
     EXPECT_GT(closest, a->radius + b->radius + 0.15f) << "they did not avoid each other";
 }
 
+TEST_F(NavTest, WalkersWhoseCoursesMeetLaterStillKeepClear) {
+    // Neither starts in the other's way: their courses meet only after a
+    // while (a right-angle crossing, a faster walker catching up from behind).
+    struct Case {
+        const char* name;
+        Vec3 fromA, toA, fromB, toB;
+        float speedA, speedB;
+    };
+    const Case cases[] = {
+        {"right angle", {-10, kGround, 0}, {10, kGround, 0}, {0.2f, kGround, -10}, {0.2f, kGround, 10}, 3.5f, 3.5f},
+        {"catching up", {-14, kGround, 0}, {14, kGround, 0}, {-9, kGround, 0.1f}, {6, kGround, 0.1f}, 3.5f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        restart();
+        ground(0, 0, 40, 40);
+        ASSERT_TRUE(nav().bake());
+        eng::NavAgent* a = walker(c.fromA.x, c.fromA.z);
+        eng::NavAgent* b = walker(c.fromB.x, c.fromB.z);
+        a->speed = c.speedA;
+        b->speed = c.speedB;
+        ASSERT_TRUE(a->setDestination(c.toA));
+        ASSERT_TRUE(b->setDestination(c.toB));
+        float closest = 1e9f;
+        auto watch = [&] {
+            closest = std::min(closest, flatDistance(a->object()->position(), b->object()->position()));
+        };
+        ASSERT_TRUE(runUntil([&] { return a->hasArrived() && b->hasArrived(); }, 40, watch)) << c.name;
+        EXPECT_GT(closest, a->radius + b->radius + 0.15f) << c.name << ": they did not avoid each other";
+    }
+}
+
 TEST_F(NavTest, WeavesRoundStandingWalkersInAStreetAndArrives) {
     // A street between two walls with a zigzag of people standing in it: the
     // walker weaves round them, off the straight line its path planned and

@@ -79,6 +79,41 @@ TEST_F(PhysicsChangeSyncTest, WhatChangedIsSeenByTheNextQuery) {
              shelf->setLocalPosition({0, 0, 0});
          },
          {0, 0, 0}, 4.5f},
+        // Objects without colliders made, re-parented and destroyed change
+        // nothing the sync keeps; what carries colliders is still followed.
+        {"a label made below the board, then the shelf moved",
+         [this] {
+             scene().create("Label", board);
+             ray();
+             shelf->setLocalPosition({10, 0, 0});
+         },
+         {10, 0, 0}, 4.5f},
+        {"an effect destroyed, a label moved under the shelf, then the board moved",
+         [this] {
+             scene().destroy(scene().create("Efek"));
+             SceneObject* label = scene().create("Label");
+             step(1);
+             label->setParent(shelf, false);
+             ray();
+             board->setPosition({0, 0, 8});
+         },
+         {0, 0, 0}, 7.5f},
+        {"the board put under a parent that stands elsewhere",
+         [this] {
+             SceneObject* other = scene().create("Rak2");
+             other->setLocalPosition({10, 0, 0});
+             ray();
+             board->setParent(other, false);
+         },
+         {10, 0, 0}, 4.5f},
+        {"the shelf put under a parent that stands elsewhere",
+         [this] {
+             SceneObject* aisle = scene().create("Lorong");
+             aisle->setLocalPosition({10, 0, 0});
+             ray();
+             shelf->setParent(aisle, false);
+         },
+         {10, 0, 0}, 4.5f},
     };
     for (const Case& c : cases) {
         restart();
@@ -126,16 +161,39 @@ TEST_F(PhysicsChangeSyncTest, AnObjectWrittenAndDestroyedBeforeTheNextPassIsForg
     EXPECT_EQ(hit->object->name, "Tembok");
 }
 
+/// Objects without colliders made under moving bodies, moved from one body
+/// to another and destroyed again: changes of the tree that concern no record.
+void shuffleLabels(Scene& scene, int round, std::vector<Ref<SceneObject>>& labels) {
+    std::vector<SceneObject*> bodies;
+    scene.forEachObject([&](SceneObject& o) {
+        if (o.get<RigidBody>()) bodies.push_back(&o);
+    });
+    if (bodies.empty()) return;
+    SceneObject* at = bodies[static_cast<size_t>(round * 7) % bodies.size()];
+    labels.push_back(scene.create("Uji", at));
+    if (labels.size() > 1 && labels.front()) labels.front()->setParent(at, round % 2 == 0);
+    if (labels.size() > 3) {
+        scene.destroy(labels.front());
+        labels.erase(labels.begin());
+    }
+}
+
 // The real town, played by the autoplay: the passes that visit only what
-// changed give exactly the run that passes reading everything give.
+// changed give exactly the run that passes reading everything give, also
+// when the tree keeps changing where no collider is.
 TEST(PhysicsChangeSyncTownTest, VisitingOnlyWhatChangedPlaysTheSameDayAsReadingEverything) {
-    auto play = [](bool fullSyncs) {
+    auto play = [](bool fullSyncs, bool shuffle) {
         testing_support::TestSession session(11, true);
         session->scene().physics().setFullSyncs(fullSyncs);
-        for (int i = 0; i < 900; ++i) session->step();
+        std::vector<Ref<SceneObject>> labels;
+        for (int i = 0; i < 900; ++i) {
+            if (shuffle && i % 5 == 0) shuffleLabels(session->scene(), i / 5, labels);
+            session->step();
+        }
         return eng::worldChecksum(session->scene());
     };
-    EXPECT_TRUE(play(false) == play(true));
+    EXPECT_TRUE(play(false, false) == play(true, false));
+    EXPECT_TRUE(play(false, true) == play(true, true)) << "with labels made, moved and destroyed";
 }
 
 } // namespace

@@ -97,4 +97,30 @@ TEST_F(PhysicsSleepTest, SleepingThingsStayInATriggerUntilItMovesAway) {
     EXPECT_EQ(log->count("enter:Crate"), 2);
 }
 
+TEST_F(PhysicsSleepTest, AVolumeThatGoesLeavesTheSleepersInItAsleep) {
+    // A walker's volume over goods at rest, as by a shelf: however it goes,
+    // nothing rested on it, so nothing wakes. A solid box that goes wakes
+    // what rested on it (see PhysicsBodyTest).
+    enum class Going { Hidden, Disabled, Destroyed };
+    for (Going going : {Going::Hidden, Going::Disabled, Going::Destroyed}) {
+        restart();
+        scene().physics().checkTouchingPairs(true);
+        floor();
+        RigidBody* left = crate("Left", {-0.4f, 0.25f, 0});
+        RigidBody* right = crate("Right", {0.4f, 0.25f, 0});
+        SceneObject* walker = zone({0, 0.9f, 0.5f});
+        walker->add<RigidBody>()->isKinematic = true;
+        runSeconds(5);
+        ASSERT_TRUE(left->isSleeping() && right->isSleeping());
+        ASSERT_EQ(walker->get<EventLog>()->count("enter:Left"), 1) << "the volume holds them";
+        if (going == Going::Hidden) walker->setActive(false);
+        if (going == Going::Disabled) walker->get<BoxCollider>()->enabled = false;
+        if (going == Going::Destroyed) scene().destroy(walker);
+        for (int i = 0; i < 10; ++i) {
+            step();
+            EXPECT_TRUE(left->isSleeping() && right->isSleeping()) << "step " << i << ", way " << static_cast<int>(going);
+        }
+    }
+}
+
 } // namespace
