@@ -117,4 +117,19 @@ TEST_F(TownInterfaceTest, EveryNotificationFitsInsideItsCard) {
         << "a message that fits keeps its size";
 }
 
+TEST_F(TownInterfaceTest, MessagesAndFlashesAreDrawnOverEveryPage) {
+    // The interface draws the canvas's children in order, each over those before.
+    frame(0, 0, false);
+    const eng::SceneObject* canvas = scene().findByName("Interface", true);
+    size_t lastPanel = 0, messages = 0, flashes = 0;
+    for (size_t i = 0; i < canvas->children().size(); ++i) {
+        const eng::SceneObject& child = *canvas->children()[i];
+        if (child.name == "NotifSystemRoot") messages = i;
+        else if (child.name == "BlinkSystemRoot") flashes = i;
+        else if (child.get<eng::Image>()) lastPanel = i;
+    }
+    EXPECT_GT(messages, lastPanel) << "a message told at the computer shows over its desktop";
+    EXPECT_GT(flashes, lastPanel);
+}
+
 } // namespace
