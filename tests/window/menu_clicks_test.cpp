@@ -61,6 +61,13 @@ private:
 };
 
 TEST_F(MenuClicksTest, EachClickOnAPageOverTheMenuReachesThatPageAlone) {
+    // The privacy notice waits for its answer: the menu's Main under its text
+    // and the update notes' close beside it take no click meanwhile.
+    for (const char* b : {"TombolPlay", "TombolTutupUpdateLog", "TombolYoutube"}) clickOn(b);
+    EXPECT_TRUE(shown("PagePP"));
+    EXPECT_TRUE(shown("PageMenu")) << "the game started under the privacy notice";
+    EXPECT_TRUE(shown("UpdateLog"));
+    EXPECT_TRUE(scene().app().openedURLs().empty());
     clickOn("TombolSetujuPP");
     EXPECT_FALSE(shown("PagePP"));
     clickOn("TombolPengaturan");

@@ -39,6 +39,7 @@ protected:
 
 TEST_F(TownInterfaceTest, TheBuyingPageBlocksTheDesktopButtonsUnderIt) {
     frame(0, 0, false);
+    clickButton("TombolSetujuPP");
     clickButton("TombolPlay");
     scene().findByName("PagePC", true)->setActive(true);   // as walking up to the shop computer does
     clickButton("TombolBukaToko");
@@ -76,6 +77,7 @@ TEST_F(TownInterfaceTest, EveryLabelOfAButtonSitsInsideIt) {
 
 TEST_F(TownInterfaceTest, TheComputerStoresCatalogueTakesClicksOverItsFrontPage) {
     frame(0, 0, false);
+    clickButton("TombolSetujuPP");
     clickButton("TombolPlay");
     run("sky day", 0);
     const eng::Vec3 zone = scene().findByName("ZonaTokoKomputer")->position();
