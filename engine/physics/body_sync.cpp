@@ -73,7 +73,7 @@ void PhysicsWorld::Impl::addBodyToWorld(BodyRecord& b) {
 }
 
 btTransform PhysicsWorld::Impl::bodyTransformFor(const BodyRecord& b, const WorldPose& pose) const {
-    return toBt(pose.position + pose.rotation * b.centerOfMass, pose.rotation);
+    return btTransform(b.basis.of(pose.rotation), toBt(pose.position + pose.rotation * b.centerOfMass));
 }
 
 // --- keeping bodies in step --------------------------------------------------------
@@ -292,7 +292,7 @@ void PhysicsWorld::Impl::retakeWrittenPose(const BodyRecord& b) {
     // the object (a trigger that follows the body) is still redone.
     const SceneObject& obj = *b.rigid->object();
     if (obj.physicsNote.stamp != noteStamp || obj.physicsNote.records == UINT32_MAX) return;
-    for (uint32_t slot : recordsOn[obj.physicsNote.records]) {
+    for (uint32_t slot : recordsOn[obj.physicsNote.records].slots) {
         if (slot & kBodySlot) {
             if (bodies[slot & ~kBodySlot].get() == &b) bodyInputs[slot & ~kBodySlot].pose.retakeOwn(obj);
         } else if (colliders[slot]->inCompound && colliders[slot]->owner == &b) {

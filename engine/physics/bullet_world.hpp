@@ -25,6 +25,25 @@ inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat fromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
 
+/// The basis Bullet makes of a rotation, kept for the moves that follow at
+/// the same rotation (a walker going straight, anything sliding): the same
+/// bits as Bullet's own conversion, without redoing it each move.
+struct BasisMemo {
+    Quat rotation{NAN, NAN, NAN, NAN};
+    btMatrix3x3 basis;
+    /// A box's reach along the world axes in this basis, margin included
+    /// (x < 0: not worked out since the rotation or the box changed).
+    btVector3 extent{-1, 0, 0};
+    const btMatrix3x3& of(const Quat& q) {
+        if (!sameBits(q, rotation)) {
+            rotation = q;
+            basis.setRotation(toBt(q));
+            extent.setX(-1);
+        }
+        return basis;
+    }
+};
+
 /// A box of these half extents. Bullet rounds boxes by a margin; small
 /// boxes get a smaller one so that they keep their size.
 std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents);
@@ -74,6 +93,7 @@ struct ColliderRecord : InRecordPool {
     Vec3 builtHalfExtents{-1, -1, -1};
     WorldPose lastPose;            ///< the object's pose when the Bullet object was last placed
     Vec3 lastCenter{0, 0, 0};      ///< and the collider's centre then
+    BasisMemo basis;               ///< of its own object's rotation as last placed
     // The owner found by the last walk up the parents, and when it was found.
     BodyRecord* foundMover = nullptr;
     uint64_t foundAtStructure = 0, foundAtMovers = 0;
@@ -109,6 +129,7 @@ struct BodyRecord : InRecordPool {
     Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
     AppliedSettings applied;
     WorldPose lastPose;                           ///< the object's pose last read or written
+    mutable BasisMemo basis;                      ///< of the rotation it was last placed at
     Listeners listeners;                          ///< of the body's object
     size_t index = 0;                             ///< place among the bodies as of the last full sync
     bool restack = false;                         ///< gained or lost a child: its list is made anew
@@ -302,16 +323,32 @@ struct PhysicsWorld::Impl {
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
     std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass (1 unless visited and changed)
-    /// The records on each object that carries any, as of the last full
-    /// sync (the objects' notes point here): collider indices, and body
-    /// indices with kBodySlot set.
-    std::vector<std::vector<uint32_t>> recordsOn;
+    /// An object that carries records or has them below, as of the last
+    /// full sync (its note points here): the records on the object itself
+    /// (collider indices, and body indices with kBodySlot set) and the
+    /// notes of its children that carry records or have them below. A pass
+    /// gathers a changed object's subtree from these alone, without reading
+    /// the objects below it (limbs, labels and looks carry none).
+    struct RecordNote {
+        std::vector<uint32_t> slots;
+        std::vector<uint32_t> children;
+    };
+    /// The first `notesUsed` are the notes of the last full sync; the rest
+    /// keep their memory for the next.
+    std::vector<RecordNote> recordsOn;
+    uint32_t notesUsed = 0;
     static constexpr uint32_t kBodySlot = 1u << 31;
     uint64_t noteStamp = 0;   ///< the notes the last full sync left on objects
-    /// Notes that `obj` carries records, and so do its parents below them.
+    /// Notes that `obj` carries records, and that its parents have them below.
     void noteRecord(const SceneObject& obj, uint32_t slot);
+    /// The note of `obj` in this full sync, made (and linked to its parent's) if new.
+    uint32_t noteOf(const SceneObject& obj);
+    /// The first collider on `obj` itself as noted (its index), or -1.
+    int firstColliderOn(const SceneObject& obj) const;
     std::vector<uint32_t> sleepFollowers;   ///< colliders whose inputs say followsSleep, in order
-    // Scratch of a pass: the records it visits, in order.
+    // Scratch of a pass: the records it visits, marked one bit per record
+    // slot and read out in slot order.
+    std::vector<uint64_t> colliderMarks, bodyMarks;
     std::vector<uint32_t> visitColliders, visitBodies;
     /// Bodies given pushes or new settings, and colliders given new
     /// settings, since the last sync (each may appear more than once).
@@ -345,7 +382,7 @@ struct PhysicsWorld::Impl {
     /// The records of the objects the scene lists as changed and of their
     /// descendants, and those given pushes or new settings.
     void gatherVisits();
-    void gatherSubtree(const SceneObject& obj);
+    void gatherNote(uint32_t note);
     void listSleepFollowers();
     /// A trigger on a rigid body sleeps and wakes with it.
     void followBodySleep(physics::ColliderRecord& c);
@@ -354,6 +391,10 @@ struct PhysicsWorld::Impl {
     /// One collider; true when it is a solid child of a rigid body (then in `c.child`).
     bool syncCollider(physics::ColliderRecord& c);
     void placeOwnObject(physics::ColliderRecord& c);
+    /// A box's own object moved: its bounds to the broadphase, without
+    /// Bullet's calls through the shape and the broadphase while the new
+    /// bounds stay inside those the broadphase's tree holds.
+    void updateBoxBounds(physics::ColliderRecord& c);
     void detachCollider(physics::ColliderRecord& c);
     void syncBody(physics::BodyRecord& b);
     void rebuildBodyShape(physics::BodyRecord& b);
