@@ -1,5 +1,7 @@
 #include "engine/nav/nav_agent.hpp"
 
+#include <limits>
+
 #include "engine/nav/navigation_world.hpp"
 #include "engine/scene.hpp"
 
@@ -11,6 +13,8 @@ bool NavAgent::setDestination(const Vec3& target) {
     walk_.hasDestination = true;
     walk_.arrived = false;
     walk_.heldUp = 0;
+    walk_.nearest = std::numeric_limits<float>::infinity();
+    walk_.stalled = 0;
     return walk_.world && walk_.world->steer(*this);
 }
 

@@ -22,7 +22,8 @@ public:
     float baseOffset = 0.0f;        ///< height of the object's origin above the ground it stands on
     /// Held up (others or a wall in the way) this near to the destination
     /// counts as arrived; so does being held up against a walker that
-    /// arrived at about the same spot. Walkers bunch and would otherwise push forever.
+    /// arrived at about the same spot, or held up making no headway at the edge
+    /// of such a pile. Walkers bunch and would otherwise push forever.
     float arrivalRadius = 1.0f;
     bool isStopped = false;         ///< keeps the destination but does not move
 
@@ -63,6 +64,8 @@ private:
         Vec3 target{0, 0, 0};          // brought onto reachable ground
         Vec3 written{0, 0, 0};         // where the agent last put its object
         float heldUp = 0;              // seconds spent slow while walking
+        float nearest = 0;             // the distance left at the last headway
+        float stalled = 0;             // seconds since the distance left last shrank by a headway
         bool parked = false;           // held: the crowd keeps no target for it meanwhile
 
         Walk() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/nav/nav_crowd.hpp"
 #include "engine/scene.hpp"
@@ -13,7 +14,10 @@ namespace {
 constexpr float kArriveSlack = 0.1f;     // arrival tolerance even with no stopping distance
 constexpr float kHeldUpSpeed = 0.25f;    // below this share of its speed an agent counts as held up
 constexpr float kHeldUpSeconds = 0.5f;   // held up this long near the destination: arrived
-constexpr float kTouchSlack = 0.3f;     // bodies this near count as touching
+constexpr float kTouchSlack = 0.3f;      // bodies this near count as touching
+constexpr float kPileReach = 1.2f;       // bodies this near are at the edge of one pile
+constexpr float kHeadway = 0.1f;         // getting this much nearer the destination is headway
+constexpr float kStalledSeconds = 1.0f;  // held up this long without headway at a pile's edge: arrived
 constexpr float kHandMoved = 1e-3f;      // an object this far from where its agent put it was moved by hand
 constexpr float kTurnMinSpeed = 0.05f;   // slower than this an agent keeps its heading
 constexpr float kDeg = 3.14159265358979f / 180.0f;
@@ -144,8 +148,16 @@ void NavigationWorld::follow(NavAgent& a, float dt, float span) {
     if (moving && std::hypot(v.x, v.z) < kHeldUpSpeed * a.speed) w.heldUp += span;
     else w.heldUp = 0;
     const bool heldUp = w.heldUp >= kHeldUpSeconds;
+    // Headway: the distance left shrinking by a little since the last headway.
+    if (!moving || left < w.nearest - kHeadway) {
+        w.nearest = left;
+        w.stalled = 0;
+    } else {
+        w.stalled += span;
+    }
+    const bool stalled = heldUp && w.stalled >= kStalledSeconds;
     if (left <= std::max(a.stoppingDistance, kArriveSlack) ||
-        (heldUp && (left <= a.arrivalRadius || touchesArrived(a)))) {
+        (heldUp && (left <= a.arrivalRadius || nearArrived(a, kTouchSlack))) || (stalled && nearArrived(a, kPileReach))) {
         w.arrived = true;
         crowd_->clearTarget(w.slot);
     }
@@ -162,16 +174,17 @@ void NavigationWorld::park(NavAgent& a, bool held) {
     }
 }
 
-bool NavigationWorld::touchesArrived(const NavAgent& a) const {
+bool NavigationWorld::nearArrived(const NavAgent& a, float slack) const {
     // Walkers sent to one spot pile up around it: one held up against a
-    // walker that already arrived there has arrived too, however large the pile.
+    // walker that already arrived there has arrived too, however large the
+    // pile; so has one kept off at the pile's edge, getting no nearer.
     const Vec3 at = crowd_->position(a.walk_.slot);
     for (const NavAgent* other : agents_) {
         const NavAgent::Walk& o = other->walk_;
         if (other == &a || o.slot < 0 || !o.arrived || !o.hasDestination) continue;
         if (glm::length(o.target - a.walk_.target) > a.arrivalRadius) continue;
         const Vec3 gap = crowd_->position(o.slot) - at;
-        if (std::hypot(gap.x, gap.z) <= a.radius + other->radius + kTouchSlack) return true;
+        if (std::hypot(gap.x, gap.z) <= a.radius + other->radius + slack) return true;
     }
     return false;
 }
@@ -205,6 +218,8 @@ bool NavigationWorld::join(NavAgent& a) {
     if (w.slot < 0) return false;
     ++members_;
     w.heldUp = 0;
+    w.nearest = std::numeric_limits<float>::infinity();
+    w.stalled = 0;
     // An agent off the mesh stands on its nearest point from now on.
     a.object()->setPosition(crowd_->position(w.slot) + Vec3(0, a.baseOffset, 0));
     w.written = a.object()->position();

@@ -72,7 +72,8 @@ private:
     /// in the crowd, which would otherwise plan its corners and short cuts
     /// every step for nothing; it asks for its path again when let go.
     void park(NavAgent& agent, bool held);
-    bool touchesArrived(const NavAgent& agent) const;
+    /// Within `slack` of the body of a walker that arrived at about the same destination.
+    bool nearArrived(const NavAgent& agent, float slack) const;
     CrowdAgentShape shapeOf(const NavAgent& agent) const;
 
     Scene& scene_;

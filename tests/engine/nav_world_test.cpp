@@ -360,17 +360,37 @@ TEST_F(NavTest, SpeedZeroOrStoppedHoldsTheAgentAndKeepsItsDestination) {
     EXPECT_LT(flatDistance(a->object()->position(), {10, kGround, 5}), 0.3f);
 }
 
-TEST_F(NavTest, AgentsBunchedAtTheGoalCountAsArrived) {
-    ground(0, 0, 40, 40);
-    ASSERT_TRUE(nav().bake());
-    std::vector<eng::NavAgent*> crowd;
-    for (int i = 0; i < 6; ++i) crowd.push_back(walker(-10, static_cast<float>(i) - 2.5f));
-    for (eng::NavAgent* a : crowd) ASSERT_TRUE(a->setDestination({10, kGround, 0}));
-    auto allThere = [&] {
-        return std::all_of(crowd.begin(), crowd.end(), [](eng::NavAgent* a) { return a->hasArrived(); });
-    };
-    ASSERT_TRUE(runUntil(allThere, 40));
-    for (eng::NavAgent* a : crowd) EXPECT_LT(glm::length(a->velocity()), 0.3f) << "arrived walkers stop pushing";
+TEST_F(NavTest, AgentsBunchedAtTheGoalAllArriveAndComeToRest) {
+    // Walkers sent to one spot pile up round it; each one held up at the
+    // pile's edge arrives too, and the pile stops pushing soon after.
+    struct Layout { int count; float goalX, goalZ; };
+    const Layout layouts[] = {{4, 10, 0},        {5, 10, 0},        {6, 10, 0},         {7, 10, 0},
+                              {8, 10, 0},        {4, 10.3f, 0.2f},  {5, 9.7f, -0.3f},   {6, 10.2f, 0.4f},
+                              {7, 9.8f, 0.25f},  {8, 10.4f, -0.35f}, {5, 10.1f, 0.45f}, {6, 9.6f, -0.15f},
+                              {7, 10.35f, -0.4f}, {8, 9.75f, 0.3f}, {4, 9.9f, -0.45f},  {6, 10.45f, 0.1f},
+                              {8, 10.15f, 0.15f}, {5, 10.25f, -0.2f}, {7, 9.65f, 0.4f}, {4, 10.05f, 0.35f}};
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(testing::Message() << l.count << " walkers to (" << l.goalX << ", " << l.goalZ << ")");
+        restart();
+        ground(0, 0, 40, 40);
+        ASSERT_TRUE(nav().bake());
+        std::vector<eng::NavAgent*> crowd;
+        for (int i = 0; i < l.count; ++i)
+            crowd.push_back(walker(-10, static_cast<float>(i) - 0.5f * static_cast<float>(l.count - 1)));
+        for (eng::NavAgent* a : crowd) ASSERT_TRUE(a->setDestination({l.goalX, kGround, l.goalZ}));
+        auto allThere = [&] {
+            return std::all_of(crowd.begin(), crowd.end(), [](eng::NavAgent* a) { return a->hasArrived(); });
+        };
+        if (!runUntil(allThere, 40)) {
+            for (eng::NavAgent* a : crowd)
+                ADD_FAILURE() << "arrived " << a->hasArrived() << ", " << a->remainingDistance() << " m from the goal at "
+                              << glm::length(a->velocity()) << " m/s";
+            continue;
+        }
+        for (eng::NavAgent* a : crowd) EXPECT_LT(a->remainingDistance(), 2.5f) << "arrived in the pile, not short of it";
+        runSeconds(0.5);   // the last arrival may still be shoving the others: they settle soon after
+        for (eng::NavAgent* a : crowd) EXPECT_LT(glm::length(a->velocity()), 0.3f) << "arrived walkers stop pushing";
+    }
 }
 
 // --- lifetime and odd cases --------------------------------------------------------------
