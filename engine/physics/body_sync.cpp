@@ -266,7 +266,8 @@ void PhysicsWorld::Impl::writeBack() {
     // any body came or went, so each record's place is current).
     writing.clear();
     for (btRigidBody* body : world.lastStepBodies())
-        if (body->isActive() && body->getUserIndex() == kKindBody) writing.push_back(static_cast<BodyRecord*>(body->getUserPointer()));
+        if (body->isActive() && !body->isKinematicObject() && body->getUserIndex() == kKindBody)
+            writing.push_back(static_cast<BodyRecord*>(body->getUserPointer()));
     std::sort(writing.begin(), writing.end(), [](const BodyRecord* x, const BodyRecord* y) { return x->index < y->index; });
     for (BodyRecord* rec : writing) {
         BodyRecord& b = *rec;
