@@ -260,20 +260,17 @@ void PhysicsWorld::Impl::applyPending(BodyRecord& b) {
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    // The awake dynamic bodies, found in Bullet's packed list of the bodies
-    // in the world (one read of each body) rather than through every record,
-    // then taken in record order, as the order of their bounds updates
-    // shapes the broadphase.
-    written.clear();
-    const auto& inWorld = world.nonStaticBodies();
-    for (int i = 0; i < inWorld.size(); ++i) {
-        const btRigidBody* body = inWorld[i];
-        if (!body->isStaticOrKinematicObject() && body->isActive())
-            written.push_back(static_cast<BodyRecord*>(body->getUserPointer()));
-    }
-    std::sort(written.begin(), written.end(), [](const BodyRecord* a, const BodyRecord* b) { return a->index < b->index; });
-    for (BodyRecord* rec : written) {
+    // Only the bodies the step looked at can be awake after it: a shop's
+    // sleeping goods are not visited. They write in entry order, as a walk
+    // over every record would (the sync before the step was a full one if
+    // any body came or went, so each record's place is current).
+    writing.clear();
+    for (btRigidBody* body : world.lastStepBodies())
+        if (body->isActive() && body->getUserIndex() == kKindBody) writing.push_back(static_cast<BodyRecord*>(body->getUserPointer()));
+    std::sort(writing.begin(), writing.end(), [](const BodyRecord* x, const BodyRecord* y) { return x->index < y->index; });
+    for (BodyRecord* rec : writing) {
         BodyRecord& b = *rec;
+        if (!b.rigid || !b.inWorld() || b.applied.kinematic || !b.body->isActive()) continue;
         const btTransform& t = b.body->getWorldTransform();
         const Quat rot = glm::normalize(fromBt(t.getRotation()));
         SceneObject& obj = *b.rigid->object();

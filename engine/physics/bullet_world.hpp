@@ -181,7 +181,8 @@ struct TouchPair {
 
 /// Bullet's pair dispatch without the call per pair that is skipped anyway:
 /// a pair of two sleeping (or static) objects is not tested, and most of
-/// the pairs of a shop full of goods are that. It also keeps what the
+/// the pairs of a shop full of goods are that. Box pairs with a trigger on
+/// one side, once they have their overlap test, run it straight. It also keeps what the
 /// touching pairs (contact_events.cpp) need to read only what changed: the
 /// manifolds of the pairs it tested, and marks on the objects.
 class PairDispatcher : public btCollisionDispatcher {
@@ -242,8 +243,6 @@ public:
 
     /// Moved by the sync before the step, bounds not yet updated.
     std::vector<btCollisionObject*> boundsDue;
-    /// Every rigid body in the world that is not static, in Bullet's order.
-    const btAlignedObjectArray<btRigidBody*>& nonStaticBodies() const { return m_nonStaticRigidBodies; }
 
     void updateAabbs() override;
     void solveConstraints(btContactSolverInfo& info) override;
@@ -255,6 +254,9 @@ public:
     /// it began and those woken in it (a sleeping body's passes do nothing),
     /// or every one outside a step or when Bullet's own island pass ran.
     std::span<btRigidBody* const> stepBodies();
+    /// The non-static bodies the last step looked at: every body awake at its
+    /// end is among them (every one, when that step took Bullet's island pass).
+    std::span<btRigidBody* const> lastStepBodies() const;
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
@@ -288,6 +290,7 @@ private:
     std::vector<btPersistentManifold*> batchManifolds_;
     std::vector<btRigidBody*> awake_;               ///< see stepBodies()
     bool awakeListed_ = false;
+    bool lastListed_ = false;                       ///< awake_ holds the last step's (see lastStepBodies())
 };
 
 } // namespace eng::physics
@@ -314,6 +317,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;   ///< in entry order
     std::vector<std::unique_ptr<physics::BodyRecord>> bodies;          ///< in entry order
     std::vector<physics::TouchPair> pairs;                             ///< touching after the last step
+    std::vector<physics::TouchPair> pairsBefore, freshPairs;           ///< scratch of refreshTouchingPairs
     // What the last sync read, in the order of `colliders` and `bodies`, and
     // what a full sync depends on beyond that.
     std::vector<physics::ColliderInputs> colliderInputs;
@@ -402,7 +406,7 @@ struct PhysicsWorld::Impl {
     void addBodyToWorld(physics::BodyRecord& b);
     /// Dynamic bodies write their new pose to their objects.
     void writeBack();
-    std::vector<physics::BodyRecord*> written;   ///< scratch of writeBack
+    std::vector<physics::BodyRecord*> writing;   ///< scratch of writeBack
     /// After the write-back: the body's inputs and those of its own boxes take the written pose.
     void retakeWrittenPose(const physics::BodyRecord& b);
     /// Wakes the dynamic bodies whose bounds meet this box.
@@ -414,13 +418,14 @@ struct PhysicsWorld::Impl {
     void forgetPairs(const physics::ColliderRecord& c);
 
     // --- events (contact_events.cpp) ------------------------------------------
-    /// The touching pairs after this step; `before` holds those after the last.
-    std::vector<physics::TouchPair> touchingNow(const std::vector<physics::TouchPair>& before);
+    /// After a step: the touching pairs now (in `pairs`) against those after
+    /// the step before, and the events of what changed, all taken before any
+    /// is delivered, so handlers whose ray casts forget pairs disturb nothing.
+    void refreshTouchingPairs();
     /// Every touching pair read from all the contact manifolds, sorted.
     std::vector<physics::TouchPair> readAllTouchingPairs();
     bool checkTouching = false;
     int64_t touchingMismatches = 0;
-    void deliverEvents(const std::vector<physics::TouchPair>& before, const std::vector<physics::TouchPair>& now);
 
     physics::BodyRecord* moverFor(const SceneObject& obj) const;
     physics::BodyRecord* moverFor(physics::ColliderRecord& c);
