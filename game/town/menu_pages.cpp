@@ -241,6 +241,9 @@ eng::SceneObject* buildCredits(eng::Scene& scene, eng::SceneObject& canvas, Menu
 
 eng::SceneObject* buildPrivacy(eng::Scene& scene, eng::SceneObject& canvas, MenuSystem& menu) {
     eng::SceneObject* p = pages::page(scene, canvas, "PagePP", true, {340, 95, 600, 325}, {0.05f, 0.06f, 0.09f, 1});
+    // Until it is answered the menu and the update notes beside it take no click:
+    // a click on the notice's text never lands on the Main button under it.
+    p->add<eng::ModalPage>();
     pages::label(scene, *p, "IsiPP", kPrivacy, {370, 110, 540, 140}, 19);
     // Right of the menu's column, so that no click lands on both.
     pages::buttons(scene, *p, {

@@ -159,7 +159,9 @@ eng::SceneObject* buildBuyingPage(eng::Scene& scene, eng::SceneObject& canvas) {
     makeShelfButtons(scene, *buying, makeShelfTemplate(scene));
     auto* close = scene.create("TutupBeliBarang")->add<butonCloseUI>();
     close->UI = buying;
-    pages::button(scene, *buying, {"TombolTutupBeli", "Tutup", {kBuyingPage.x + kBuyingPage.w - 140, 80, 120, 44}, {{close, "Close"}}});
+    // At the foot of the page, beside the shelves, clear of the messages at the top right.
+    const eng::UiRect closeRect{kBuyingPage.x + kBuyingPage.w - 120, kBuyingPage.y + kBuyingPage.h - 60, 100, 44};
+    pages::button(scene, *buying, {"TombolTutupBeli", "Tutup", closeRect, {{close, "Close"}}});
     return buying;
 }
 

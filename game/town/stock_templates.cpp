@@ -62,7 +62,7 @@ const eng::Color kMopStandColor{0.3f, 0.7f, 0.4f, 1};
 // and the shelf row below it fit one page together.
 constexpr eng::UiRect kMopButtonRect{1150, 600, 100, 60};
 constexpr float kItemLeft = 200, kItemTop = 130, kItemWidth = 400, kItemHeight = 56, kItemGap = 12, kColumnGap = 40;
-constexpr float kShelfLeft = 340, kShelfTop = 476, kShelfWidth = 180, kShelfHeight = 72, kShelfGap = 40;
+constexpr float kShelfLeft = 280, kShelfTop = 476, kShelfWidth = 180, kShelfHeight = 72, kShelfGap = 40;
 constexpr float kPriceFontSize = 18;   // the buttons' own text size, so a price lines up with its name
 
 eng::SceneObject* makeBoxTemplate(eng::Scene& scene, const char* name, eng::SceneObject* contents, const char* jenis) {

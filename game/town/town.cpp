@@ -317,6 +317,10 @@ void buildTown(eng::Scene& scene, PhoneRig phoneRig) {
     // floor paint of the play screen, then the settings that pause the game.
     pages::bringToFront(scene, "PagePaintShop");
     pages::bringToFront(scene, "PageSettings");
+    // Messages and the story's flashes come over every page: a message told
+    // at the computer (a save, a hire) is read there, not under its desktop.
+    pages::bringToFront(scene, "NotifSystemRoot");
+    pages::bringToFront(scene, "BlinkSystemRoot");
 
     // Walkers find their way over the ground and the shop floor, around the walls.
     scene.navigation().bake();

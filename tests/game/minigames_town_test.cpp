@@ -114,7 +114,7 @@ TEST_F(MinigamesTown, GachaWithNothingToDrawRefusesWithoutCharging) {
 TEST_F(MinigamesTown, BallStallSellsFourBallsEveryTwoSecondsOfAHeldKey) {
     bolaLempar& counter = stall();
     EXPECT_EQ(counter.object()->tag, game::tags::interaksi);
-    testing_support::lookAtInTown(*session_, *counter.object(), counter.object()->position() + eng::Vec3(3, 0, 0));
+    testing_support::lookAtInTown(session(), *counter.object(), counter.object()->position() + eng::Vec3(3, 0, 0));
     money() = 200;
     hold(eng::Key::E, 5);
     EXPECT_EQ(money(), 0) << "exactly 200 buys a set";
@@ -201,12 +201,12 @@ TEST_F(MinigamesTown, ABallThatBouncesOnToASecondTargetScoresOnlyTheFirst) {
 
 TEST_F(MinigamesTown, ABallInTheHandNeverScoresAndScoresOnceThrown) {
     bolaLempar& counter = stall();
-    testing_support::lookAtInTown(*session_, *counter.object(), counter.object()->position() + eng::Vec3(3, 0, 0));
+    testing_support::lookAtInTown(session(), *counter.object(), counter.object()->position() + eng::Vec3(3, 0, 0));
     money() = 200;
     hold(eng::Key::E, 2);
     frames(60);   // the balls settle on the ground
     eng::SceneObject* ball = balls().front()->object();
-    testing_support::lookAtInTown(*session_, *ball, ball->position() + eng::Vec3(0, 0, 3), 2.5f);
+    testing_support::lookAtInTown(session(), *ball, ball->position() + eng::Vec3(0, 0, 3), 2.5f);
     hold(eng::Key::Mouse0, 1);
     auto* hand = scene().findFirst<game::PlayerRayCast>();
     ASSERT_EQ(hand->barangYangSedangDiPegang.get(), ball);

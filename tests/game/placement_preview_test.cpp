@@ -218,7 +218,7 @@ TEST_F(TownPlacementPreviewTest, TheShopsDecorationTurnsRedOverAProductAtRestAnd
     scene().instantiate(*scene().findFirst<game::SaveSystem>()->save2, goods, eng::Quat(1, 0, 0, 0));
     frames(200);
 
-    testing_support::lookAtInTown(*session_, piece, {-430, 0, -462});
+    testing_support::lookAtInTown(session(), piece, {-430, 0, -462});
     hold(eng::Key::E, 1);
     auto* hand = scene().findFirst<game::PlayerRayCast>();
     ASSERT_EQ(hand->placedThing(), &piece);

@@ -111,13 +111,9 @@ TEST_F(ShopPcTest, TheSwitchOffersOnlyTheButtonThatApplies) {
 
 // --- in the running town -------------------------------------------------------
 
-class ShopPcTownTest : public ::testing::Test {
+class ShopPcTownTest : public ::testing::Test, protected testing_support::TestSession {
 protected:
-    eng::Scene& scene() { return session_->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) session_->step();
-    }
-    bool console(const std::string& line) { return session_->console().execute(line).ok; }
+    bool console(const std::string& line) { return session().console().execute(line).ok; }
     void play() {
         frames(2);
         ASSERT_TRUE(console("press TombolPlay"));
@@ -131,7 +127,6 @@ protected:
         eng::SceneObject* o = scene().findByName(name, true);
         return o && o->activeInHierarchy();
     }
-    testing_support::TestSession session_;
 };
 
 TEST_F(ShopPcTownTest, StandingAtTheComputerOpensTheDesktopAndWalkingAwayClosesIt) {

@@ -122,7 +122,7 @@ TEST_F(SpinWheelsTown, TheFreeWheelTurnsOnlyForAPlayerAtItLookingAtIt) {
     EXPECT_EQ(money(), 500);
 
     const eng::Vec3 zone = named("ZonaRodaGratis").position();
-    testing_support::lookAtInTown(*session_, *wheel->object(), zone, 3.5f);
+    testing_support::lookAtInTown(session(), *wheel->object(), zone, 3.5f);
     ASSERT_TRUE(wheel->diZona);
     ASSERT_TRUE(clickFor(2));
     for (int i = 0; i < 60 * 20 && !wheel->isCoroutine; ++i) frames(1);

@@ -28,11 +28,11 @@ namespace {
 
 namespace L = game::layout;
 
-class TownLooksTest : public ::testing::Test {
+class TownLooksTest : public ::testing::Test, protected testing_support::TestSession {
 protected:
-    eng::Scene& scene() { return session_->scene(); }
+    /// A console line's answer, "error: " first when refused; no frame runs.
     std::string run(const std::string& line) {
-        auto r = session_->console().execute(line);
+        auto r = session().console().execute(line);
         return (r.ok ? "" : "error: ") + r.text;
     }
     /// The product template, reached the way the game reaches it: through a stand's box.
@@ -40,7 +40,6 @@ protected:
         auto* stand = scene().findByName("BeliProduk3", true)->get<game::beliProduk>();
         return stand->ProdukPrefab->get<game::KardusProduk>()->produkDijual.get();
     }
-    testing_support::TestSession session_;
 };
 
 void collect(const eng::SceneObject& o, std::vector<const eng::MeshRenderer*>& out) {
@@ -104,14 +103,14 @@ TEST_F(TownLooksTest, EachProductIdHasItsOwnModelWithItsNameOnTheLabel) {
 }
 
 TEST_F(TownLooksTest, ABoxThatBurstsOnTheShopFloorThrowsUpOnePuffOfDustWithItsSoundWhereItLands) {
-    session_->step();
+    frames(1);
     auto* dust = scene().findByName(game::BurstPuff::kEmitterName)->get<eng::ParticleSystem>();
     ASSERT_NE(dust, nullptr);
     auto* stand = scene().findByName("BeliProduk3", true)->get<game::beliProduk>();
     const eng::Vec3 drop{-432, L::kGroundTop + 1.5f, -466};   // open floor between the shelves and the counter
     const uint64_t soundsBefore = scene().soundsPlayed();
     eng::Ref<eng::SceneObject> box = scene().instantiate(*stand->ProdukPrefab, drop, eng::Quat(1, 0, 0, 0));
-    for (int i = 0; i < 120 && box; ++i) session_->step();
+    for (int i = 0; i < 120 && box; ++i) frames(1);
     ASSERT_FALSE(box) << "the box burst on the floor";
     EXPECT_EQ(dust->bursts, 1);
     auto bursts = [&] {
@@ -122,13 +121,13 @@ TEST_F(TownLooksTest, ABoxThatBurstsOnTheShopFloorThrowsUpOnePuffOfDustWithItsSo
     EXPECT_EQ(bursts(), 1) << "the burst is heard once";
     const eng::Vec3 at = dust->object()->position();
     EXPECT_LT(std::hypot(at.x - drop.x, at.z - drop.z), 0.5f);
-    for (int i = 0; i < 60; ++i) session_->step();
+    frames(60);
     EXPECT_EQ(dust->bursts, 1) << "the goods landing on the floor throw up no more";
     EXPECT_EQ(bursts(), 1);
 }
 
 TEST_F(TownLooksTest, TheSceneryLeavesTheWalkersWaysOpen) {
-    session_->step();
+    frames(1);
     // The door, the spawners and the waypoints (the top-up spot is a volume at
     // the counter that walkers walk up to, not onto).
     std::vector<eng::Vec3> places{{L::kShopMaxX + 3, L::kGroundTop, -462.5f}, {-320, L::kGroundTop, -462}, {-400, L::kGroundTop, -392}, {-400, L::kGroundTop, -560}};
@@ -136,7 +135,7 @@ TEST_F(TownLooksTest, TheSceneryLeavesTheWalkersWaysOpen) {
     auto* walker = scene().create("Penguji");
     walker->setPosition({-320, L::kGroundTop, -462});
     auto* agent = walker->add<eng::NavAgent>();
-    session_->step();
+    frames(1);
     for (const eng::Vec3& p : places) {
         SCOPED_TRACE(testing::Message() << p.x << " " << p.z);
         const auto onMesh = scene().navigation().nearestPoint(p);
@@ -148,7 +147,7 @@ TEST_F(TownLooksTest, TheSceneryLeavesTheWalkersWaysOpen) {
 }
 
 TEST_F(TownLooksTest, TheShadowQualityIsAPreferenceOfItsOwnAndTheSkyHasANight) {
-    session_->step();
+    frames(1);
     EXPECT_EQ(run("shadows"), "shadows=low");
     EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::Low);
     const struct { const char* arg; int stored; eng::ShadowQuality quality; } cases[] = {
@@ -156,23 +155,23 @@ TEST_F(TownLooksTest, TheShadowQualityIsAPreferenceOfItsOwnAndTheSkyHasANight) {
     for (const auto& c : cases) {
         EXPECT_EQ(run(std::string("shadows ") + c.arg), std::string("shadows=") + c.arg);
         EXPECT_EQ(scene().prefs().getInt(game::keys::kualitasBayangan), c.stored);
-        session_->step();
+        frames(1);
         EXPECT_EQ(scene().renderSettings().shadows, c.quality);
     }
     EXPECT_EQ(run("shadows medium").rfind("error:", 0), 0u);
     EXPECT_EQ(scene().prefs().getInt(game::keys::kualitasBayangan), 1) << "a bad value changes nothing";
     // The store wins at every frame: a settings page only writes the key.
     scene().prefs().setInt(game::keys::kualitasBayangan, 2);
-    session_->step();
+    frames(1);
     EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::High);
     scene().renderSettings().shadows = eng::ShadowQuality::Off;
-    session_->step();
+    frames(1);
     EXPECT_EQ(scene().renderSettings().shadows, eng::ShadowQuality::High) << "the stored quality, unchanged, still holds";
 
     // The sky command sets the town's clock; the light follows over its next frames.
     auto* sun = scene().findByName("Matahari", true)->get<eng::DirectionalLight>();
     auto* lamps = scene().findByName(game::kNightLightsName, true);
-    auto settle = [&] { for (int i = 0; i < 60; ++i) session_->step(); };
+    auto settle = [&] { frames(60); };
     EXPECT_EQ(run("sky day"), "sky=day");
     settle();
     const float day = sun->intensity;

@@ -31,27 +31,22 @@
 
 namespace {
 
-class TownPlayTest : public ::testing::Test {
+class TownPlayTest : public ::testing::Test, protected testing_support::TestSession {
 protected:
-    eng::Scene& scene() { return session_->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) session_->step();
-    }
     void play() {
         frames(2);
-        ASSERT_TRUE(session_->console().execute("press TombolPlay").ok);
+        ASSERT_TRUE(console("press TombolPlay"));
         frames(2);
     }
-    bool console(const std::string& line) { return session_->console().execute(line).ok; }
+    bool console(const std::string& line) { return session().console().execute(line).ok; }
     /// Stands the player `distance` from `thing` on the side towards `from`, looking at it.
     void lookAt(const eng::SceneObject& thing, eng::Vec3 from, float distance = 1.5f) {
-        testing_support::lookAtInTown(*session_, thing, from, distance);
+        testing_support::lookAtInTown(session(), thing, from, distance);
     }
     std::string label() {
         auto* nama = scene().findFirst<game::DetectNama>();
         return nama && nama->NamaInfo ? nama->NamaInfo->text : "<no label>";
     }
-    testing_support::TestSession session_;
 };
 
 TEST_F(TownPlayTest, EscapeFreesOrLocksTheCursorOncePerPressHoweverLongItIsHeld) {

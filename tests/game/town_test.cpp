@@ -10,17 +10,13 @@
 
 namespace {
 
-class TownTest : public ::testing::Test {
+class TownTest : public ::testing::Test, protected testing_support::TestSession {
 protected:
-    eng::Scene& scene() { return session_->scene(); }
-    void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) session_->step();
-    }
-    testing_support::TestSession session_;
+    void seconds(double s) { frames(static_cast<int>(s * 60)); }
 };
 
 TEST_F(TownTest, TheFixedPlacesAreWhereTheGameExpectsThem) {
-    run(0.1);
+    seconds(0.1);
     auto* floor = scene().findFirstWithTag(game::tags::lantai);
     ASSERT_NE(floor, nullptr);
     EXPECT_NEAR(floor->position().x, (game::layout::kShopMinX + game::layout::kShopMaxX) / 2, 1e-3);
@@ -32,17 +28,17 @@ TEST_F(TownTest, TheFixedPlacesAreWhereTheGameExpectsThem) {
 }
 
 TEST_F(TownTest, TheFeetVolumeKnowsWhenThePlayerStandsInTheShop) {
-    run(0.1);
+    seconds(0.1);
     auto* feet = scene().findFirst<game::cekLapakria>();
     ASSERT_EQ(feet, nullptr) << "the player waits hidden until Play";
-    ASSERT_TRUE(session_->console().execute("call MenuSystem klikPlay").ok);
-    ASSERT_TRUE(session_->console().execute("player pos -440 6.3 -462").ok);
-    run(0.5);
+    run("call MenuSystem klikPlay", 0);
+    run("player pos -440 6.3 -462", 0);
+    seconds(0.5);
     feet = scene().findFirst<game::cekLapakria>();
     ASSERT_NE(feet, nullptr);
     EXPECT_TRUE(feet->diLapakria);
-    ASSERT_TRUE(session_->console().execute("player pos -400 6.3 -440").ok);
-    run(0.5);
+    run("player pos -400 6.3 -440", 0);
+    seconds(0.5);
     EXPECT_FALSE(feet->diLapakria);
 }
 

@@ -59,13 +59,10 @@ TEST(WishingTreeTable, EveryDrawnNumberGivesItsGiftAndCue) {
     }
 }
 
-class WishingTreeTown : public ::testing::Test {
+class WishingTreeTown : public ::testing::Test, protected testing_support::TestSession {
 protected:
-    eng::Scene& scene() { return session_->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) session_->step();
-    }
-    std::string console(const std::string& line) { return session_->console().execute(line).text; }
+    WishingTreeTown() : TestSession(3) {}
+    std::string console(const std::string& line) { return session().console().execute(line).text; }
     pohonOwol& tree() { return *scene().findFirst<pohonOwol>(); }
     eng::Vec3 crown() {
         auto* box = tree().object()->get<eng::BoxCollider>();
@@ -88,8 +85,6 @@ protected:
         return n;
     }
     float money() { return scene().findFirst<game::uangSystem>()->uang; }
-
-    testing_support::TestSession session_{3};
 };
 
 TEST_F(WishingTreeTown, EveryThirdProductBurstsAndTheGiftComesThreeSecondsLater) {

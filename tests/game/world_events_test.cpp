@@ -129,7 +129,7 @@ TEST_F(WorldEventsTown, DevRoomDoorsFlashAndMoveThePlayerTwoSecondsLaterOncePerP
     const eng::Vec3 out = game::tpKeDevRoom::kLuar, in = game::tpKeDevRoom::kDalam;
 
     // A held key presses every frame: one flash and one move.
-    testing_support::lookAtInTown(*session_, *outside->object(), out);
+    testing_support::lookAtInTown(session(), *outside->object(), out);
     flashes();
     scene().input().setHeld(eng::Key::E, true);
     frames(30);

@@ -12,11 +12,29 @@
 
 namespace testing_support {
 
+/// Steps `n` frames of `session` at its fixed step.
+inline void stepFrames(game::Session& session, int n) {
+    for (int i = 0; i < n; ++i) session.step();
+}
+
+/// Runs a console line that must succeed, then `after` frames; its answer.
+inline std::string runLine(game::Session& session, const std::string& line, int after) {
+    const auto result = session.console().execute(line);
+    EXPECT_TRUE(result.ok) << line << ": " << result.text;
+    stepFrames(session, after);
+    return result.text;
+}
+
 class TestSession {
 public:
     explicit TestSession(uint64_t seed = 1, bool autoplay = false) : session_(options(seed, autoplay)) {}
     game::Session& operator*() { return session_; }
     game::Session* operator->() { return &session_; }
+    game::Session& session() { return session_; }
+    eng::Scene& scene() { return session_.scene(); }
+    void frames(int n) { stepFrames(session_, n); }
+    /// Runs a console line that must succeed, then `after` frames (one unless told).
+    std::string run(const std::string& line, int after = 1) { return runLine(session_, line, after); }
 
 private:
     game::SessionOptions options(uint64_t seed, bool autoplay) const {
@@ -59,16 +77,9 @@ public:
     }
     game::Session& session() { return *session_; }
     eng::Scene& scene() { return session_->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) session_->step();
-    }
+    void frames(int n) { stepFrames(*session_, n); }
     /// Runs a console line that must succeed, then one frame.
-    std::string run(const std::string& line) {
-        const auto result = session_->console().execute(line);
-        EXPECT_TRUE(result.ok) << line << ": " << result.text;
-        frames(1);
-        return result.text;
-    }
+    std::string run(const std::string& line) { return runLine(*session_, line, 1); }
 
 private:
     TempFolder data_;   // first: it outlives every session

@@ -8,16 +8,13 @@
 #include "engine/text.hpp"
 #include "game/session.hpp"
 #include "game/town/town_layout.hpp"
+#include "tests/support/test_session.hpp"
 
 namespace testing_support {
 
 /// Stands the player `distance` from the middle of `thing`, on the side
 /// towards `from`, looking at it, and gives the hand and the label box two frames.
 inline void lookAtInTown(game::Session& session, const eng::SceneObject& thing, eng::Vec3 from, float distance = 1.5f) {
-    auto console = [&](const std::string& line) { session.console().execute(line); };
-    auto frames = [&](int n) {
-        for (int i = 0; i < n; ++i) session.step();
-    };
     auto* box = thing.get<eng::BoxCollider>();
     const eng::Vec3 target = box ? thing.transformPoint(box->center) : thing.position();
     eng::Vec3 away = from - target;
@@ -27,11 +24,9 @@ inline void lookAtInTown(game::Session& session, const eng::SceneObject& thing, 
     const eng::Vec3 d = target - eng::Vec3(body.x, bodyY + 0.7f, body.z);
     const float yaw = std::atan2(d.x, d.z) * 57.29578f;
     const float pitch = -std::asin(d.y / glm::length(d)) * 57.29578f;
-    console("player aim " + eng::plainDecimal(yaw) + " -60");   // the sky between two looks
-    frames(2);
-    console("player pos " + eng::plainDecimal(body.x) + " " + eng::plainDecimal(bodyY) + " " + eng::plainDecimal(body.z));
-    console("player aim " + eng::plainDecimal(yaw) + " " + eng::plainDecimal(pitch));
-    frames(2);
+    runLine(session, "player aim " + eng::plainDecimal(yaw) + " -60", 2);   // the sky between two looks
+    runLine(session, "player pos " + eng::plainDecimal(body.x) + " " + eng::plainDecimal(bodyY) + " " + eng::plainDecimal(body.z), 0);
+    runLine(session, "player aim " + eng::plainDecimal(yaw) + " " + eng::plainDecimal(pitch), 2);
 }
 
 } // namespace testing_support

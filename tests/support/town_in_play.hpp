@@ -11,9 +11,9 @@
 
 namespace testing_support {
 
-class TownInPlay : public ::testing::Test {
+class TownInPlay : public ::testing::Test, protected TestSession {
 protected:
-    explicit TownInPlay(uint64_t seed) : session_(seed) {}
+    explicit TownInPlay(uint64_t seed) : TestSession(seed) {}
     void SetUp() override {
         frames(2);
         ASSERT_TRUE(console("press TombolPlay").ok);
@@ -21,11 +21,7 @@ protected:
         console("sounds");
         console("notifs");
     }
-    eng::Scene& scene() { return session_->scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) session_->step();
-    }
-    eng::Console::Result console(const std::string& line) { return session_->console().execute(line); }
+    eng::Console::Result console(const std::string& line) { return session().console().execute(line); }
     std::string sounds() { return console("sounds").text; }
     std::string notifs() { return console("notifs").text; }
     void place(eng::Vec3 p) {
@@ -38,8 +34,6 @@ protected:
         scene().input().setHeld(k, false);
         frames(1);
     }
-
-    TestSession session_;
 };
 
 } // namespace testing_support

@@ -12,7 +12,7 @@
 
 namespace {
 
-class MenuClicksTest : public ::testing::Test {
+class MenuClicksTest : public ::testing::Test, protected testing_support::TestSession {
 protected:
     MenuClicksTest() {
         ImGui::CreateContext();
@@ -23,11 +23,10 @@ protected:
         unsigned char* pixels;
         int w, h;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-        for (int i = 0; i < 2; ++i) game_->step();
+        frames(2);
     }
     ~MenuClicksTest() override { ImGui::DestroyContext(); }
 
-    eng::Scene& scene() { return game_->scene(); }
     bool shown(const char* name) {
         eng::SceneObject* o = scene().findByName(name, true);
         return o && o->activeInHierarchy();
@@ -41,7 +40,7 @@ protected:
         const eng::UiRect r = o->get<eng::Button>()->rect;
         for (bool down : {false, true, false}) drawWithMouse(r.x + r.w / 2, r.y + r.h / 2, down);
         for (auto& action : painter_.takeActions()) eng::applyWidgetRequest(action);
-        game_->step();
+        frames(1);
     }
 
 private:
@@ -57,12 +56,18 @@ private:
         ImGui::Render();
     }
 
-    testing_support::TestSession game_;
     frontend::Fonts fonts_;
     frontend::CanvasPainter painter_{fonts_};
 };
 
 TEST_F(MenuClicksTest, EachClickOnAPageOverTheMenuReachesThatPageAlone) {
+    // The privacy notice waits for its answer: the menu's Main under its text
+    // and the update notes' close beside it take no click meanwhile.
+    for (const char* b : {"TombolPlay", "TombolTutupUpdateLog", "TombolYoutube"}) clickOn(b);
+    EXPECT_TRUE(shown("PagePP"));
+    EXPECT_TRUE(shown("PageMenu")) << "the game started under the privacy notice";
+    EXPECT_TRUE(shown("UpdateLog"));
+    EXPECT_TRUE(scene().app().openedURLs().empty());
     clickOn("TombolSetujuPP");
     EXPECT_FALSE(shown("PagePP"));
     clickOn("TombolPengaturan");

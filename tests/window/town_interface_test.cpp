@@ -15,12 +15,11 @@
 
 namespace {
 
-class TownInterfaceTest : public ::testing::Test {
+class TownInterfaceTest : public ::testing::Test, protected testing_support::TestSession {
 protected:
-    eng::Scene& scene() { return session_->scene(); }
     /// One frame of the game, then one of its interface, and what it asked for.
     void frame(float x, float y, bool down) {
-        session_->step();
+        frames(1);
         ui.frame(scene(), x, y, down);
         for (auto& a : ui.painter.takeActions()) eng::applyWidgetRequest(a);
     }
@@ -35,12 +34,12 @@ protected:
         click(r.x + r.w / 2, r.y + r.h / 2);
     }
 
-    testing_support::TestSession session_;
     testing_support::HeadlessInterface ui{1};
 };
 
 TEST_F(TownInterfaceTest, TheBuyingPageBlocksTheDesktopButtonsUnderIt) {
     frame(0, 0, false);
+    clickButton("TombolSetujuPP");
     clickButton("TombolPlay");
     scene().findByName("PagePC", true)->setActive(true);   // as walking up to the shop computer does
     clickButton("TombolBukaToko");
@@ -78,11 +77,11 @@ TEST_F(TownInterfaceTest, EveryLabelOfAButtonSitsInsideIt) {
 
 TEST_F(TownInterfaceTest, TheComputerStoresCatalogueTakesClicksOverItsFrontPage) {
     frame(0, 0, false);
+    clickButton("TombolSetujuPP");
     clickButton("TombolPlay");
-    ASSERT_TRUE(session_->console().execute("sky day").ok);
+    run("sky day", 0);
     const eng::Vec3 zone = scene().findByName("ZonaTokoKomputer")->position();
-    ASSERT_TRUE(session_->console().execute("player pos " + std::to_string(zone.x) + " " + std::to_string(zone.y) + " " +
-                                            std::to_string(zone.z)).ok);
+    run("player pos " + std::to_string(zone.x) + " " + std::to_string(zone.y) + " " + std::to_string(zone.z), 0);
     for (int i = 0; i < 3; ++i) frame(0, 0, false);
     auto shown = [&](const char* name) { return scene().findByName(name, true)->activeInHierarchy(); };
     ASSERT_TRUE(shown("PageTokoKomputer"));
@@ -118,6 +117,21 @@ TEST_F(TownInterfaceTest, EveryNotificationFitsInsideItsCard) {
     EXPECT_FLOAT_EQ(frontend::fittingFontSize(ui.fonts, {&shortText, label.fontSize, 1, label.rect.w}, box, 10),
                     label.fontSize)
         << "a message that fits keeps its size";
+}
+
+TEST_F(TownInterfaceTest, MessagesAndFlashesAreDrawnOverEveryPage) {
+    // The interface draws the canvas's children in order, each over those before.
+    frame(0, 0, false);
+    const eng::SceneObject* canvas = scene().findByName("Interface", true);
+    size_t lastPanel = 0, messages = 0, flashes = 0;
+    for (size_t i = 0; i < canvas->children().size(); ++i) {
+        const eng::SceneObject& child = *canvas->children()[i];
+        if (child.name == "NotifSystemRoot") messages = i;
+        else if (child.name == "BlinkSystemRoot") flashes = i;
+        else if (child.get<eng::Image>()) lastPanel = i;
+    }
+    EXPECT_GT(messages, lastPanel) << "a message told at the computer shows over its desktop";
+    EXPECT_GT(flashes, lastPanel);
 }
 
 } // namespace

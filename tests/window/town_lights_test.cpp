@@ -12,21 +12,17 @@ namespace {
 TEST(TownLightsTest, TheStreetLampsLightThePictureByNightOnly) {
     testing_support::TestSession game;
     eng::Scene& scene = game->scene();
-    auto run = [&](const std::string& line) {
-        const auto r = game->console().execute(line);
-        ASSERT_TRUE(r.ok) << line << ": " << r.text;
-        for (int i = 0; i < 60; ++i) game->step();   // the light settles
-    };
+    constexpr int kSettle = 60;   // frames after each line: the light settles
     auto lamps = [&] {
         frontend::FrameView view;
         frontend::collectFrame(scene, 16.0f / 9.0f, view);
         return view.lamps;
     };
-    run("pref set PP float 1");   // the privacy notice was accepted: the menu shows
-    run("press TombolPlay");
-    run("player pos -400 6.2 -468");   // on the pavement before the shop, facing its door
-    run("player aim 290 4");
-    run("sky night");
+    game.run("pref set PP float 1", kSettle);   // the privacy notice was accepted: the menu shows
+    game.run("press TombolPlay", kSettle);
+    game.run("player pos -400 6.2 -468", kSettle);   // on the pavement before the shop, facing its door
+    game.run("player aim 290 4", kSettle);
+    game.run("sky night", kSettle);
     const auto night = lamps();
     EXPECT_GE(night.size(), 3u) << "the lamps along the street and the shop's door";
     EXPECT_LE(night.size(), frontend::kMaxLamps);
@@ -34,7 +30,7 @@ TEST(TownLightsTest, TheStreetLampsLightThePictureByNightOnly) {
         EXPECT_GT(l.color.r, 0);
         EXPECT_GT(l.position.y, 6.0f) << "the light comes from over the pavement";
     }
-    run("sky day");
+    game.run("sky day", kSettle);
     EXPECT_TRUE(lamps().empty()) << "by day the lamps are out";
 }
 

@@ -15,33 +15,26 @@
 
 namespace {
 
-class TownPageClicksTest : public ::testing::Test {
+class TownPageClicksTest : public ::testing::Test, protected testing_support::TestSession {
 protected:
     TownPageClicksTest() {
-        run("step 1");
+        frames(1);
         run("press TombolSetujuPP");
         run("press TombolPlay");
-        run("step 2");
+        frames(1);
     }
 
-    eng::Scene& scene() { return game_->scene(); }
-    std::string run(const std::string& line) {
-        const auto result = game_->console().execute(line);
-        EXPECT_TRUE(result.ok) << line << ": " << result.text;
-        return result.text;
-    }
     bool shown(const char* name) {
         eng::SceneObject* o = scene().findByName(name, true);
         return o && o->activeInHierarchy();
     }
-    void game_step() { game_->step(); }
     float& money() { return scene().findFirst<game::uangSystem>()->uang; }
     /// The mouse pressed and let go on a point of the reference canvas, then
     /// what the interface asked for runs and the game steps.
     void clickAt(float x, float y) {
         for (bool down : {false, true, false}) ui_.frame(scene(), x, y, down);
         for (auto& action : ui_.painter.takeActions()) eng::applyWidgetRequest(action);
-        game_->step();
+        frames(1);
     }
     void clickOn(const char* button) {
         ASSERT_TRUE(shown(button)) << button;
@@ -50,7 +43,6 @@ protected:
     }
 
 private:
-    testing_support::TestSession game_;
     testing_support::HeadlessInterface ui_{1.0f};
 };
 
@@ -70,7 +62,6 @@ TEST_F(TownPageClicksTest, SettingsComeOverThePageOfThePlaceThePlayerStandsAt) {
         run("run 1");
         ASSERT_TRUE(shown(p.page));
         run("call MenuSystem klikSetting");   // as P does
-        game_step();
         clickOn(p.button);
         EXPECT_EQ(money(), 5000) << "the paused game's page took the click";
         EXPECT_FALSE(shown("PageKatalogPC"));

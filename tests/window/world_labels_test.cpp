@@ -73,18 +73,13 @@ TEST(WorldLabelsTest, SignsGiveWayToNearerSignsAndToEveryLineButLinesNeverDo) {
 TEST(WorldLabelsTownTest, TheStandsSignsSeenFromAsideNeverOverlapAndTheNearestShows) {
     testing_support::TestSession game;
     testing_support::HeadlessInterface ui{1};
-    auto run = [&](const std::string& line) {
-        const auto r = game->console().execute(line);
-        ASSERT_TRUE(r.ok) << line << ": " << r.text;
-        game->step();
-    };
-    run("pref set PP float 1");
-    run("pref set panduan float 0");
-    run("press TombolPlay");
-    run("player pos -438 6.2 -464");   // inside the shop, the row of stands along the wall ahead on the left
+    game.run("pref set PP float 1");
+    game.run("pref set panduan float 0");
+    game.run("press TombolPlay");
+    game.run("player pos -438 6.2 -464");   // inside the shop, the row of stands along the wall ahead on the left
     int mostShown = 0;
     for (int yaw = 200; yaw <= 280; yaw += 10) {
-        run("player aim " + std::to_string(yaw) + " 12");
+        game.run("player aim " + std::to_string(yaw) + " 12");
         ui.frame(game->scene(), 0, 0, false);
         const auto& placed = ui.painter.worldLabels();
         mostShown = std::max(mostShown, static_cast<int>(placed.size()));
