@@ -418,6 +418,18 @@ SequenceHandle Scene::startSequence(Behaviour& owner, Sequence s) {
     return {id};
 }
 
+namespace {
+/// Heap order for the timers: the earliest wake first, then the first started.
+bool wakesLater(const auto& a, const auto& b) { return a.wakeTick != b.wakeTick ? a.wakeTick > b.wakeTick : a.id > b.id; }
+} // namespace
+
+Scene::SequenceEntry* Scene::findSequence(uint64_t id) {
+    // Entries are appended with rising ids and keep their order.
+    auto it = std::lower_bound(sequences_.begin(), sequences_.end(), id,
+                               [](const SequenceEntry& e, uint64_t v) { return e.id < v; });
+    return it != sequences_.end() && it->id == id ? &*it : nullptr;
+}
+
 void Scene::resume(SequenceEntry& entry) {
     // The entry may move while the sequence runs (sequences started inside
     // it), so it is found again by id afterwards.
@@ -428,34 +440,70 @@ void Scene::resume(SequenceEntry& entry) {
     h.promise().wait = {};
     h.resume();
     runningSequence_ = outer;
-    auto it = std::find_if(sequences_.begin(), sequences_.end(), [&](auto& e) { return e.id == id; });
-    if (it == sequences_.end()) return;
-    if (it->dead || h.done()) {
+    SequenceEntry* e = findSequence(id);
+    if (!e) return;
+    if (e->dead || h.done()) {
         h.destroy();
-        it->handle = {};
-        it->dead = true;
+        e->handle = {};
+        e->dead = true;
+        sequencesEnded_ = true;
         return;
     }
     const SequenceWait& w = h.promise().wait;
-    it->wakeFrame = time_.frames_ + 1;
-    it->wakeTick = w.kind == SequenceWait::Seconds ? time_.now_ + w.ticks : 0;
+    e->wakeFrame = time_.frames_ + 1;
+    if (w.kind == SequenceWait::Seconds) {
+        e->wakeTick = time_.now_ + w.ticks;
+        timers_.push_back({e->wakeTick, id});
+        std::push_heap(timers_.begin(), timers_.end(), [](auto& a, auto& b) { return wakesLater(a, b); });
+    } else {
+        e->wakeTick = 0;
+        frameWaits_.push_back(id);
+    }
 }
 
 void Scene::runSequences() {
-    const size_t n = sequences_.size();
-    for (size_t i = 0; i < n && i < sequences_.size(); ++i) {
-        SequenceEntry& e = sequences_[i];
-        if (e.dead || !e.handle) continue;
-        if (time_.frames_ < e.wakeFrame || time_.now_ < e.wakeTick) continue;
-        resume(e);
+    // The due ones are those whose frame has come and whose wake time has
+    // passed; they run in the order they started, as a walk over all would
+    // run them. One started or suspended in this frame waits for the next.
+    std::vector<uint64_t>& due = dueSequences_;
+    due.clear();
+    const int64_t frame = time_.frames_, now = time_.now_;
+    size_t kept = 0;
+    for (uint64_t id : frameWaits_) {
+        const SequenceEntry* e = findSequence(id);
+        if (!e || e->dead || !e->handle) continue;
+        if (e->wakeFrame <= frame) due.push_back(id);
+        else frameWaits_[kept++] = id;
     }
-    std::erase_if(sequences_, [](const SequenceEntry& e) { return e.dead && !e.handle; });
+    frameWaits_.resize(kept);
+    auto later = [](auto& a, auto& b) { return wakesLater(a, b); };
+    while (!timers_.empty() && timers_.front().wakeTick <= now) {
+        std::pop_heap(timers_.begin(), timers_.end(), later);
+        const SequenceTimer t = timers_.back();
+        timers_.pop_back();
+        const SequenceEntry* e = findSequence(t.id);
+        if (!e || e->dead || !e->handle || e->wakeTick != t.wakeTick) continue;
+        // Timed out, but suspended in this very frame: its frame is the next.
+        if (e->wakeFrame <= frame) due.push_back(t.id);
+        else frameWaits_.push_back(t.id);
+    }
+    std::sort(due.begin(), due.end());
+    for (uint64_t id : due) {
+        SequenceEntry* e = findSequence(id);
+        if (!e || e->dead || !e->handle) continue;   // stopped by one that ran before it
+        resume(*e);
+    }
+    if (sequencesEnded_) {
+        sequencesEnded_ = false;
+        std::erase_if(sequences_, [](const SequenceEntry& e) { return e.dead && !e.handle; });
+    }
 }
 
 void Scene::stopSequence(Behaviour& owner, SequenceHandle h) {
     for (auto& e : sequences_) {
         if (e.id != h.id || e.owner != &owner || e.dead) continue;
         e.dead = true;
+        sequencesEnded_ = true;
         // A running sequence that stops itself is destroyed once it suspends.
         if (e.id != runningSequence_ && e.handle) { e.handle.destroy(); e.handle = {}; }
     }

@@ -218,7 +218,20 @@ private:
     std::vector<Ref<Behaviour>> startQueue_;
     bool listsDirty_ = false;
 
-    std::vector<SequenceEntry> sequences_;
+    std::vector<SequenceEntry> sequences_;   ///< in the order they started (by id)
+    // The waits of the suspended sequences, so that a frame visits only the
+    // due ones: those waiting a frame, and the timed ones by wake time (a
+    // min-heap of wake tick and id). An id whose sequence stopped meanwhile
+    // is passed over when it comes up.
+    struct SequenceTimer {
+        int64_t wakeTick;
+        uint64_t id;
+    };
+    std::vector<uint64_t> frameWaits_;
+    std::vector<SequenceTimer> timers_;
+    std::vector<uint64_t> dueSequences_;   ///< the walk's own list, kept for its room
+    bool sequencesEnded_ = false;          ///< entries to drop after the walk
+    SequenceEntry* findSequence(uint64_t id);
     uint64_t nextSequenceId_ = 1;
     uint64_t runningSequence_ = 0;
     std::vector<DelayedCall> delayed_;

@@ -124,8 +124,9 @@ public:
     void attach(std::unique_ptr<Component> c);
 
     /// The physics world's note on this object: as of its full sync `stamp`,
-    /// records sit on the object or below it, and `records` names the list
-    /// of those on the object itself (or none). `watched`: the object is
+    /// records sit on the object or below it, and `records` names the
+    /// world's list of those on the object and of its children that have
+    /// records below them. `watched`: the object is
     /// listed as changed when written or shown or hidden; it stays set, as
     /// any new record comes with a full sync, which needs no list.
     struct PhysicsNote {

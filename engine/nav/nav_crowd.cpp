@@ -50,7 +50,8 @@ void NavCrowd::CrowdFree::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 
 NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity, float maxAgentRadius)
     : query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()), path_(kMaxPath),
-      follow_(static_cast<size_t>(capacity)), mayAvoid_(static_cast<size_t>(capacity)), capacity_(capacity) {
+      follow_(static_cast<size_t>(capacity)), mayAvoid_(static_cast<size_t>(capacity)),
+      wallsGathered_(static_cast<size_t>(capacity)), capacity_(capacity) {
     // Detour's crowd takes a mutable mesh but only reads it.
     auto* nav = const_cast<dtNavMesh*>(&mesh);
     ready_ = query_ && crowd_ && dtStatusSucceed(query_->init(nav, kQueryNodes)) &&
@@ -90,6 +91,7 @@ int NavCrowd::add(const Vec3& position, const CrowdAgentShape& shape) {
     if (slot < 0) return slot;
     follow_[static_cast<size_t>(slot)] = {};
     mayAvoid_[static_cast<size_t>(slot)] = shape.avoidOthers;
+    wallsGathered_[static_cast<size_t>(slot)] = false;
     return slot;
 }
 
@@ -187,6 +189,23 @@ void NavCrowd::slideTo(int slot, const Vec3& position) {
 
 Vec3 NavCrowd::position(int slot) const { return vec(crowd_->getAgent(slot)->npos); }
 Vec3 NavCrowd::velocity(int slot) const { return vec(crowd_->getAgent(slot)->vel); }
+void NavCrowd::keepWalls(dtCrowdAgent& ag, unsigned char& gathered, bool avoid) {
+    // Only the avoidance reads the walls the crowd gathers round an agent
+    // (again each time it has gone a quarter of its neighbour range). An
+    // agent that does not avoid gets an empty set where the crowd would
+    // gather (a search of its own polygon alone), and the full set the
+    // moment it avoids again.
+    if (avoid) {
+        if (!gathered) ag.boundary.reset();   // the crowd gathers them in this update
+        gathered = true;
+        return;
+    }
+    const float refresh = ag.params.collisionQueryRange * 0.25f;   // the crowd's own distance
+    if (dtVdist2DSqr(ag.npos, ag.boundary.getCenter()) <= refresh * refresh) return;
+    ag.boundary.update(ag.corridor.getFirstPoly(), ag.npos, 0.0f, query_.get(), crowd_->getFilter(0));
+    gathered = false;
+}
+
 bool NavCrowd::mayMeet(const dtCrowdAgent& ag, const float* wanted) const {
     // Each neighbour (as of the last update) is taken to go on at its
     // velocity; the agent at the velocity it wants, and at the one its
@@ -280,6 +299,7 @@ void NavCrowd::update(float dt) {
                            mayMeet(*ag, wanted);
         if (avoid) ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         else ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+        keepWalls(*ag, wallsGathered_[static_cast<size_t>(slot)], avoid);
     }
     crowd_->update(dt, nullptr);
     for (int slot = 0; slot < capacity_; ++slot) {

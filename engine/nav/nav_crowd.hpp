@@ -84,6 +84,9 @@ private:
     /// Whether a neighbour can come near the agent within the avoidance
     /// horizon, the agent going at `wanted` (or on as it goes).
     bool mayMeet(const dtCrowdAgent& agent, const float* wanted) const;
+    /// The walls round the agent, which only its avoidance reads: gathered
+    /// for an agent that avoids, left empty for one that does not.
+    void keepWalls(dtCrowdAgent& agent, unsigned char& gathered, bool avoid);
 
     struct QueryFree { void operator()(dtNavMeshQuery* q) const; };
     struct CrowdFree { void operator()(dtCrowd* c) const; };
@@ -93,6 +96,7 @@ private:
     std::vector<unsigned int> path_;   // scratch for path searches (Detour polygon references)
     std::vector<nav_detail::PathFollow> follow_;   // per slot
     std::vector<unsigned char> mayAvoid_;          // per slot: the shape's avoidOthers
+    std::vector<unsigned char> wallsGathered_;     // per slot: the boundary holds the walls round the agent
     int capacity_ = 0;
     bool ready_ = false;
 };

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "engine/physics/bullet_world.hpp"
+#include "engine/physics/trigger_overlap.hpp"
 
 namespace eng::physics {
 
@@ -65,6 +66,10 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
         if (!awake0 && !awake1) continue;
         if (awake0) o0->setUserIndex2(round);
         if (awake1) o1->setUserIndex2(round);
+        if (pair.m_algorithm && triggerBoxPair(*o0, *o1)) {
+            if (btPersistentManifold* m = retestTriggerBoxes(pair)) testedManifolds.push_back(m);
+            continue;
+        }
         defaultNearCallback(pair, *this, info);
         if (pair.m_algorithm) {
             found_.resize(0);
@@ -432,7 +437,14 @@ void DynamicsWorld::clearForces() {
     // The step's last pass. A sleeping body holds no force: pushes wake it,
     // gravity goes only to awake ones.
     for (btRigidBody* body : stepBodies()) body->clearForces();
+    lastListed_ = awakeListed_;
     awakeListed_ = false;
+}
+
+std::span<btRigidBody* const> DynamicsWorld::lastStepBodies() const {
+    if (lastListed_) return {awake_.data(), awake_.size()};
+    const int count = m_nonStaticRigidBodies.size();
+    return {count ? &m_nonStaticRigidBodies[0] : nullptr, static_cast<size_t>(count)};
 }
 
 } // namespace eng::physics

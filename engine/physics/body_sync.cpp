@@ -73,7 +73,7 @@ void PhysicsWorld::Impl::addBodyToWorld(BodyRecord& b) {
 }
 
 btTransform PhysicsWorld::Impl::bodyTransformFor(const BodyRecord& b, const WorldPose& pose) const {
-    return toBt(pose.position + pose.rotation * b.centerOfMass, pose.rotation);
+    return btTransform(b.basis.of(pose.rotation), toBt(pose.position + pose.rotation * b.centerOfMass));
 }
 
 // --- keeping bodies in step --------------------------------------------------------
@@ -260,7 +260,15 @@ void PhysicsWorld::Impl::applyPending(BodyRecord& b) {
 }
 
 void PhysicsWorld::Impl::writeBack() {
-    for (auto& rec : bodies) {
+    // Only the bodies the step looked at can be awake after it: a shop's
+    // sleeping goods are not visited. They write in entry order, as a walk
+    // over every record would (the sync before the step was a full one if
+    // any body came or went, so each record's place is current).
+    writing.clear();
+    for (btRigidBody* body : world.lastStepBodies())
+        if (body->isActive() && body->getUserIndex() == kKindBody) writing.push_back(static_cast<BodyRecord*>(body->getUserPointer()));
+    std::sort(writing.begin(), writing.end(), [](const BodyRecord* x, const BodyRecord* y) { return x->index < y->index; });
+    for (BodyRecord* rec : writing) {
         BodyRecord& b = *rec;
         if (!b.rigid || !b.inWorld() || b.applied.kinematic || !b.body->isActive()) continue;
         const btTransform& t = b.body->getWorldTransform();
@@ -284,7 +292,7 @@ void PhysicsWorld::Impl::retakeWrittenPose(const BodyRecord& b) {
     // the object (a trigger that follows the body) is still redone.
     const SceneObject& obj = *b.rigid->object();
     if (obj.physicsNote.stamp != noteStamp || obj.physicsNote.records == UINT32_MAX) return;
-    for (uint32_t slot : recordsOn[obj.physicsNote.records]) {
+    for (uint32_t slot : recordsOn[obj.physicsNote.records].slots) {
         if (slot & kBodySlot) {
             if (bodies[slot & ~kBodySlot].get() == &b) bodyInputs[slot & ~kBodySlot].pose.retakeOwn(obj);
         } else if (colliders[slot]->inCompound && colliders[slot]->owner == &b) {

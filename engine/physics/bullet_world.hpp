@@ -25,6 +25,25 @@ inline btQuaternion toBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat fromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(q), toBt(p)); }
 
+/// The basis Bullet makes of a rotation, kept for the moves that follow at
+/// the same rotation (a walker going straight, anything sliding): the same
+/// bits as Bullet's own conversion, without redoing it each move.
+struct BasisMemo {
+    Quat rotation{NAN, NAN, NAN, NAN};
+    btMatrix3x3 basis;
+    /// A box's reach along the world axes in this basis, margin included
+    /// (x < 0: not worked out since the rotation or the box changed).
+    btVector3 extent{-1, 0, 0};
+    const btMatrix3x3& of(const Quat& q) {
+        if (!sameBits(q, rotation)) {
+            rotation = q;
+            basis.setRotation(toBt(q));
+            extent.setX(-1);
+        }
+        return basis;
+    }
+};
+
 /// A box of these half extents. Bullet rounds boxes by a margin; small
 /// boxes get a smaller one so that they keep their size.
 std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents);
@@ -74,6 +93,7 @@ struct ColliderRecord : InRecordPool {
     Vec3 builtHalfExtents{-1, -1, -1};
     WorldPose lastPose;            ///< the object's pose when the Bullet object was last placed
     Vec3 lastCenter{0, 0, 0};      ///< and the collider's centre then
+    BasisMemo basis;               ///< of its own object's rotation as last placed
     // The owner found by the last walk up the parents, and when it was found.
     BodyRecord* foundMover = nullptr;
     uint64_t foundAtStructure = 0, foundAtMovers = 0;
@@ -109,6 +129,7 @@ struct BodyRecord : InRecordPool {
     Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
     AppliedSettings applied;
     WorldPose lastPose;                           ///< the object's pose last read or written
+    mutable BasisMemo basis;                      ///< of the rotation it was last placed at
     Listeners listeners;                          ///< of the body's object
     size_t index = 0;                             ///< place among the bodies as of the last full sync
     bool restack = false;                         ///< gained or lost a child: its list is made anew
@@ -160,7 +181,8 @@ struct TouchPair {
 
 /// Bullet's pair dispatch without the call per pair that is skipped anyway:
 /// a pair of two sleeping (or static) objects is not tested, and most of
-/// the pairs of a shop full of goods are that. It also keeps what the
+/// the pairs of a shop full of goods are that. Box pairs with a trigger on
+/// one side, once they have their overlap test, run it straight. It also keeps what the
 /// touching pairs (contact_events.cpp) need to read only what changed: the
 /// manifolds of the pairs it tested, and marks on the objects.
 class PairDispatcher : public btCollisionDispatcher {
@@ -232,6 +254,9 @@ public:
     /// it began and those woken in it (a sleeping body's passes do nothing),
     /// or every one outside a step or when Bullet's own island pass ran.
     std::span<btRigidBody* const> stepBodies();
+    /// The non-static bodies the last step looked at: every body awake at its
+    /// end is among them (every one, when that step took Bullet's island pass).
+    std::span<btRigidBody* const> lastStepBodies() const;
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
@@ -265,6 +290,7 @@ private:
     std::vector<btPersistentManifold*> batchManifolds_;
     std::vector<btRigidBody*> awake_;               ///< see stepBodies()
     bool awakeListed_ = false;
+    bool lastListed_ = false;                       ///< awake_ holds the last step's (see lastStepBodies())
 };
 
 } // namespace eng::physics
@@ -296,16 +322,32 @@ struct PhysicsWorld::Impl {
     std::vector<physics::ColliderInputs> colliderInputs;
     std::vector<physics::BodyInputs> bodyInputs;
     std::vector<uint8_t> poseHeld;   ///< per collider: its pose held in the current pass (1 unless visited and changed)
-    /// The records on each object that carries any, as of the last full
-    /// sync (the objects' notes point here): collider indices, and body
-    /// indices with kBodySlot set.
-    std::vector<std::vector<uint32_t>> recordsOn;
+    /// An object that carries records or has them below, as of the last
+    /// full sync (its note points here): the records on the object itself
+    /// (collider indices, and body indices with kBodySlot set) and the
+    /// notes of its children that carry records or have them below. A pass
+    /// gathers a changed object's subtree from these alone, without reading
+    /// the objects below it (limbs, labels and looks carry none).
+    struct RecordNote {
+        std::vector<uint32_t> slots;
+        std::vector<uint32_t> children;
+    };
+    /// The first `notesUsed` are the notes of the last full sync; the rest
+    /// keep their memory for the next.
+    std::vector<RecordNote> recordsOn;
+    uint32_t notesUsed = 0;
     static constexpr uint32_t kBodySlot = 1u << 31;
     uint64_t noteStamp = 0;   ///< the notes the last full sync left on objects
-    /// Notes that `obj` carries records, and so do its parents below them.
+    /// Notes that `obj` carries records, and that its parents have them below.
     void noteRecord(const SceneObject& obj, uint32_t slot);
+    /// The note of `obj` in this full sync, made (and linked to its parent's) if new.
+    uint32_t noteOf(const SceneObject& obj);
+    /// The first collider on `obj` itself as noted (its index), or -1.
+    int firstColliderOn(const SceneObject& obj) const;
     std::vector<uint32_t> sleepFollowers;   ///< colliders whose inputs say followsSleep, in order
-    // Scratch of a pass: the records it visits, in order.
+    // Scratch of a pass: the records it visits, marked one bit per record
+    // slot and read out in slot order.
+    std::vector<uint64_t> colliderMarks, bodyMarks;
     std::vector<uint32_t> visitColliders, visitBodies;
     /// Bodies given pushes or new settings, and colliders given new
     /// settings, since the last sync (each may appear more than once).
@@ -339,7 +381,7 @@ struct PhysicsWorld::Impl {
     /// The records of the objects the scene lists as changed and of their
     /// descendants, and those given pushes or new settings.
     void gatherVisits();
-    void gatherSubtree(const SceneObject& obj);
+    void gatherNote(uint32_t note);
     void listSleepFollowers();
     /// A trigger on a rigid body sleeps and wakes with it.
     void followBodySleep(physics::ColliderRecord& c);
@@ -348,6 +390,10 @@ struct PhysicsWorld::Impl {
     /// One collider; true when it is a solid child of a rigid body (then in `c.child`).
     bool syncCollider(physics::ColliderRecord& c);
     void placeOwnObject(physics::ColliderRecord& c);
+    /// A box's own object moved: its bounds to the broadphase, without
+    /// Bullet's calls through the shape and the broadphase while the new
+    /// bounds stay inside those the broadphase's tree holds.
+    void updateBoxBounds(physics::ColliderRecord& c);
     void detachCollider(physics::ColliderRecord& c);
     void syncBody(physics::BodyRecord& b);
     void rebuildBodyShape(physics::BodyRecord& b);
@@ -358,6 +404,7 @@ struct PhysicsWorld::Impl {
     void addBodyToWorld(physics::BodyRecord& b);
     /// Dynamic bodies write their new pose to their objects.
     void writeBack();
+    std::vector<physics::BodyRecord*> writing;   ///< scratch of writeBack
     /// After the write-back: the body's inputs and those of its own boxes take the written pose.
     void retakeWrittenPose(const physics::BodyRecord& b);
     /// Wakes the dynamic bodies whose bounds meet this box.
@@ -369,13 +416,14 @@ struct PhysicsWorld::Impl {
     void forgetPairs(const physics::ColliderRecord& c);
 
     // --- events (contact_events.cpp) ------------------------------------------
-    /// The touching pairs after this step; `before` holds those after the last.
-    std::vector<physics::TouchPair> touchingNow(const std::vector<physics::TouchPair>& before);
+    /// After a step: the touching pairs now (in `pairs`) against those after
+    /// the step before, and the events of what changed, all taken before any
+    /// is delivered, so handlers whose ray casts forget pairs disturb nothing.
+    void refreshTouchingPairs();
     /// Every touching pair read from all the contact manifolds, sorted.
     std::vector<physics::TouchPair> readAllTouchingPairs();
     bool checkTouching = false;
     int64_t touchingMismatches = 0;
-    void deliverEvents(const std::vector<physics::TouchPair>& before, const std::vector<physics::TouchPair>& now);
 
     physics::BodyRecord* moverFor(const SceneObject& obj) const;
     physics::BodyRecord* moverFor(physics::ColliderRecord& c);

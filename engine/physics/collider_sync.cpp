@@ -133,14 +133,64 @@ bool PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
 
 namespace {
 
-btTransform ownTransform(const ColliderRecord& c, const WorldPose& pose) {
+btTransform ownTransform(ColliderRecord& c, const WorldPose& pose) {
     // The capsule stands upright whatever the object's rotation.
     Vec3 center = c.box ? c.box->center : c.character->center;
     Vec3 at = pose.position + pose.rotation * (pose.scale * center);
-    return toBt(at, c.box ? pose.rotation : Quat(1, 0, 0, 0));
+    return btTransform(c.basis.of(c.box ? pose.rotation : Quat(1, 0, 0, 0)), toBt(at));
+}
+
+/// Takes a proxy out of its stage's list of the broadphase.
+void unlist(btDbvtProxy* proxy, btDbvtProxy*& list) {
+    if (proxy->links[0]) proxy->links[0]->links[1] = proxy->links[1];
+    else list = proxy->links[1];
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+}
+
+void enlist(btDbvtProxy* proxy, btDbvtProxy*& list) {
+    proxy->links[0] = nullptr;
+    proxy->links[1] = list;
+    if (list) list->links[0] = proxy;
+    list = proxy;
 }
 
 } // namespace
+
+void PhysicsWorld::Impl::updateBoxBounds(ColliderRecord& c) {
+    btCollisionObject& obj = *c.object;
+    // Bullet's own update for a box: its bounds with the margin, grown by
+    // the contact threshold.
+    // The object's basis is the memo's (placeOwnObject set it), so the
+    // reach along the axes holds while the rotation does.
+    btVector3& extent = c.basis.extent;
+    if (extent.x() < 0) {
+        const auto& shape = static_cast<const btBoxShape&>(*c.shape);
+        const btScalar margin = shape.getMarginNV();
+        const btVector3 withMargin = shape.getHalfExtentsWithoutMargin() + btVector3(margin, margin, margin);
+        const btMatrix3x3 reach = obj.getWorldTransform().getBasis().absolute();
+        extent = withMargin.dot3(reach[0], reach[1], reach[2]);
+    }
+    const btVector3& center = obj.getWorldTransform().getOrigin();
+    btVector3 lo = center - extent, hi = center + extent;
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    auto* proxy = static_cast<btDbvtProxy*>(obj.getBroadphaseHandle());
+    if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi)) ||
+        (!obj.isStaticObject() && (hi - lo).length2() >= btScalar(1e12))) {
+        world.updateSingleAabb(&obj);
+        return;
+    }
+    // Still inside the fattened box the dynamic tree holds for it: the
+    // broadphase's update would only take the new box and list the proxy
+    // among those moved in this stage, and so does this.
+    ++broadphase.m_updates_call;
+    unlist(proxy, broadphase.m_stageRoots[proxy->stage]);
+    proxy->m_aabbMin = lo;
+    proxy->m_aabbMax = hi;
+    proxy->stage = broadphase.m_stageCurrent;
+    enlist(proxy, broadphase.m_stageRoots[broadphase.m_stageCurrent]);
+}
 
 void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     const SceneObject& obj = *c.collider->object();
@@ -162,6 +212,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         if (!moved) return;
         // The step about to come updates the bounds it is handed.
         if (syncingForStep && moving && c.object->isActive()) world.boundsDue.push_back(c.object.get());
+        else if (c.box) updateBoxBounds(c);
         else world.updateSingleAabb(c.object.get());
         if (!moving) wakeAround(*c.object);
         return;
@@ -170,6 +221,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         wakeAroundLeaving(*c.object);
         world.removeCollisionObject(c.object.get());
     }
+    c.basis.extent.setX(-1);   // the box may change
     if (!c.shape || signature != c.builtHalfExtents) {
         if (c.box) c.shape = makeBoxShape(signature);
         else c.shape = std::make_unique<btCapsuleShape>(signature.x, signature.y - 2 * signature.x);

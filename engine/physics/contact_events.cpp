@@ -82,8 +82,13 @@ void call(Behaviour& b, EventKind kind, SceneObject& other) {
     }
 }
 
+/// Whether the behaviours on `to` may have a step for this event; most
+/// events reach no one (a walker's volume in another's hears no stays).
+inline bool mayHear(const SceneObject* to, const Listeners* listeners, uint64_t structure, uint32_t hook) {
+    return to && (listeners->structure != structure || (listeners->hooks & hook));
+}
+
 void deliverTo(SceneObject* to, Listeners* listeners, uint64_t structure, const PendingEvent& e, int otherSide) {
-    if (!to) return;
     listeners->refresh(*to, structure);
     const uint32_t hook = hookOf(e.kind);
     if (!(listeners->hooks & hook)) return;
@@ -168,15 +173,50 @@ std::vector<TouchPair> PhysicsWorld::Impl::readAllTouchingPairs() {
     return out;
 }
 
-std::vector<TouchPair> PhysicsWorld::Impl::touchingNow(const std::vector<TouchPair>& before) {
-    // Only the manifolds of pairs tested in this step can have changed (or
-    // gone): the pairs read from them are fresh, and every other pair of the
-    // last step is kept without being looked at, unless its manifold went.
-    // In a shop full of sleeping goods that leaves the few pairs near
-    // something awake.
+namespace {
+
+/// The events of one step, in the order of their pairs, each taken before
+/// any is delivered.
+struct StepEvents {
+    std::vector<PendingEvent> list;
+    void began(const TouchPair& p) { list.push_back(snapshot(p.trigger ? EventKind::Enter : EventKind::Begin, p)); }
+    void ended(const TouchPair& p) { list.push_back(snapshot(p.trigger ? EventKind::Leave : EventKind::End, p)); }
+    /// A pair that touched then and touches now.
+    void held(const TouchPair& was, const TouchPair& is) {
+        if (was.trigger != is.trigger) {
+            ended(was);
+            began(is);
+        } else if (is.trigger) {
+            list.push_back(snapshot(EventKind::Stay, is));
+        }
+    }
+    /// Both sorted lists walked together: new pairs begin, kept ones hold,
+    /// lost ones end. Pairs forgotten during the sync (a collider disabled,
+    /// hidden or destroyed) are in neither and send nothing.
+    void compare(const std::vector<TouchPair>& before, const std::vector<TouchPair>& now) {
+        size_t i = 0, j = 0;
+        while (i < before.size() || j < now.size()) {
+            if (j == now.size() || (i < before.size() && before[i] < now[j])) ended(before[i++]);
+            else if (i == before.size() || now[j] < before[i]) began(now[j++]);
+            else held(before[i++], now[j++]);
+        }
+    }
+};
+
+/// The touching pairs after this step, `before` holding those after the
+/// last, with the events of the change. Only the manifolds of pairs tested
+/// in this step can have changed (or gone): the pairs read from them are
+/// fresh, and every other pair of the last step is kept without being looked
+/// at, unless its manifold went. In a shop full of sleeping goods that leaves
+/// the few pairs near something awake. The events come out of the same walk
+/// that merges the two, in the order a comparison of the whole lists gives.
+std::vector<TouchPair> touchingNow(PhysicsWorld::Impl& w, const std::vector<TouchPair>& before, StepEvents& events) {
+    PairDispatcher& dispatcher = w.dispatcher;
     if (dispatcher.readAll) {
         dispatcher.nextRound();
-        return readAllTouchingPairs();
+        std::vector<TouchPair> now = w.readAllTouchingPairs();
+        events.compare(before, now);
+        return now;
     }
     std::vector<TouchPair> fresh;
     fresh.reserve(64);
@@ -186,9 +226,10 @@ std::vector<TouchPair> PhysicsWorld::Impl::touchingNow(const std::vector<TouchPa
     // A kept pair's manifold was not tested (neither side was awake in the
     // tests). It is the same manifold as after the last step unless one went
     // between its objects: then their broadphase pair holds a new algorithm
-    // or none, and a new one would have been tested.
+    // or none, and a new one would have been tested. A fresh pair has a
+    // tested side, so it is never one of the kept.
     const int round = dispatcher.round;
-    btOverlappingPairCache* cache = world.getPairCache();
+    btOverlappingPairCache* cache = w.world.getPairCache();
     auto kept = [&](const TouchPair& p) {
         const btCollisionObject* o0 = p.objects[0];
         const btCollisionObject* o1 = p.objects[1];
@@ -199,52 +240,49 @@ std::vector<TouchPair> PhysicsWorld::Impl::touchingNow(const std::vector<TouchPa
         const btBroadphasePair* pair = h0 && h1 ? cache->findPair(h0, h1) : nullptr;
         return pair && pair->m_algorithm;
     };
-    // Both lists are sorted and share no pair: merge them.
     std::vector<TouchPair> out;
     out.reserve(before.size() + fresh.size());
     size_t f = 0;
     for (const TouchPair& p : before) {
-        if (!kept(p)) continue;
-        for (; f < fresh.size() && fresh[f] < p; ++f) out.push_back(fresh[f]);
-        out.push_back(p);
+        for (; f < fresh.size() && fresh[f] < p; ++f) {
+            out.push_back(fresh[f]);
+            events.began(fresh[f]);
+        }
+        if (f < fresh.size() && fresh[f].sameColliders(p)) {
+            out.push_back(fresh[f]);
+            events.held(p, fresh[f++]);
+        } else if (kept(p)) {
+            out.push_back(p);
+            events.held(p, p);
+        } else {
+            events.ended(p);
+        }
     }
-    out.insert(out.end(), fresh.begin() + static_cast<std::ptrdiff_t>(f), fresh.end());
+    for (; f < fresh.size(); ++f) {
+        out.push_back(fresh[f]);
+        events.began(fresh[f]);
+    }
     dispatcher.nextRound();
-    if (checkTouching && !samePairs(out, readAllTouchingPairs())) ++touchingMismatches;
+    if (w.checkTouching && !samePairs(out, w.readAllTouchingPairs())) ++w.touchingMismatches;
     return out;
 }
 
-void PhysicsWorld::Impl::deliverEvents(const std::vector<TouchPair>& before, const std::vector<TouchPair>& now) {
-    // Walk both sorted lists together: new pairs begin, kept trigger pairs
-    // stay, lost pairs end. Pairs forgotten during the sync (a collider
-    // disabled, hidden or destroyed) are in neither and send nothing.
-    std::vector<PendingEvent> events;
-    events.reserve(now.size() + 8);
-    auto starts = [](const TouchPair& p) { return p.trigger ? EventKind::Enter : EventKind::Begin; };
-    auto ends = [](const TouchPair& p) { return p.trigger ? EventKind::Leave : EventKind::End; };
-    size_t i = 0, j = 0;
-    while (i < before.size() || j < now.size()) {
-        if (j == now.size() || (i < before.size() && before[i] < now[j])) {
-            events.push_back(snapshot(ends(before[i]), before[i]));
-            ++i;
-        } else if (i == before.size() || now[j] < before[i]) {
-            events.push_back(snapshot(starts(now[j]), now[j]));
-            ++j;
-        } else {
-            if (before[i].trigger != now[j].trigger) {
-                events.push_back(snapshot(ends(before[i]), before[i]));
-                events.push_back(snapshot(starts(now[j]), now[j]));
-            } else if (now[j].trigger) {
-                events.push_back(snapshot(EventKind::Stay, now[j]));
-            }
-            ++i;
-            ++j;
-        }
-    }
-    for (const PendingEvent& e : events) {
+} // namespace
+
+void PhysicsWorld::Impl::refreshTouchingPairs() {
+    StepEvents events;
+    events.list.reserve(pairs.size() / 4 + 8);
+    std::vector<TouchPair> before;
+    before.swap(pairs);
+    pairs = touchingNow(*this, before, events);
+    for (const PendingEvent& e : events.list) {
+        const uint32_t hook = hookOf(e.kind);
         for (int side = 0; side < 2; ++side) {
-            deliverTo(e.objects[side], e.listeners[side][0], scene.structureVersion(), e, 1 - side);
-            deliverTo(e.bodies[side], e.listeners[side][1], scene.structureVersion(), e, 1 - side);
+            // Each delivery reads the structure anew: a handler may have changed it.
+            if (mayHear(e.objects[side], e.listeners[side][0], scene.structureVersion(), hook))
+                deliverTo(e.objects[side], e.listeners[side][0], scene.structureVersion(), e, 1 - side);
+            if (mayHear(e.bodies[side], e.listeners[side][1], scene.structureVersion(), hook))
+                deliverTo(e.bodies[side], e.listeners[side][1], scene.structureVersion(), e, 1 - side);
         }
     }
 }

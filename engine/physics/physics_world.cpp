@@ -102,12 +102,7 @@ void PhysicsWorld::step(float dt) {
     // follow, so that ray casts between steps see where they went.
     w.writeBack();
     // The pairs that touch now against those of the last step: the events.
-    // Every event is taken before any is delivered, so handlers whose ray
-    // casts forget pairs in `w.pairs` disturb nothing.
-    std::vector<TouchPair> before;
-    before.swap(w.pairs);
-    w.pairs = w.touchingNow(before);
-    w.deliverEvents(before, w.pairs);
+    w.refreshTouchingPairs();
 }
 
 Vec3 PhysicsWorld::gravity() const { return impl_->gravity; }

@@ -10,7 +10,11 @@ RootPose rootPoseOf(const SceneObject& obj) { return {obj.localPosition(), obj.l
 
 } // namespace
 
-PoseChain::PoseChain(const SceneObject& obj) : own(rootPoseOf(obj)) {
+PoseChain::PoseChain(const SceneObject& obj) { retake(obj); }
+
+void PoseChain::retake(const SceneObject& obj) {
+    own = rootPoseOf(obj);
+    parents.clear();
     for (const SceneObject* p = obj.parent(); p; p = p->parent()) parents.push_back(rootPoseOf(*p));
 }
 
@@ -25,8 +29,12 @@ bool PoseChain::parentsHold(const SceneObject& obj) const {
     return p == nullptr;
 }
 
-ColliderInputs::ColliderInputs(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj)
-    : box(b), character(cc), object(&obj), pose(obj), shown(obj.activeInHierarchy()) {
+void ColliderInputs::read(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj) {
+    box = b;
+    character = cc;
+    object = &obj;
+    pose.retake(obj);
+    shown = obj.activeInHierarchy();
     if (box) {
         size = box->size;
         center = box->center;
@@ -36,12 +44,21 @@ ColliderInputs::ColliderInputs(const BoxCollider* b, const CharacterController* 
         size = {character->radius, character->height, 0};
         center = character->center;
         enabled = character->enabled;
+        trigger = false;
     }
 }
 
-BodyInputs::BodyInputs(const RigidBody& rb)
-    : rigid(&rb), object(rb.object()), pose(*object), mass(rb.mass), drag(rb.drag),
-      angularDrag(rb.angularDrag), constraints(rb.constraints), useGravity(rb.useGravity),
-      kinematic(rb.isKinematic), shown(object->activeInHierarchy()) {}
+void BodyInputs::read(const RigidBody& rb) {
+    rigid = &rb;
+    object = rb.object();
+    pose.retake(*object);
+    mass = rb.mass;
+    drag = rb.drag;
+    angularDrag = rb.angularDrag;
+    constraints = rb.constraints;
+    useGravity = rb.useGravity;
+    kinematic = rb.isKinematic;
+    shown = object->activeInHierarchy();
+}
 
 } // namespace eng::physics

@@ -58,6 +58,8 @@ struct PoseChain {
     bool holds(const SceneObject& obj) const { return samePoseAs(own, obj) && (parents.empty() || parentsHold(obj)); }
     /// Takes on the object's own local transform again (its parents' stay).
     void retakeOwn(const SceneObject& obj);
+    /// Reads the object and its parents anew, in the memory it holds.
+    void retake(const SceneObject& obj);
 
 private:
     bool parentsHold(const SceneObject& obj) const;
@@ -78,7 +80,9 @@ struct ColliderInputs {
     bool followsSleep = false;   ///< a trigger on a rigid body
 
     ColliderInputs() = default;
-    ColliderInputs(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj);
+    ColliderInputs(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj) { read(b, cc, obj); }
+    /// Reads the component and object anew; `settled` and `followsSleep` stay.
+    void read(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj);
     /// The component and object still read as recorded. The parent and,
     /// unless asked for, the shown state are not read again: a re-parenting
     /// brings a full sync, and a shown or hidden object is listed as changed.
@@ -101,7 +105,9 @@ struct BodyInputs {
     int twin = -1;
 
     BodyInputs() = default;
-    explicit BodyInputs(const RigidBody& rb);
+    explicit BodyInputs(const RigidBody& rb) { read(rb); }
+    /// Reads the body and its object anew; `settled` and `twin` stay.
+    void read(const RigidBody& rb);
     /// As ColliderInputs::holds.
     bool holds(bool readShown) const;
     /// The same but for the pose, known to hold.

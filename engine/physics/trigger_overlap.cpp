@@ -60,26 +60,27 @@ public:
     }
 
     void processCollision(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
-                          const btDispatcherInfo&, btManifoldResult* result) override {
+                          const btDispatcherInfo&, btManifoldResult*) override {
         if (!manifold_) return;
-        auto* box0 = static_cast<const btBoxShape*>(w0->getCollisionShape());
-        auto* box1 = static_cast<const btBoxShape*>(w1->getCollisionShape());
         const btTransform& t0 = w0->getWorldTransform();
         const btTransform& t1 = w1->getWorldTransform();
-        const bool overlap = boxesOverlap(box0->getHalfExtentsWithMargin(), t0, box1->getHalfExtentsWithMargin(), t1);
-        // The marker point says "overlapping" for as long as it stays; where
-        // it lies is never read, so a kept overlap leaves it as it is.
-        if (manifold_->getNumContacts() > 0) {
-            if (overlap) return;
-            manifold_->clearManifold();
-            return;
-        }
-        if (!overlap) return;
-        result->setPersistentManifold(manifold_);
-        // One marker point between the centres: the event step only counts points.
-        btVector3 normal = t0.getOrigin() - t1.getOrigin();
-        normal = normal.length2() > 1e-12f ? normal.normalized() : btVector3(0, 1, 0);
-        result->addContactPoint(normal, (t0.getOrigin() + t1.getOrigin()) * 0.5f, -1e-3f);
+        mark(overlapping(*w0->getCollisionShape(), t0, *w1->getCollisionShape(), t1), t0, t1);
+    }
+
+    /// The same test for the pair that holds this algorithm, read straight
+    /// from its objects; their bounds first, which are up to date whenever
+    /// the pairs are tested and hold each box with its margin.
+    btPersistentManifold* retest(const btBroadphasePair& pair) {
+        if (!manifold_) return nullptr;
+        const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        const btTransform& t0 = o0->getWorldTransform();
+        const btTransform& t1 = o1->getWorldTransform();
+        const bool overlap = TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax,
+                                                  pair.m_pProxy1->m_aabbMin, pair.m_pProxy1->m_aabbMax) &&
+                             overlapping(*o0->getCollisionShape(), t0, *o1->getCollisionShape(), t1);
+        mark(overlap, t0, t1);
+        return manifold_;
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
@@ -92,6 +93,28 @@ public:
     }
 
 private:
+    static bool overlapping(const btCollisionShape& s0, const btTransform& t0, const btCollisionShape& s1, const btTransform& t1) {
+        return boxesOverlap(static_cast<const btBoxShape&>(s0).getHalfExtentsWithMargin(), t0,
+                            static_cast<const btBoxShape&>(s1).getHalfExtentsWithMargin(), t1);
+    }
+
+    /// The marker point says "overlapping" for as long as it stays; where
+    /// it lies is never read, so a kept overlap leaves it as it is.
+    void mark(bool overlap, const btTransform& t0, const btTransform& t1) {
+        if (manifold_->getNumContacts() > 0) {
+            if (!overlap) manifold_->clearManifold();
+            return;
+        }
+        if (!overlap) return;
+        // One point between the centres: the event step only counts points.
+        btVector3 normal = t0.getOrigin() - t1.getOrigin();
+        normal = normal.length2() > 1e-12f ? normal.normalized() : btVector3(0, 1, 0);
+        const btVector3 middle = (t0.getOrigin() + t1.getOrigin()) * 0.5f;
+        btManifoldPoint point(t0.invXform(middle), t1.invXform(middle), normal, -1e-3f);
+        point.m_positionWorldOnA = point.m_positionWorldOnB = middle;
+        manifold_->addManifoldPoint(point);
+    }
+
     btPersistentManifold* manifold_ = nullptr;
 };
 
@@ -110,5 +133,9 @@ struct BoxBoxCreateFunc : btCollisionAlgorithmCreateFunc {
 } // namespace
 
 std::unique_ptr<btCollisionAlgorithmCreateFunc> makeBoxBoxCreateFunc() { return std::make_unique<BoxBoxCreateFunc>(); }
+
+btPersistentManifold* retestTriggerBoxes(btBroadphasePair& pair) {
+    return static_cast<TriggerBoxBox*>(pair.m_algorithm)->retest(pair);
+}
 
 } // namespace eng::physics

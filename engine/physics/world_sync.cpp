@@ -6,7 +6,7 @@
 // whose inputs changed, in the same order as a full pass would, so Bullet
 // sees exactly the same calls.
 #include <algorithm>
-#include <unordered_map>
+#include <bit>
 
 #include "engine/physics/bullet_world.hpp"
 #include "engine/scene.hpp"
@@ -29,9 +29,16 @@ void settle(ColliderInputs& in, const ColliderRecord& c) {
     in.followsSleep = followsSleep(c);
 }
 
-void sortUnique(std::vector<uint32_t>& v) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
+void mark(std::vector<uint64_t>& marks, uint32_t slot) { marks[slot >> 6] |= uint64_t{1} << (slot & 63); }
+
+/// The marked slots in order, each once, into `out`; the marks are cleared.
+void takeMarked(std::vector<uint64_t>& marks, std::vector<uint32_t>& out) {
+    out.clear();
+    for (size_t w = 0; w < marks.size(); ++w) {
+        for (uint64_t bits = marks[w]; bits; bits &= bits - 1)
+            out.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+        marks[w] = 0;
+    }
 }
 
 /// How far ahead the scan asks for the memory it will read.
@@ -66,19 +73,19 @@ void PhysicsWorld::Impl::syncAll() {
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderRecord& c = *colliders[i];
         c.index = i;
-        ColliderInputs seen(c.box, c.character, *c.collider->object());
+        // Read in place: the inputs keep the memory of their parents' poses.
+        ColliderInputs& seen = colliderInputs[i];
+        seen.read(c.box, c.character, *c.collider->object());
         if (syncCollider(c)) {
             c.childSlot = c.owner->wanted.size();
             c.owner->wanted.push_back(c.child);
         }
         settle(seen, c);
-        colliderInputs[i] = seen;
     }
-    // Each body's twin: a collider on its own object (products carry both).
-    std::unordered_map<const SceneObject*, int> colliderOn;
-    for (size_t i = colliders.size(); i-- > 0;) colliderOn[colliders[i]->collider->object()] = static_cast<int>(i);
     poseHeld.assign(colliders.size(), 1);
-    recordsOn.clear();
+    colliderMarks.assign((colliders.size() + 63) / 64, 0);
+    bodyMarks.assign((bodies.size() + 63) / 64, 0);
+    notesUsed = 0;
     noteStamp = nextNoteStamp();
     for (size_t i = 0; i < colliders.size(); ++i) noteRecord(*colliders[i]->collider->object(), static_cast<uint32_t>(i));
     bodyInputs.resize(bodies.size());
@@ -86,14 +93,15 @@ void PhysicsWorld::Impl::syncAll() {
         BodyRecord& b = *bodies[i];
         b.index = i;
         b.restack = false;
-        bodyInputs[i] = {};
-        if (!b.rigid) continue;   // a character's capsule is synced as a collider
-        BodyInputs seen(*b.rigid);
+        BodyInputs& seen = bodyInputs[i];
+        if (!b.rigid) {   // a character's capsule is synced as a collider
+            seen = {};
+            continue;
+        }
+        seen.read(*b.rigid);
         syncBody(b);
         seen.settled = true;
-        auto twin = colliderOn.find(b.rigid->object());
-        seen.twin = twin == colliderOn.end() ? -1 : twin->second;
-        bodyInputs[i] = seen;
+        seen.twin = firstColliderOn(*b.rigid->object());
         noteRecord(*b.rigid->object(), static_cast<uint32_t>(i) | kBodySlot);
     }
     listSleepFollowers();
@@ -111,37 +119,47 @@ void PhysicsWorld::Impl::listSleepFollowers() {
 }
 
 void PhysicsWorld::Impl::noteRecord(const SceneObject& obj, uint32_t slot) {
-    auto& note = obj.physicsNote;
-    if (note.stamp != noteStamp || note.records == UINT32_MAX) {
-        if (note.stamp != noteStamp)
-            for (const SceneObject* p = obj.parent(); p && p->physicsNote.stamp != noteStamp; p = p->parent())
-                p->physicsNote = {noteStamp, UINT32_MAX, true};
-        note = {noteStamp, static_cast<uint32_t>(recordsOn.size()), true};
-        recordsOn.emplace_back();
-    }
-    recordsOn[note.records].push_back(slot);
+    recordsOn[noteOf(obj)].slots.push_back(slot);
 }
 
-void PhysicsWorld::Impl::gatherSubtree(const SceneObject& obj) {
-    // Subtrees without records carry an older note (or none).
-    if (obj.physicsNote.stamp != noteStamp) return;
-    if (obj.physicsNote.records != UINT32_MAX)
-        for (uint32_t slot : recordsOn[obj.physicsNote.records]) {
-            if (slot & kBodySlot) visitBodies.push_back(slot & ~kBodySlot);
-            else visitColliders.push_back(slot);
-        }
-    for (const auto& child : obj.children()) gatherSubtree(*child);
+int PhysicsWorld::Impl::firstColliderOn(const SceneObject& obj) const {
+    // The colliders were noted first, in order: the first slot is the lowest.
+    if (obj.physicsNote.stamp != noteStamp) return -1;
+    const auto& slots = recordsOn[obj.physicsNote.records].slots;
+    return slots.empty() || (slots[0] & kBodySlot) ? -1 : static_cast<int>(slots[0]);
+}
+
+uint32_t PhysicsWorld::Impl::noteOf(const SceneObject& obj) {
+    auto& note = obj.physicsNote;
+    if (note.stamp == noteStamp) return note.records;
+    const uint32_t made = notesUsed++;
+    if (made == recordsOn.size()) recordsOn.emplace_back();
+    recordsOn[made].slots.clear();
+    recordsOn[made].children.clear();
+    note = {noteStamp, made, true};
+    if (const SceneObject* p = obj.parent()) {
+        const uint32_t up = noteOf(*p);
+        recordsOn[up].children.push_back(made);
+    }
+    return made;
+}
+
+void PhysicsWorld::Impl::gatherNote(uint32_t n) {
+    const RecordNote& note = recordsOn[n];
+    for (uint32_t slot : note.slots) {
+        if (slot & kBodySlot) mark(bodyMarks, slot & ~kBodySlot);
+        else mark(colliderMarks, slot);
+    }
+    for (uint32_t child : note.children) gatherNote(child);
 }
 
 void PhysicsWorld::Impl::gatherVisits() {
-    visitColliders.clear();
-    visitBodies.clear();
+    // Subtrees without records carry an older note (or none).
     for (const SceneObject* obj : scene.changedObjects())
-        if (obj) gatherSubtree(*obj);
-    for (const BodyRecord* b : bodiesToVisit) visitBodies.push_back(static_cast<uint32_t>(b->index));
-    for (const ColliderRecord* c : collidersToVisit) visitColliders.push_back(static_cast<uint32_t>(c->index));
-    sortUnique(visitColliders);
-    sortUnique(visitBodies);
+        if (obj && obj->physicsNote.stamp == noteStamp) gatherNote(obj->physicsNote.records);
+    for (const BodyRecord* b : bodiesToVisit) mark(bodyMarks, static_cast<uint32_t>(b->index));
+    for (const ColliderRecord* c : collidersToVisit) mark(colliderMarks, static_cast<uint32_t>(c->index));
+    takeMarked(colliderMarks, visitColliders);
 }
 
 void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
@@ -155,7 +173,6 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         for (; follower < sleepFollowers.size() && sleepFollowers[follower] < end; ++follower)
             if (beforeStep) followBodySleep(*colliders[sleepFollowers[follower]]);
     };
-    const size_t visitedBodies = visitBodies.size();
     for (size_t v = 0; v < visitColliders.size(); ++v) {
         const uint32_t i = visitColliders[v];
         followUpTo(i);
@@ -180,7 +197,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         for (BodyRecord* b : {was, is})
             if (b) {
                 bodyInputs[b->index].settled = false;
-                visitBodies.push_back(static_cast<uint32_t>(b->index));
+                mark(bodyMarks, static_cast<uint32_t>(b->index));
             }
         if (is && is == was) {
             is->wanted[c.childSlot] = c.child;
@@ -190,14 +207,14 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             restack = true;
         }
         const bool wasFollowing = seen.followsSleep;
-        seen = ColliderInputs(c.box, c.character, *c.collider->object());
+        seen.read(c.box, c.character, *c.collider->object());
         settle(seen, c);
         followersChanged |= seen.followsSleep != wasFollowing;
     }
     followUpTo(UINT32_MAX);
     if (followersChanged) listSleepFollowers();
     if (restack) restackChildren();
-    if (visitBodies.size() != visitedBodies) sortUnique(visitBodies);
+    takeMarked(bodyMarks, visitBodies);
     for (size_t v = 0; v < visitBodies.size(); ++v) {
         BodyInputs& seen = bodyInputs[visitBodies[v]];
         if (v + kAhead < visitBodies.size()) __builtin_prefetch(bodyInputs[visitBodies[v + kAhead]].rigid);
@@ -209,10 +226,8 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             (poseKnown ? seen.settingsHold(true) : seen.holds(true)))
             continue;
         syncBody(*bodies[visitBodies[v]]);
-        const int twin = seen.twin;
-        seen = BodyInputs(*seen.rigid);
+        seen.read(*seen.rigid);
         seen.settled = true;
-        seen.twin = twin;
     }
     for (uint32_t i : visitColliders) poseHeld[i] = 1;
 }

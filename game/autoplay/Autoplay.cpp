@@ -6,6 +6,7 @@
 #include "engine/operations.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/scene.hpp"
+#include "game/autoplay/point_grid.hpp"
 #include "game/core/tags.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/player/Player.hpp"
@@ -102,7 +103,9 @@ bool Autoplay::roomAbove(const eng::Vec3& spot, float height) const {
 }
 
 bool Autoplay::freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle, float headroom) const {
-    const auto forSale = world().findWithTag(tags::produk);
+    std::vector<eng::Vec3> forSale;
+    for (const eng::SceneObject* o : world().findWithTag(tags::produk)) forSale.push_back(o->position());
+    const PointGrid taken(forSale, kSpotGap);
     for (eng::SceneObject* board : world().findWithTag(tags::rakProduk)) {
         auto* box = board->get<eng::BoxCollider>();
         if (!box || !insideShop(board->position())) continue;
@@ -117,12 +120,10 @@ bool Autoplay::freeShelfSpot(eng::Vec3& spot, eng::Vec3& aisle, float headroom) 
         for (int i = 0; i < count; ++i) {
             const float along = -length / 2 + kSpotGap * static_cast<float>(i + 1);
             const eng::Vec3 p = centre + axis * along + side * 0.1f;
-            bool taken = std::any_of(forSale.begin(), forSale.end(), [&](eng::SceneObject* o) {
-                return glm::length(o->position() - p) < kSpotGap * 0.8f;
-            }) || std::any_of(badSpots_.begin(), badSpots_.end(), [&](const eng::Vec3& bad) {
-                return glm::length(bad - p) < kSpotGap * 0.5f;
-            });
-            if (taken || !roomAbove(p, headroom)) continue;
+            if (taken.anyWithin(p, kSpotGap * 0.8f) || std::any_of(badSpots_.begin(), badSpots_.end(), [&](const eng::Vec3& bad) {
+                    return glm::length(bad - p) < kSpotGap * 0.5f;
+                }) || !roomAbove(p, headroom))
+                continue;
             spot = p;
             aisle = centre + axis * along + side * 2.0f;
             return true;

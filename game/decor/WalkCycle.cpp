@@ -77,9 +77,11 @@ eng::Quat aboutY(float degrees) {
 /// Swings a pivot to `degrees` about its X axis; a pivot whose angle is as it
 /// was (the legs of a standing person) is left alone.
 void turnPivot(const eng::Ref<eng::SceneObject>& o, float degrees, float& last) {
-    if (!o || degrees == last) return;
+    if (degrees == last) return;   // first: it spares reading the limb's life token
+    eng::SceneObject* limb = o.get();
+    if (!limb) return;
     last = degrees;
-    o->setLocalRotation(aboutX(degrees));
+    limb->setLocalRotation(aboutX(degrees));
 }
 } // namespace
 
@@ -106,9 +108,26 @@ void WalkCycle::dress() {
 }
 
 void WalkCycle::onFrame() {
-    const float dt = time().deltaTime();
+    const eng::Time& clock = time();
+    const float dt = clock.deltaTime();
     if (dt <= 0) return;
+    unposed_ += dt;
+    ++unposedFrames_;
+    // Far people take turns by the frame and a slot of their own, so that
+    // not all of them pose in the same frame; between its turns a far one
+    // reads nothing. Whether one is far is decided at its turn and holds
+    // until the next.
+    const bool turn = (clock.frameCount() + slot_) % kFarInterval == 0;
+    if (far_ && !turn) return;
     const eng::Vec3 p = object()->position();
+    measureSpeed(p);
+    if (turn) far_ = isFar(p);
+    pose(unposed_);
+    unposed_ = 0;
+    unposedFrames_ = 0;
+}
+
+void WalkCycle::measureSpeed(const eng::Vec3& p) {
     if (!seen_) {
         lastPosition_ = p;
         seen_ = true;
@@ -116,27 +135,24 @@ void WalkCycle::onFrame() {
     const eng::Vec2 moved(p.x - lastPosition_.x, p.z - lastPosition_.z);
     lastPosition_ = p;
     // A jump of more than a few metres is a warp, not a step.
-    const float measured = glm::length(moved) > 3.0f ? 0.0f : glm::length(moved) / dt;
-    speed_ += (measured - speed_) * std::min(1.0f, dt * 8.0f);
-    unposed_ += dt;
-    if (!posesNow(p)) return;
-    pose(unposed_);
-    unposed_ = 0;
+    const float measured = glm::length(moved) > 3.0f ? 0.0f : glm::length(moved) / unposed_;
+    if (unposedFrames_ <= 1) {
+        speed_ += (measured - speed_) * std::min(1.0f, unposed_ * 8.0f);
+        return;
+    }
+    // The frames since the last turn, each easing the speed towards their
+    // mean as a frame of its own would.
+    const float keepPerFrame = 1.0f - std::min(1.0f, unposed_ / static_cast<float>(unposedFrames_) * 8.0f);
+    float keep = 1;
+    for (int i = 0; i < unposedFrames_; ++i) keep *= keepPerFrame;
+    speed_ = measured + (speed_ - measured) * keep;
 }
 
-bool WalkCycle::posesNow(const eng::Vec3& at) {
-    // Far people take turns by the frame and a slot of their own, so that
-    // not all of them pose in the same frame. Whether one is far is decided
-    // at its turn and holds until the next.
-    if ((time().frameCount() + slot_) % kFarInterval != 0) return !far_;
+bool WalkCycle::isFar(const eng::Vec3& at) {
     const eng::SceneObject* camera = mainCamera();
-    if (!camera) {
-        far_ = false;
-    } else {
-        const eng::Vec3 d = camera->position() - at;
-        far_ = glm::dot(d, d) > kNearDistance * kNearDistance;
-    }
-    return true;
+    if (!camera) return false;
+    const eng::Vec3 d = camera->position() - at;
+    return glm::dot(d, d) > kNearDistance * kNearDistance;
 }
 
 eng::SceneObject* WalkCycle::mainCamera() {
@@ -155,14 +171,15 @@ void WalkCycle::pose(float dt) {
     phase_ = wrapAdd(phase_, speed_ / std::max(strideLength, 0.1f) * 2 * kPi * dt, 2 * kPi);
     // Below a slow shuffle the limbs settle back into the idle pose.
     const float amplitude = speed_ < 0.05f ? 0.0f : maxSwing * walk;
-    swing_ = amplitude * std::sin(phase_);
+    const float phaseSine = std::sin(phase_);
+    swing_ = amplitude * phaseSine;
     idle_ = wrapAdd(idle_, dt, 4.0f);
     const float breath = (1 - walk) * 3.0f * std::sin(idle_ * kPi / 2);
     turnPivot(leftLeg, swing_, limbAngles_[0]);
     turnPivot(rightLeg, -swing_, limbAngles_[1]);
     turnPivot(leftArm, -swing_ * 0.8f + breath, limbAngles_[2]);
     turnPivot(rightArm, swing_ * 0.8f + breath, limbAngles_[3]);
-    if (body) {
+    if (eng::SceneObject* figure = body.get()) {
         // The figure eases towards the object's heading rather than snapping.
         const eng::Quat root = object()->rotation();
         if (root != rootTurn_) {
@@ -171,12 +188,12 @@ void WalkCycle::pose(float dt) {
         }
         const float rootYaw = rootYaw_;
         bodyYaw_ = towards(bodyYaw_, rootYaw, turnRate * dt);
-        const float bob = std::abs(std::sin(phase_)) * 0.04f * walk;
-        if (body->localPosition() != eng::Vec3(0, bob, 0)) body->setLocalPosition({0, bob, 0});
+        const float bob = std::abs(phaseSine) * 0.04f * walk;
+        if (figure->localPosition() != eng::Vec3(0, bob, 0)) figure->setLocalPosition({0, bob, 0});
         const float turn = bodyYaw_ - rootYaw;
         if (turn != bodyTurn_) {
             bodyTurn_ = turn;
-            body->setLocalRotation(aboutY(turn));
+            figure->setLocalRotation(aboutY(turn));
         }
     }
 }

@@ -6,8 +6,9 @@
 // dresses the person in colours of skin, hair, shirt and trousers that follow
 // from the seed of the random source (no draw is taken: the game's own draws
 // stay as they are). A person far from the main camera is posed every fourth
-// frame with the time of the four (the limbs carry no colliders, so nothing
-// but the look depends on them, and far away the steps cannot be told apart).
+// frame with the time of the four, and its speed is measured then over the
+// four (the limbs carry no colliders, so nothing but the look depends on
+// them, and far away the steps cannot be told apart).
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -43,9 +44,10 @@ public:
 private:
     void dress();
     void pose(float dt);
-    /// Whether this frame poses the person: always near the camera (or with
-    /// no camera at all), every kFarInterval-th frame far from it.
-    bool posesNow(const eng::Vec3& at);
+    /// Eases the speed towards the one measured since the last pose.
+    void measureSpeed(const eng::Vec3& at);
+    /// Far from the main camera (never with no camera at all).
+    bool isFar(const eng::Vec3& at);
     eng::SceneObject* mainCamera();
 
     eng::Vec3 lastPosition_{0};
@@ -61,6 +63,7 @@ private:
     eng::Quat rootTurn_{NAN, NAN, NAN, NAN};
     float rootYaw_ = 0;
     float unposed_ = 0;   ///< seconds since the last pose (a far person skips frames)
+    int unposedFrames_ = 0;   ///< frames since the last pose
     int slot_ = 0;        ///< which of the kFarInterval frames poses a far person
     bool far_ = false;    ///< far from the camera at the last turn of the slot
     // The main camera as last found; looked for again when it is gone, hidden

@@ -229,6 +229,35 @@ TEST_F(NavTest, WalkersWhoseCoursesMeetLaterStillKeepClear) {
     }
 }
 
+TEST_F(NavTest, TwoGroupsWalkingThroughEachOtherKeepClearAndArrive) {
+    // Each walker meets several of the other group at once.
+    ground(0, 0, 40, 40);
+    ASSERT_TRUE(nav().bake());
+    std::vector<eng::NavAgent*> east, west;
+    for (int i = 0; i < 4; ++i) {
+        const float z = static_cast<float>(i) * 1.2f - 1.8f;
+        east.push_back(walker(-10, z));
+        west.push_back(walker(10, z + 0.6f));
+        ASSERT_TRUE(east.back()->setDestination({10, kGround, z}));
+        ASSERT_TRUE(west.back()->setDestination({-10, kGround, z + 0.6f}));
+    }
+    float closest = 1e9f;
+    auto watch = [&] {
+        for (eng::NavAgent* a : east)
+            for (eng::NavAgent* b : west)
+                closest = std::min(closest, flatDistance(a->object()->position(), b->object()->position()));
+    };
+    auto allThere = [&] {
+        for (eng::NavAgent* a : east)
+            if (!a->hasArrived()) return false;
+        for (eng::NavAgent* a : west)
+            if (!a->hasArrived()) return false;
+        return true;
+    };
+    ASSERT_TRUE(runUntil(allThere, 30, watch));
+    EXPECT_GT(closest, 2 * east[0]->radius) << "walkers of the two groups ran into each other";
+}
+
 TEST_F(NavTest, WeavesRoundStandingWalkersInAStreetAndArrives) {
     // A street between two walls with a zigzag of people standing in it: the
     // walker weaves round them, off the straight line its path planned and
@@ -249,6 +278,26 @@ TEST_F(NavTest, WeavesRoundStandingWalkersInAStreetAndArrives) {
     };
     ASSERT_TRUE(runUntil([&] { return a->hasArrived(); }, 30, watch));
     EXPECT_LT(flatDistance(a->object()->position(), goal), 0.3f);
+}
+
+TEST_F(NavTest, StepsRoundAStandingWalkerOnTheSideWithRoom) {
+    // A narrow street with someone standing near one wall: the walker's
+    // straight path runs into them and only the other side leaves room. Its
+    // avoidance has to know where the walls are, or it keeps pressing
+    // towards the wall for many seconds before it gets by.
+    for (float side : {-1.0f, 1.0f}) {
+        restart();
+        ground(0, 0, 40, 20);
+        wall(0, 2.0f, 30, 1);
+        wall(0, -2.0f, 30, 1);
+        ASSERT_TRUE(nav().bake());
+        eng::NavAgent* standing = walker(0, 0.5f * side);
+        standing->isStopped = true;
+        eng::NavAgent* a = walker(-10, 0.5f * side);
+        ASSERT_TRUE(a->setDestination({10, kGround, 0.5f * side}));
+        // 20 m at 3.5 m/s, with the step aside: about 6 s.
+        EXPECT_TRUE(runUntil([&] { return a->hasArrived(); }, 9)) << "standing on side " << side;
+    }
 }
 
 TEST_F(NavTest, TheSameSceneWalksTheSameWay) {

@@ -179,3 +179,27 @@ TEST_F(PhysicsRaycastTest, MovesByTransformAreSeenAtOnce) {
 }
 
 } // namespace
+
+// Boxes moved a little every step, as walkers' volumes and sliding parts
+// are, and then left standing: the broadphase ends up holding them where
+// they stopped, both a static box and a volume carried by a kinematic body.
+TEST_F(PhysicsRaycastTest, BoxesSlidInSmallStepsAreHitWhereTheyStopped) {
+    SceneObject* door = box("Pintu", {0, 0, 3}, {1, 1, 1});
+    SceneObject* walker = box("Pejalan", {0, 0, -3}, {1, 1, 1});
+    walker->get<BoxCollider>()->isTrigger = true;
+    walker->add<RigidBody>()->isKinematic = true;
+    step(2);
+    for (int i = 1; i <= 50; ++i) {
+        door->setPosition({0.02f * i, 0, 3});
+        walker->setPosition({0.02f * i, 0, -3});
+        step(1);
+        // Just inside the leading faces, wherever the boxes are now.
+        ASSERT_EQ(hitName({0.02f * i + 0.49f, 0, 0}, {0, 0, 1}, 10), "Pintu") << "step " << i;
+        ASSERT_EQ(hitName({0.02f * i + 0.49f, 0, 0}, {0, 0, -1}, 10), "Pejalan") << "step " << i;
+    }
+    step(10);   // standing still long enough to be taken for resting
+    EXPECT_EQ(hitName({1.49f, 0, 0}, {0, 0, 1}, 10), "Pintu");
+    EXPECT_EQ(hitName({1.49f, 0, 0}, {0, 0, -1}, 10), "Pejalan");
+    EXPECT_EQ(hitName({1.51f, 0, 0}, {0, 0, 1}, 10), "");
+    EXPECT_EQ(hitName({0.49f, 0, 0}, {0, 0, 1}, 10), "") << "nor where they came from";
+}

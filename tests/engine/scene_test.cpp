@@ -53,7 +53,43 @@ struct Starter : BehaviourOf<Starter, Waiter> {
 };
 const bool starterRegistered = registerBehaviour<Starter>("Starter", {LAPAK_OP(Starter, begin)});
 
+// Sequences that wait different times and log when each wakes; one of them
+// stops another when it wakes.
+struct Wakers : BehaviourOf<Wakers> {
+    std::vector<std::string> log;
+    SequenceHandle toStop;
+    Sequence after(std::string name, float wait) {
+        co_await waitSeconds(wait);
+        log.push_back(name);
+    }
+    Sequence stopper(float wait) {
+        co_await waitSeconds(wait);
+        log.push_back("stop");
+        stopSequence(toStop);
+    }
+};
+
 using SceneTest = TestWorld;
+
+// Sequences due in one frame run in the order they started, whatever their
+// wake times; one stopped by an earlier one in that frame does not run; a
+// wait of no time ends on the next frame.
+TEST_F(SceneTest, SequencesDueTogetherRunInTheOrderTheyStarted) {
+    auto* w = spawn<Wakers>("w");
+    step();
+    w->startSequence(w->after("a", 1.0f));
+    w->startSequence(w->after("b", 0.99f));   // wakes earlier, within the same frame as "a"
+    w->startSequence(w->stopper(1.0f));
+    w->toStop = w->startSequence(w->after("c", 0.995f));
+    w->startSequence(w->after("d", 0));
+    EXPECT_TRUE(w->log.empty());
+    step();
+    EXPECT_EQ(w->log, (std::vector<std::string>{"d"}));
+    runSeconds(1.0);
+    EXPECT_EQ(w->log, (std::vector<std::string>{"d", "a", "b", "stop"}));
+    runSeconds(1.0);
+    EXPECT_EQ(w->log.size(), 4u);
+}
 
 TEST_F(SceneTest, FirstFrameRunsOnceOnFirstShowAndCreationWaitsForShow) {
     std::vector<std::string> log;

@@ -159,7 +159,7 @@ TEST_F(WalkCycleTest, AFarPersonIsPosedEveryFourthFrameAtTheSamePace) {
     EXPECT_EQ(close.moved, 240) << "near: every frame";
     EXPECT_NEAR(far.strides, close.strides, 1) << "the same pace";
     EXPECT_NEAR(far.widest, close.widest, 1.0f) << "the same swing";
-    EXPECT_NEAR(cycle->speed(), nearCycle->speed(), 1e-3f) << "the speed is measured every frame";
+    EXPECT_NEAR(cycle->speed(), nearCycle->speed(), 1e-3f) << "the same speed, measured over the frames between two poses";
 
     camera->setPosition(person->position());
     walkBoth(4);
