@@ -317,6 +317,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;   ///< in entry order
     std::vector<std::unique_ptr<physics::BodyRecord>> bodies;          ///< in entry order
     std::vector<physics::TouchPair> pairs;                             ///< touching after the last step
+    std::vector<physics::TouchPair> pairsBefore, freshPairs;           ///< scratch of refreshTouchingPairs
     // What the last sync read, in the order of `colliders` and `bodies`, and
     // what a full sync depends on beyond that.
     std::vector<physics::ColliderInputs> colliderInputs;

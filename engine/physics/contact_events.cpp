@@ -210,16 +210,16 @@ struct StepEvents {
 /// at, unless its manifold went. In a shop full of sleeping goods that leaves
 /// the few pairs near something awake. The events come out of the same walk
 /// that merges the two, in the order a comparison of the whole lists gives.
-std::vector<TouchPair> touchingNow(PhysicsWorld::Impl& w, const std::vector<TouchPair>& before, StepEvents& events) {
+void touchingNow(PhysicsWorld::Impl& w, const std::vector<TouchPair>& before, std::vector<TouchPair>& out, StepEvents& events) {
     PairDispatcher& dispatcher = w.dispatcher;
     if (dispatcher.readAll) {
         dispatcher.nextRound();
-        std::vector<TouchPair> now = w.readAllTouchingPairs();
-        events.compare(before, now);
-        return now;
+        out = w.readAllTouchingPairs();
+        events.compare(before, out);
+        return;
     }
-    std::vector<TouchPair> fresh;
-    fresh.reserve(64);
+    std::vector<TouchPair>& fresh = w.freshPairs;
+    fresh.clear();
     for (const btPersistentManifold* tested : dispatcher.testedManifolds) readManifold(*tested, fresh);
     sortAndMerge(fresh);
 
@@ -240,7 +240,7 @@ std::vector<TouchPair> touchingNow(PhysicsWorld::Impl& w, const std::vector<Touc
         const btBroadphasePair* pair = h0 && h1 ? cache->findPair(h0, h1) : nullptr;
         return pair && pair->m_algorithm;
     };
-    std::vector<TouchPair> out;
+    out.clear();
     out.reserve(before.size() + fresh.size());
     size_t f = 0;
     for (const TouchPair& p : before) {
@@ -264,7 +264,6 @@ std::vector<TouchPair> touchingNow(PhysicsWorld::Impl& w, const std::vector<Touc
     }
     dispatcher.nextRound();
     if (w.checkTouching && !samePairs(out, w.readAllTouchingPairs())) ++w.touchingMismatches;
-    return out;
 }
 
 } // namespace
@@ -272,9 +271,9 @@ std::vector<TouchPair> touchingNow(PhysicsWorld::Impl& w, const std::vector<Touc
 void PhysicsWorld::Impl::refreshTouchingPairs() {
     StepEvents events;
     events.list.reserve(pairs.size() / 4 + 8);
-    std::vector<TouchPair> before;
-    before.swap(pairs);
-    pairs = touchingNow(*this, before, events);
+    // The two lists take turns, so that neither is allocated anew each step.
+    pairsBefore.swap(pairs);
+    touchingNow(*this, pairsBefore, pairs, events);
     for (const PendingEvent& e : events.list) {
         const uint32_t hook = hookOf(e.kind);
         for (int side = 0; side < 2; ++side) {

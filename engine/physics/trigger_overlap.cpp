@@ -60,11 +60,13 @@ public:
     }
 
     void processCollision(const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
-                          const btDispatcherInfo&, btManifoldResult*) override {
+                          const btDispatcherInfo&, btManifoldResult* result) override {
         if (!manifold_) return;
         const btTransform& t0 = w0->getWorldTransform();
         const btTransform& t1 = w1->getWorldTransform();
-        mark(overlapping(*w0->getCollisionShape(), t0, *w1->getCollisionShape(), t1), t0, t1);
+        // Through the result, which stamps the point with the child boxes of
+        // a compound: the event step reads from them which collider touches.
+        mark(overlapping(*w0->getCollisionShape(), t0, *w1->getCollisionShape(), t1), t0, t1, result);
     }
 
     /// The same test for the pair that holds this algorithm, read straight
@@ -79,7 +81,7 @@ public:
         const bool overlap = TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax,
                                                   pair.m_pProxy1->m_aabbMin, pair.m_pProxy1->m_aabbMax) &&
                              overlapping(*o0->getCollisionShape(), t0, *o1->getCollisionShape(), t1);
-        mark(overlap, t0, t1);
+        mark(overlap, t0, t1, nullptr);
         return manifold_;
     }
 
@@ -99,19 +101,28 @@ private:
     }
 
     /// The marker point says "overlapping" for as long as it stays; where
-    /// it lies is never read, so a kept overlap leaves it as it is.
-    void mark(bool overlap, const btTransform& t0, const btTransform& t1) {
+    /// it lies is never read, so a kept overlap leaves it as it is. Without
+    /// a result (a pair of two plain boxes) the point is added as a result
+    /// for two whole objects would add it.
+    void mark(bool overlap, const btTransform& t0, const btTransform& t1, btManifoldResult* result) {
         if (manifold_->getNumContacts() > 0) {
             if (!overlap) manifold_->clearManifold();
             return;
         }
         if (!overlap) return;
-        // One point between the centres: the event step only counts points.
+        // One point between the centres: the event step only counts points
+        // (and reads their child boxes).
         btVector3 normal = t0.getOrigin() - t1.getOrigin();
         normal = normal.length2() > 1e-12f ? normal.normalized() : btVector3(0, 1, 0);
         const btVector3 middle = (t0.getOrigin() + t1.getOrigin()) * 0.5f;
+        if (result) {
+            result->setPersistentManifold(manifold_);
+            result->addContactPoint(normal, middle, -1e-3f);
+            return;
+        }
         btManifoldPoint point(t0.invXform(middle), t1.invXform(middle), normal, -1e-3f);
         point.m_positionWorldOnA = point.m_positionWorldOnB = middle;
+        point.m_partId0 = point.m_partId1 = point.m_index0 = point.m_index1 = -1;
         manifold_->addManifoldPoint(point);
     }
 

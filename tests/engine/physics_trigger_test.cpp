@@ -93,6 +93,20 @@ TEST_F(PhysicsTriggerTest, TriggerOnAChildOfABodyTellsTheChildAndTheBody) {
     EXPECT_EQ(cartLog->changes(), (std::vector<std::string>{"enter:Zone", "leave:Zone"}));
 }
 
+TEST_F(PhysicsTriggerTest, AVolumeHearsWhichBoxOfABodyPassesThroughIt) {
+    // A body of two boxes (one shape of two children) drives through a
+    // small zone: the front box, then the back one, each its own pair.
+    auto* log = zone("Zone", {0, 0, 0}, {0.5f, 0.5f, 0.5f})->get<EventLog>();
+    SceneObject* cart = scene().create("Cart");
+    cart->setPosition({-4, 0, 0});
+    cart->add<RigidBody>()->isKinematic = true;
+    cart->add<Walker>();
+    box("Front", {-3, 0, 0}, {0.5f, 0.5f, 0.5f}, "Untagged", cart);
+    box("Back", {-5, 0, 0}, {0.5f, 0.5f, 0.5f}, "Untagged", cart);
+    runSeconds(4);
+    EXPECT_EQ(log->changes(), (std::vector<std::string>{"enter:Front", "leave:Front", "enter:Back", "leave:Back"}));
+}
+
 TEST_F(PhysicsTriggerTest, HiddenObjectsNeverHearAndDestroyedOnesTakePartUntilTheFrameEnds) {
     SceneObject* z = zone("Zone", {0, 0, 0});
     SceneObject* w = walker("Walker", {0, 0, 0}, 0);
