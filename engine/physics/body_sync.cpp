@@ -78,7 +78,7 @@ btTransform PhysicsWorld::Impl::bodyTransformFor(const BodyRecord& b, const Worl
 
 // --- keeping bodies in step --------------------------------------------------------
 
-void PhysicsWorld::Impl::syncBody(BodyRecord& b) {
+void PhysicsWorld::Impl::syncBody(BodyRecord& b, bool settingsHeld) {
     const SceneObject& obj = *b.rigid->object();
     if (!obj.activeInHierarchy()) {
         // Hidden bodies leave the world and come back at rest.
@@ -91,7 +91,7 @@ void PhysicsWorld::Impl::syncBody(BodyRecord& b) {
         return;
     }
     if (!b.inWorld() || b.wanted != b.built) rebuildBodyShape(b);
-    applySettings(b);
+    if (!settingsHeld) applySettings(b);
     followTransform(b);
     applyPending(b);
 }
@@ -266,7 +266,8 @@ void PhysicsWorld::Impl::writeBack() {
     // any body came or went, so each record's place is current).
     writing.clear();
     for (btRigidBody* body : world.lastStepBodies())
-        if (body->isActive() && body->getUserIndex() == kKindBody) writing.push_back(static_cast<BodyRecord*>(body->getUserPointer()));
+        if (body->isActive() && !body->isKinematicObject() && body->getUserIndex() == kKindBody)
+            writing.push_back(static_cast<BodyRecord*>(body->getUserPointer()));
     std::sort(writing.begin(), writing.end(), [](const BodyRecord* x, const BodyRecord* y) { return x->index < y->index; });
     for (BodyRecord* rec : writing) {
         BodyRecord& b = *rec;
