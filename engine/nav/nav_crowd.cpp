@@ -18,6 +18,8 @@ constexpr float kTopologyEvery = 0.5f;    // seconds between two searches of a p
 // Two agents whose courses pass farther apart than their radii and this
 // within the avoidance horizon need not steer round each other this update.
 constexpr float kNearMiss = 0.5f;
+// How an agent steered round others in the last update.
+constexpr unsigned char kNone = 0, kSampled = 1, kHeld = 2;
 
 // A search box that starts at an agent's size and grows until it covers
 // any mesh a town could hold.
@@ -51,7 +53,7 @@ void NavCrowd::CrowdFree::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity, float maxAgentRadius)
     : query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()), path_(kMaxPath),
       follow_(static_cast<size_t>(capacity)), mayAvoid_(static_cast<size_t>(capacity)),
-      wallsGathered_(static_cast<size_t>(capacity)), capacity_(capacity) {
+      wallsGathered_(static_cast<size_t>(capacity)), avoidance_(static_cast<size_t>(capacity)), capacity_(capacity) {
     // Detour's crowd takes a mutable mesh but only reads it.
     auto* nav = const_cast<dtNavMesh*>(&mesh);
     ready_ = query_ && crowd_ && dtStatusSucceed(query_->init(nav, kQueryNodes)) &&
@@ -92,6 +94,7 @@ int NavCrowd::add(const Vec3& position, const CrowdAgentShape& shape) {
     follow_[static_cast<size_t>(slot)] = {};
     mayAvoid_[static_cast<size_t>(slot)] = shape.avoidOthers;
     wallsGathered_[static_cast<size_t>(slot)] = false;
+    avoidance_[static_cast<size_t>(slot)] = kNone;
     return slot;
 }
 
@@ -206,14 +209,15 @@ void NavCrowd::keepWalls(dtCrowdAgent& ag, unsigned char& gathered, bool avoid) 
     gathered = false;
 }
 
-bool NavCrowd::mayMeet(const dtCrowdAgent& ag, const float* wanted) const {
+int NavCrowd::mayMeet(const dtCrowdAgent& ag, const float* wanted, int enough) const {
     // Each neighbour (as of the last update) is taken to go on at its
     // velocity; the agent at the velocity it wants, and at the one its
     // avoidance tries first (half the change each side makes, as the
     // avoidance assumes of the other). A course that keeps clear of every
     // neighbour over the horizon is what the sampling would keep, too.
     const float horizon = crowd_->getObstacleAvoidanceParams(kAvoidance)->horizTime;
-    for (int j = 0; j < ag.nneis; ++j) {
+    int met = 0;
+    for (int j = 0; j < ag.nneis && met < enough; ++j) {
         const dtCrowdAgent* other = crowd_->getAgent(ag.neis[j].idx);
         if (!other || !other->active) continue;
         const float gap[2] = {other->npos[0] - ag.npos[0], other->npos[2] - ag.npos[2]};
@@ -226,10 +230,13 @@ bool NavCrowd::mayMeet(const dtCrowdAgent& ag, const float* wanted) const {
             const float speed2 = v[0] * v[0] + v[1] * v[1];
             const float t = speed2 > 0 ? dtClamp((gap[0] * v[0] + gap[1] * v[1]) / speed2, 0.0f, horizon) : 0.0f;
             const float dx = gap[0] - v[0] * t, dz = gap[1] - v[1] * t;
-            if (dx * dx + dz * dz < reach * reach) return true;
+            if (dx * dx + dz * dz < reach * reach) {
+                ++met;
+                break;
+            }
         }
     }
-    return false;
+    return met;
 }
 
 bool NavCrowd::wantsNoSpeed(int slot) const {
@@ -290,16 +297,28 @@ void NavCrowd::update(float dt) {
         nav_detail::wantedVelocity(*ag, ag->targetPos);
         nav_detail::notePath(*ag, f);
     }
-    // Steering round others only where one of them can come near.
+    // Steering round others only where one of them can come near. Where
+    // several can, an agent that steered round them in the last update keeps
+    // the course it found for this one, on a path of its own (the crowd then
+    // neither samples nor separates it), and samples again in the next: in a
+    // thick crowd the courses change little from one update to the next.
     for (int slot = 0; slot < capacity_; ++slot) {
         dtCrowdAgent* ag = crowd_->getEditableAgent(slot);
         if (!ag->active) continue;
+        unsigned char& held = avoidance_[static_cast<size_t>(slot)];
         const float* wanted = ag->targetState == DT_CROWDAGENT_TARGET_VELOCITY ? ag->targetPos : ag->dvel;
-        const bool avoid = mayAvoid_[static_cast<size_t>(slot)] && ag->state == DT_CROWDAGENT_STATE_WALKING &&
-                           mayMeet(*ag, wanted);
+        const int met = mayAvoid_[static_cast<size_t>(slot)] && ag->state == DT_CROWDAGENT_STATE_WALKING
+                            ? mayMeet(*ag, wanted, 2)
+                            : 0;
+        const bool hold = met >= 2 && held == kSampled && ag->targetState == DT_CROWDAGENT_TARGET_VELOCITY;
+        const bool avoid = met > 0 && !hold;
+        held = hold ? kHeld : avoid ? kSampled : kNone;
+        if (hold) dtVcopy(ag->targetPos, ag->nvel);
+        if (hold) ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_SEPARATION);
+        else ag->params.updateFlags |= DT_CROWD_SEPARATION;
         if (avoid) ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         else ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
-        keepWalls(*ag, wallsGathered_[static_cast<size_t>(slot)], avoid);
+        keepWalls(*ag, wallsGathered_[static_cast<size_t>(slot)], met > 0);
     }
     crowd_->update(dt, nullptr);
     for (int slot = 0; slot < capacity_; ++slot) {

@@ -81,9 +81,9 @@ public:
 private:
     void takePath(int slot, unsigned int end, const float* endPos, int count);
     void handOver(dtCrowdAgent& agent, nav_detail::PathFollow& follow);
-    /// Whether a neighbour can come near the agent within the avoidance
-    /// horizon, the agent going at `wanted` (or on as it goes).
-    bool mayMeet(const dtCrowdAgent& agent, const float* wanted) const;
+    /// How many neighbours (counted up to `enough`) can come near the agent
+    /// within the avoidance horizon, the agent going at `wanted` (or on as it goes).
+    int mayMeet(const dtCrowdAgent& agent, const float* wanted, int enough) const;
     /// The walls round the agent, which only its avoidance reads: gathered
     /// for an agent that avoids, left empty for one that does not.
     void keepWalls(dtCrowdAgent& agent, unsigned char& gathered, bool avoid);
@@ -97,6 +97,7 @@ private:
     std::vector<nav_detail::PathFollow> follow_;   // per slot
     std::vector<unsigned char> mayAvoid_;          // per slot: the shape's avoidOthers
     std::vector<unsigned char> wallsGathered_;     // per slot: the boundary holds the walls round the agent
+    std::vector<unsigned char> avoidance_;         // per slot: how it steered round others in the last update
     int capacity_ = 0;
     bool ready_ = false;
 };
