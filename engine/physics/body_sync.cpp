@@ -78,7 +78,7 @@ btTransform PhysicsWorld::Impl::bodyTransformFor(const BodyRecord& b, const Worl
 
 // --- keeping bodies in step --------------------------------------------------------
 
-void PhysicsWorld::Impl::syncBody(BodyRecord& b) {
+void PhysicsWorld::Impl::syncBody(BodyRecord& b, bool settingsHeld) {
     const SceneObject& obj = *b.rigid->object();
     if (!obj.activeInHierarchy()) {
         // Hidden bodies leave the world and come back at rest.
@@ -91,7 +91,7 @@ void PhysicsWorld::Impl::syncBody(BodyRecord& b) {
         return;
     }
     if (!b.inWorld() || b.wanted != b.built) rebuildBodyShape(b);
-    applySettings(b);
+    if (!settingsHeld) applySettings(b);
     followTransform(b);
     applyPending(b);
 }

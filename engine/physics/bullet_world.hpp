@@ -409,7 +409,8 @@ struct PhysicsWorld::Impl {
     /// bounds stay inside those the broadphase's tree holds.
     void updateBoxBounds(physics::ColliderRecord& c);
     void detachCollider(physics::ColliderRecord& c);
-    void syncBody(physics::BodyRecord& b);
+    /// One body; `settingsHeld`: its settings are known to be those applied.
+    void syncBody(physics::BodyRecord& b, bool settingsHeld = false);
     void rebuildBodyShape(physics::BodyRecord& b);
     void applySettings(physics::BodyRecord& b);
     void followTransform(physics::BodyRecord& b);

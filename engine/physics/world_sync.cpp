@@ -222,10 +222,11 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         // A body's pose holds whenever its twin's did in this pass (a twin
         // not visited held, being on the same object).
         const bool poseKnown = seen.twin >= 0 && poseHeld[static_cast<size_t>(seen.twin)];
-        if (seen.settled && !seen.rigid->pending_.value.any &&
-            (poseKnown ? seen.settingsHold(true) : seen.holds(true)))
+        // Settings that held were applied as they are (a change of gravity brings a full pass).
+        const bool settingsHeld = seen.settled && seen.settingsHold(true);
+        if (settingsHeld && !seen.rigid->pending_.value.any && (poseKnown || seen.pose.holds(*seen.object)))
             continue;
-        syncBody(*bodies[visitBodies[v]]);
+        syncBody(*bodies[visitBodies[v]], settingsHeld);
         seen.read(*seen.rigid);
         seen.settled = true;
     }

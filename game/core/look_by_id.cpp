@@ -35,8 +35,9 @@ void applyMaterial(const eng::Ref<eng::MeshRenderer>& mesh,
 }
 
 void LookMemo::note(const eng::Scene& scene, const std::vector<eng::Ref<eng::SceneObject>>& looks,
-                    std::string_view id) {
+                    std::string_view id, std::optional<int> index) {
     id_.assign(id);
+    index_ = index.value_or(-1);
     scene_ = &scene;
     looks_ = looks.data();
     count_ = looks.size();
@@ -47,7 +48,7 @@ void LookMemo::note(const eng::Scene& scene, const std::vector<eng::Ref<eng::Sce
 void showLookAnew(LookMemo& memo, const eng::Scene& scene, const std::vector<eng::Ref<eng::SceneObject>>& looks,
                   std::string_view id, std::optional<int> index) {
     showLook(looks, index);
-    memo.note(scene, looks, id);
+    memo.note(scene, looks, id, index);
 }
 
 } // namespace game

@@ -64,14 +64,25 @@ public:
         return structure_ == structure && activation_ == activation && looks_ == looks.data() &&
                count_ == looks.size() && sameId(id_, id);
     }
-    /// Records what the step saw, right after it ran.
-    void note(const eng::Scene& scene, const std::vector<eng::Ref<eng::SceneObject>>& looks, std::string_view id);
+    /// The step would change nothing although the scene changed since the
+    /// last `note`: the same id and looks, and the look it showed (if the id
+    /// names one that still lives) is still shown. It reads that one look.
+    bool stillShows(const std::vector<eng::Ref<eng::SceneObject>>& looks, std::string_view id) const {
+        if (!scene_ || looks_ != looks.data() || count_ != looks.size() || !sameId(id_, id)) return false;
+        if (index_ < 0 || static_cast<size_t>(index_) >= count_) return true;
+        const eng::SceneObject* look = looks[static_cast<size_t>(index_)].get();
+        return !look || look->activeSelf();
+    }
+    /// Records what the step saw, right after it ran, with the index it showed.
+    void note(const eng::Scene& scene, const std::vector<eng::Ref<eng::SceneObject>>& looks, std::string_view id,
+              std::optional<int> index = std::nullopt);
 
 private:
     std::string id_;
     const eng::Scene* scene_ = nullptr;   ///< none: never noted (and the versions 0, which no scene has)
     const void* looks_ = nullptr;
     size_t count_ = 0;
+    int index_ = -1;   ///< the look shown; -1: none
     uint64_t structure_ = 0, activation_ = 0;
 };
 

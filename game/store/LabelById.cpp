@@ -30,10 +30,11 @@ void LabelById::relabel() {
 const std::string& LabelById::idNow() {
     static const std::string none;
     const eng::Scene& scene = world();
-    if (holder_.scene != &scene || holder_.structure != scene.structureVersion()) {
+    if (holder_.scene != &scene || holder_.kind != kind || (!holder_.id && holder_.structure != scene.structureVersion())) {
         holder_.id = findIdHolder();
         holder_.scene = &scene;
         holder_.structure = scene.structureVersion();
+        holder_.kind = kind;
     }
     return holder_.id ? *holder_.id : none;
 }

@@ -25,7 +25,7 @@ public:
     /// (the holder and its id are as they were). Inline: it mostly finds the
     /// id as it was.
     bool labelHolds(uint64_t structure) const {
-        return done_ && holder_.structure == structure && holder_.scene &&
+        return done_ && holder_.scene && holder_.kind == kind && (holder_.id || holder_.structure == structure) &&
                sameId(holder_.id ? std::string_view(*holder_.id) : std::string_view(), labelled_);
     }
     void labelStep(uint64_t structure) {
@@ -43,13 +43,16 @@ private:
     std::string labelled_;
     bool done_ = false;
 
-    /// The holder's id field as found at a structure version of the scene:
-    /// components come and go only with the tree, so it is looked for again
-    /// only when that changes. A copy looks for its own.
+    /// The holder's id field as found at a structure version of the scene.
+    /// Components come only with the tree and go only with their object, and
+    /// the first of a kind stays the first, so a holder once found is kept;
+    /// without one it is looked for again when the tree changed. A copy
+    /// looks for its own.
     struct Holder {
         const std::string* id = nullptr;
         const eng::Scene* scene = nullptr;   ///< where it was looked for; none: not yet
         uint64_t structure = 0;
+        Kind kind = Kind::Product;           ///< the kind it was looked for as
         Holder() = default;
         Holder(const Holder&) {}
         Holder& operator=(const Holder&) { *this = Holder(); return *this; }

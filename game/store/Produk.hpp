@@ -28,7 +28,7 @@ public:
     /// destroyed anything: shows the look of the id, unless `lookHolds` (then
     /// the step would change nothing).
     bool lookHolds(uint64_t structure, uint64_t activation) const {
-        return shownLook_.holdsAt(structure, activation, rakOBJ, name);
+        return shownLook_.holdsAt(structure, activation, rakOBJ, name) || shownLook_.stillShows(rakOBJ, name);
     }
     void lookStep(uint64_t structure, uint64_t activation) {
         if (!lookHolds(structure, activation)) showLookAnew(shownLook_, world(), rakOBJ, name, idNumber(name));

@@ -94,7 +94,7 @@ std::array<eng::SceneObject*, 3> buildKiosk(eng::Scene& scene) {
 eng::SceneObject* buildCatalogue(eng::Scene& scene, eng::SceneObject& canvas, triggerBeliToko& store,
                                  eng::SceneObject* pcTemplate, eng::SceneObject& delivery) {
     const eng::UiRect r = kCataloguePage;
-    eng::SceneObject* page = pages::page(scene, canvas, "PageKatalogPC", false, r);
+    eng::SceneObject* page = pages::page(scene, canvas, "PageKatalogPC", false, r, pages::kPageOverPageColour);   // over the front page
     page->add<eng::ModalPage>();
     pages::label(scene, *page, "JudulKatalogPC", "<b>Katalog PC Sultan</b>", {r.x + 24, r.y + 14, 420, 40}, 26);
     pages::label(scene, *page, "IsiKatalogPC", "Diantar ke depan toko. Bawa pulang ke lapakmu!",

@@ -219,8 +219,9 @@ TEST_F(MenuTownTest, APageOpenedOverAnotherPageHidesItWhole) {
         EXPECT_FLOAT_EQ(backing->color.a, 1) << page.name << " lets the page under it show through";
     }
     EXPECT_GE(stacked, 2) << "the keys and comfort pages over the settings";
-    // The pages that open over the main menu hide the menu's column under them.
-    for (const char* name : {"PageSettings", "PageCredits", "PagePP"})
+    // The pages that open over the main menu hide the menu's column under them,
+    // and the computer store's catalogue its front page.
+    for (const char* name : {"PageSettings", "PageCredits", "PagePP", "PageKatalogPC"})
         EXPECT_FLOAT_EQ(scene().findByName(name, true)->get<eng::Image>()->color.a, 1) << name;
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
 #include "game/player/namaInfo.hpp"
+#include "game/store/LabelById.hpp"
 #include "game/store/Produk.hpp"
 #include "game/store/Produk1.hpp"
 #include "game/store/Rak.hpp"
@@ -173,6 +174,22 @@ TEST_F(ProductTest, NameLabelFollowsEveryIdChangeOnTheNextFrame) {
     step();
     EXPECT_EQ(copy->get<namaInfo>()->namaObject, productName("10"));
     EXPECT_EQ(productLabel->namaObject, productName("7"));
+}
+
+// A label keeps the holder it found; one that found none looks again once
+// the tree changed, so a holder added later labels it from the next frame.
+TEST_F(ProductTest, ALabelFindsAHolderAddedAfterIt) {
+    eng::SceneObject* thing = scene().create("Rak");
+    auto* info = thing->add<namaInfo>();
+    thing->add<LabelById>()->kind = LabelById::Kind::Shelf;
+    step();
+    EXPECT_EQ(info->namaObject, "Rak") << "no holder: no number";
+    thing->add<Rak>()->name = "2";
+    step();
+    EXPECT_EQ(info->namaObject, "Rak 3");
+    thing->get<Rak>()->name = "4";
+    step();
+    EXPECT_EQ(info->namaObject, "Rak 5");
 }
 
 TEST_F(ProductTest, ShelfShowsALookOnlyForExactIdsZeroToTen) {
