@@ -213,17 +213,48 @@ const std::vector<SceneObject*>& Scene::shownObjects() const {
     return shown_;
 }
 
+const std::vector<SceneObject*>& Scene::shownWithTag(uint32_t tagId) const {
+    const std::vector<SceneObject*>& shown = shownObjects();
+    if (tagsStructure_ != structureVersion_ || tagsActivation_ != activationVersion_ || tagsVersion_ != tagVersion_) {
+        for (uint32_t id : listedTags_) byTag_[id].clear();
+        listedTags_.clear();
+        for (SceneObject* o : shown) {
+            const uint32_t id = o->tag.id();
+            if (id == TagText::kUntagged) continue;
+            if (id >= byTag_.size()) byTag_.resize(id + 1);
+            if (byTag_[id].empty()) listedTags_.push_back(id);
+            byTag_[id].push_back(o);
+        }
+        tagsStructure_ = structureVersion_;
+        tagsActivation_ = activationVersion_;
+        tagsVersion_ = tagVersion_;
+    }
+    static const std::vector<SceneObject*> none;
+    return tagId < byTag_.size() ? byTag_[tagId] : none;
+}
+
 std::vector<SceneObject*> Scene::findWithTag(const std::string& tag) const {
-    std::vector<SceneObject*> out;
-    for (SceneObject* o : shownObjects())
-        if (sameText(o->tag, tag)) out.push_back(o);
-    return out;
+    const uint32_t id = TagText::find(tag);
+    if (id == TagText::kNone) return {};
+    if (id == TagText::kUntagged) {
+        std::vector<SceneObject*> out;
+        for (SceneObject* o : shownObjects())
+            if (o->tag.id() == id) out.push_back(o);
+        return out;
+    }
+    return shownWithTag(id);
 }
 
 SceneObject* Scene::findFirstWithTag(const std::string& tag) const {
-    for (SceneObject* o : shownObjects())
-        if (sameText(o->tag, tag)) return o;
-    return nullptr;
+    const uint32_t id = TagText::find(tag);
+    if (id == TagText::kNone) return nullptr;
+    if (id == TagText::kUntagged) {
+        for (SceneObject* o : shownObjects())
+            if (o->tag.id() == id) return o;
+        return nullptr;
+    }
+    const std::vector<SceneObject*>& list = shownWithTag(id);
+    return list.empty() ? nullptr : list.front();
 }
 
 SceneObject* Scene::findByName(const std::string& name, bool includeHidden) const {

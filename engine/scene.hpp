@@ -182,6 +182,10 @@ private:
     /// the many searches between two such changes read a flat list instead
     /// of walking the tree and its hidden branches each time.
     const std::vector<SceneObject*>& shownObjects() const;
+    /// The shown objects with the tag of this number, in the order of
+    /// shownObjects(), gathered from it again after any change of it or of a
+    /// shown object's tag. Untagged objects, most of them, are not listed.
+    const std::vector<SceneObject*>& shownWithTag(uint32_t tagId) const;
     void runFirstFrames();
     void runPhysics();
     void runDelayedCalls();
@@ -247,6 +251,10 @@ private:
     std::vector<SceneObject*> changed_;
     mutable std::vector<SceneObject*> shown_;
     mutable uint64_t shownStructure_ = 0, shownActivation_ = 0;   ///< versions `shown_` was gathered at
+    uint64_t tagVersion_ = 1;                       ///< changes with a shown object's tag
+    mutable std::vector<std::vector<SceneObject*>> byTag_;   ///< by tag number
+    mutable std::vector<uint32_t> listedTags_;      ///< the numbers with a list in byTag_
+    mutable uint64_t tagsStructure_ = 0, tagsActivation_ = 0, tagsVersion_ = 0;   ///< versions byTag_ was gathered at
 
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;

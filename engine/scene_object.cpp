@@ -24,6 +24,11 @@ void SceneObject::setActive(bool active) {
     refreshActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
 }
 
+void SceneObject::noteTagChanged() {
+    // Only shown objects are on the scene's tag lists.
+    if (scene_ && activeInHierarchy_) ++scene_->tagVersion_;
+}
+
 void SceneObject::refreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_ && scene_ != nullptr;
     bool was = activeInHierarchy_;

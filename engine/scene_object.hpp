@@ -11,6 +11,7 @@
 
 #include "engine/math.hpp"
 #include "engine/ref.hpp"
+#include "engine/tag_text.hpp"
 
 namespace eng {
 
@@ -29,7 +30,7 @@ public:
     static void operator delete(void* p, std::size_t size) noexcept;
 
     std::string name;
-    std::string tag = "Untagged";
+    TagText tag{this};   ///< "Untagged" until written
     int layer = 0;   ///< 0..31, named by the scene's layer table
 
     // --- active state -------------------------------------------------------
@@ -142,6 +143,8 @@ public:
 
 private:
     friend class Scene;
+    friend class TagText;
+    void noteTagChanged();
     void refreshActive(bool parentActive);
     void noteChanged() {
         if (changeSlot_ == kUnlisted && physicsNote.watched && scene_) listChanged();

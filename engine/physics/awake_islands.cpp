@@ -25,18 +25,18 @@ namespace eng::physics {
 namespace {
 
 /// Whether both turns are about the vertical only (and less than a sixth of
-/// a turn apart); then `turn` is the signed angle from the first to the second.
-bool turnAboutVertical(const btMatrix3x3& from, const btMatrix3x3& to, btScalar& turn) {
+/// a turn apart); then the turn from the first to the second is the signed
+/// angle atan2(`sinTurn`, `cosTurn`).
+bool turnAboutVertical(const btMatrix3x3& from, const btMatrix3x3& to, btScalar& sinTurn, btScalar& cosTurn) {
     auto upright = [](const btMatrix3x3& m) {
         return m[1][0] == 0 && m[1][1] == 1 && m[1][2] == 0 && m[0][1] == 0 && m[2][1] == 0;
     };
     if (!upright(from) || !upright(to)) return false;
     // Rows (c 0 s), (0 1 0), (-s 0 c) for a turn of atan2(s, c).
     const btScalar c0 = from[0][0], s0 = from[0][2], c1 = to[0][0], s1 = to[0][2];
-    const btScalar cosTurn = c1 * c0 + s1 * s0, sinTurn = s1 * c0 - c1 * s0;
-    if (cosTurn < 0.5f) return false;
-    turn = std::atan2(sinTurn, cosTurn);
-    return true;
+    cosTurn = c1 * c0 + s1 * s0;
+    sinTurn = s1 * c0 - c1 * s0;
+    return !(cosTurn < 0.5f);
 }
 
 bool awakeForIslands(const btCollisionObject& obj) {
@@ -170,6 +170,8 @@ void DynamicsWorld::buildIslands() {
 
 void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     if (!ownIslands_) {
+        for (const DueTurn& due : dueTurns_) applyTurn(due);
+        dueTurns_.clear();
         btDiscreteDynamicsWorld::solveConstraints(info);
         return;
     }
@@ -288,6 +290,10 @@ void DynamicsWorld::solveAwakeIslands(btContactSolverInfo& info) {
         const int island = islandOf(m);
         return island < 0 || !islandFlag_[static_cast<size_t>(island)];
     });
+    for (const btPersistentManifold* m : islandManifolds_) {
+        settleTurn(m->getBody0());
+        settleTurn(m->getBody1());
+    }
     std::stable_sort(islandManifolds_.begin(), islandManifolds_.end(),
                      [&](const btPersistentManifold* a, const btPersistentManifold* b) { return islandOf(a) < islandOf(b); });
 
@@ -358,6 +364,11 @@ void DynamicsWorld::updateActivationState(btScalar timeStep) {
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     // The step's first pass (Bullet calls it only for a step of some
     // length): it lists the bodies awake now for the passes to come.
+    // Turns left due by the last step are worked out anew below for the
+    // awake; a body asleep now keeps the speed it had.
+    for (const DueTurn& due : dueTurns_)
+        if (due.body->getActivationState() == ISLAND_SLEEPING) applyTurn(due);
+    dueTurns_.clear();
     awake_.clear();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
         if (m_nonStaticRigidBodies[i]->getActivationState() != ISLAND_SLEEPING) awake_.push_back(m_nonStaticRigidBodies[i]);
@@ -379,9 +390,19 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         btVector3 linear = zero, angular = zero;
         if (to == from) {
             // stands still
-        } else if (btScalar turn = 0; turnAboutVertical(from.getBasis(), to.getBasis(), turn)) {
+        } else if (btScalar sinTurn = 0, cosTurn = 0; turnAboutVertical(from.getBasis(), to.getBasis(), sinTurn, cosTurn)) {
             linear = (to.getOrigin() - from.getOrigin()) / timeStep;
-            angular = btVector3(0, turn / timeStep, 0);
+            const btScalar still = body->getLinearSleepingThreshold();
+            if (!(linear.length2() < still * still)) {
+                // Moving faster than it could fall asleep: only a contact's
+                // solve or a question reads its turning speed, worked out then.
+                dueTurns_.push_back({body, sinTurn, cosTurn, timeStep});
+                body->setLinearVelocity(linear);
+                body->setInterpolationLinearVelocity(linear);
+                body->setInterpolationWorldTransform(to);
+                continue;
+            }
+            angular = btVector3(0, std::atan2(sinTurn, cosTurn) / timeStep, 0);
         } else {
             body->saveKinematicState(timeStep);
             continue;
@@ -392,6 +413,26 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         body->setInterpolationAngularVelocity(angular);
         body->setInterpolationWorldTransform(to);
     }
+}
+
+void DynamicsWorld::applyTurn(const DueTurn& due) {
+    const btVector3 angular(0, std::atan2(due.sinTurn, due.cosTurn) / due.timeStep, 0);
+    due.body->setAngularVelocity(angular);
+    due.body->setInterpolationAngularVelocity(angular);
+}
+
+void DynamicsWorld::settleTurn(const btCollisionObject* obj) {
+    if (dueTurns_.empty() || !obj->isKinematicObject()) return;
+    auto due = std::find_if(dueTurns_.begin(), dueTurns_.end(), [&](const DueTurn& d) { return d.body == obj; });
+    if (due == dueTurns_.end()) return;
+    applyTurn(*due);
+    *due = dueTurns_.back();
+    dueTurns_.pop_back();
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    std::erase_if(dueTurns_, [&](const DueTurn& d) { return d.body == body; });
+    btDiscreteDynamicsWorld::removeRigidBody(body);
 }
 
 std::span<btRigidBody* const> DynamicsWorld::stepBodies() {

@@ -258,6 +258,12 @@ public:
     /// end is among them (every one, when that step took Bullet's island pass).
     std::span<btRigidBody* const> lastStepBodies() const;
 
+    /// A walker's kinematic body turning while it walks has its turning
+    /// speed worked out only when something reads it (a contact's solve,
+    /// the sleep test, a question to its rigid body): call this first.
+    void settleTurn(const btCollisionObject* obj);
+    void removeRigidBody(btRigidBody* body) override;
+
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void calculateSimulationIslands() override;
@@ -276,6 +282,12 @@ private:
     /// Wakes `other` as Bullet's contact rule does; true if a sleeping body woke.
     bool wake(const btCollisionObject* other);
     void listWoken(btCollisionObject* obj);
+    /// A kinematic body's turn in its last move, its speed not yet worked out.
+    struct DueTurn {
+        btRigidBody* body;
+        btScalar sinTurn, cosTurn, timeStep;
+    };
+    void applyTurn(const DueTurn& due);
 
     PairDispatcher& pairDispatcher_;
     bool ownIslands_ = false;                       ///< this step's islands are ours (no joints)
@@ -291,6 +303,7 @@ private:
     std::vector<btRigidBody*> awake_;               ///< see stepBodies()
     bool awakeListed_ = false;
     bool lastListed_ = false;                       ///< awake_ holds the last step's (see lastStepBodies())
+    std::vector<DueTurn> dueTurns_;                 ///< see settleTurn()
 };
 
 } // namespace eng::physics

@@ -58,7 +58,9 @@ void RigidBody::setVelocity(const Vec3& v) {
 Vec3 RigidBody::angularVelocity() const {
     if (pending_.value.setAngular) return pending_.value.angular;
     btRigidBody* b = liveBody(link_);
-    return b ? fromBt(b->getAngularVelocity()) : Vec3(0);
+    if (!b) return Vec3(0);
+    link_.world->impl_->world.settleTurn(b);
+    return fromBt(b->getAngularVelocity());
 }
 
 void RigidBody::setAngularVelocity(const Vec3& w) {

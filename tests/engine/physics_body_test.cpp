@@ -1,5 +1,6 @@
 // Rigid bodies: pushes in each mode, constraints, kinematic and gravity
 // switches, moves by transform, sleep and wake, copies and compounds.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -157,6 +158,27 @@ TEST_F(PhysicsBodyTest, AKinematicBodyDrivenByItsTransformPushesWhatItMeets) {
     }
     EXPECT_GT(crate->position().x, 1.5f) << "pushed ahead of the pusher's face at x = 1.5";
     EXPECT_NEAR(crate->position().y, 0.25f, 0.05f);
+}
+
+TEST_F(PhysicsBodyTest, AKinematicBodyTurningAsItMovesStrikesWithItsTurningSpeed) {
+    // A long bar rising at 1 unit a second (too fast to fall asleep) while it
+    // turns at 3 radians a second sweeps its end, 1.75 from its middle,
+    // through a crate at over 5 units a second: the crate leaves at about
+    // that speed, which the bar's rise alone would not give it.
+    floor();
+    SceneObject* bar = box("Bar", {0, 0.5f, 0}, {4, 2, 0.2f});
+    bar->add<RigidBody>()->isKinematic = true;
+    SceneObject* crate = box("Crate", {1.75f, 0.25f, 0.6f}, {0.5f, 0.5f, 0.5f});
+    auto* crateBody = crate->add<RigidBody>();
+    float fastest = 0;
+    for (int i = 0; i < 15; ++i) {
+        bar->setEulerAngles(bar->eulerAngles() + Vec3(0, -3.0f * 0.02f * 180 / 3.14159265f, 0));
+        bar->setPosition(bar->position() + Vec3(0, 0.02f, 0));
+        step();
+        fastest = std::max(fastest, glm::length(crateBody->velocity()));
+    }
+    EXPECT_GT(fastest, 3.0f);
+    EXPECT_GT(crate->position().z, 0.9f) << "swept ahead of the bar";
 }
 
 TEST_F(PhysicsBodyTest, DisablingTheColliderUnderASleepingBodyWakesIt) {

@@ -1,5 +1,6 @@
 // The host semantics every behaviour relies on.
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/operations.hpp"
 #include "engine/scene.hpp"
@@ -321,4 +322,52 @@ TEST_F(SceneTest, SearchesFollowTheTreeAtOnce) {
     step();
     EXPECT_EQ(names("produk"), std::vector<std::string>{"C"});
     EXPECT_EQ(scene().findByName("D"), nullptr);
+}
+
+// Each tag's list of shown objects stays what a walk of the whole tree would
+// find, whatever changed between two searches (the lists are kept apart and
+// gathered again only after a change).
+TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
+    const std::vector<std::string> tags = {"produk", "out", "rak", "Untagged", "neverUsed"};
+    auto walked = [&](const std::string& tag) {
+        std::vector<SceneObject*> out;
+        scene().forEachObject([&](SceneObject& o) {
+            if (o.activeInHierarchy() && o.tag == tag) out.push_back(&o);
+        });
+        return out;
+    };
+    SceneObject* tmpl = scene().createTemplate("Rak");
+    tmpl->tag = "rak";
+    scene().create("Slot", tmpl)->tag = "produk";
+    scene().create("Hidden", tmpl)->setActive(false);
+    SceneObject* a = scene().create("A");
+    SceneObject* b = scene().create("B");
+    SceneObject* c = scene().create("C", a);
+    SceneObject* copy = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"tag written", [&] { a->tag = "produk"; c->tag = "produk"; }},
+        {"same tag written again", [&] { a->tag = std::string("produk"); }},
+        {"template copied", [&] { copy = scene().instantiate(*tmpl); }},
+        {"copy's hidden child re-tagged", [&] { copy->child(1)->tag = "produk"; }},
+        {"hidden child shown", [&] { copy->child(1)->setActive(true); }},
+        {"tag copied from another object", [&] { b->tag = copy->tag; }},
+        {"branch hidden", [&] { a->setActive(false); }},
+        {"tag written while hidden", [&] { c->tag = "out"; }},
+        {"branch shown", [&] { a->setActive(true); }},
+        {"re-parented", [&] { c->setParent(copy); }},
+        {"created under a shown object", [&] { scene().create("D", b)->tag = "out"; }},
+        {"tag written back to Untagged", [&] { a->tag = "Untagged"; }},
+        {"destroyed", [&] { scene().destroy(copy); step(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        for (const std::string& tag : tags) {
+            const std::vector<SceneObject*> want = walked(tag);
+            EXPECT_EQ(scene().findWithTag(tag), want) << what << ", tag " << tag;
+            EXPECT_EQ(scene().findFirstWithTag(tag), want.empty() ? nullptr : want.front()) << what << ", tag " << tag;
+        }
+    }
+    EXPECT_EQ(tmpl->tag, "rak");
+    EXPECT_STREQ(tmpl->tag.c_str(), "rak");
+    EXPECT_EQ(std::string("x:") + tmpl->tag, "x:rak");
 }
