@@ -435,11 +435,13 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     btDiscreteDynamicsWorld::removeRigidBody(body);
 }
 
-std::span<btRigidBody* const> DynamicsWorld::stepBodies() {
-    if (awakeListed_) return {awake_.data(), awake_.size()};
+std::span<btRigidBody* const> DynamicsWorld::awakeOrAll(bool listed) const {
+    if (listed) return {awake_.data(), awake_.size()};
     const int count = m_nonStaticRigidBodies.size();
     return {count ? &m_nonStaticRigidBodies[0] : nullptr, static_cast<size_t>(count)};
 }
+
+std::span<btRigidBody* const> DynamicsWorld::stepBodies() { return awakeOrAll(awakeListed_); }
 
 void DynamicsWorld::applyGravity() {
     for (btRigidBody* body : stepBodies())
@@ -482,10 +484,6 @@ void DynamicsWorld::clearForces() {
     awakeListed_ = false;
 }
 
-std::span<btRigidBody* const> DynamicsWorld::lastStepBodies() const {
-    if (lastListed_) return {awake_.data(), awake_.size()};
-    const int count = m_nonStaticRigidBodies.size();
-    return {count ? &m_nonStaticRigidBodies[0] : nullptr, static_cast<size_t>(count)};
-}
+std::span<btRigidBody* const> DynamicsWorld::lastStepBodies() const { return awakeOrAll(lastListed_); }
 
 } // namespace eng::physics

@@ -273,6 +273,8 @@ protected:
     void integrateTransforms(btScalar timeStep) override;
 
 private:
+    /// The awake bodies listed for a step, or every non-static one.
+    std::span<btRigidBody* const> awakeOrAll(bool listed) const;
     int findRoot(int i);
     void buildIslands();
     bool wakeFromTestedManifolds();
