@@ -56,9 +56,18 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
         return;
     }
     // What Bullet's pair walk does, with its first test (two sleeping sides
-    // need no collision) made here instead of in a call per pair.
+    // need no collision) made here instead of in a call per pair. Where the
+    // awake are marked, a first tight pass over the pairs picks those that
+    // may have an awake side, reading only the pairs themselves.
     btBroadphasePairArray& all = pairs->getOverlappingPairArray();
-    for (int i = 0; i < all.size(); ++i) {
+    const int count = all.size();
+    candidates_.clear();
+    if (awakeRound_ == round && awakeLayout_ != 0) {
+        pickMarked(count ? &all[0] : nullptr, count);
+    } else {
+        for (int i = 0; i < count; ++i) candidates_.push_back(i);
+    }
+    for (const int i : candidates_) {
         btBroadphasePair& pair = all[i];
         auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -78,6 +87,22 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
         }
     }
     dispatched_ = true;
+}
+
+void PairDispatcher::pickMarked(btBroadphasePair* pairs, int count) {
+    const uint8_t* awake = awake_.data();
+    const uint8_t mark = awakeMark_;
+    const uintptr_t layout = awakeLayout_;
+    for (int i = 0; i < count; ++i) {
+        // The pair keeps its two entries in its spare field, worked out once
+        // for the table's layout.
+        auto packed = reinterpret_cast<uintptr_t>(pairs[i].m_internalInfo1);
+        if (packed >> 48 != layout) {
+            packed = layout << 48 | entryOf(pairs[i].m_pProxy0) << 24 | entryOf(pairs[i].m_pProxy1);
+            pairs[i].m_internalInfo1 = reinterpret_cast<void*>(packed);
+        }
+        if (awake[packed >> 24 & 0xFFFFFF] == mark || awake[packed & 0xFFFFFF] == mark) candidates_.push_back(i);
+    }
 }
 
 void PairDispatcher::markReleased(btPersistentManifold* manifold) {
@@ -434,7 +459,50 @@ void DynamicsWorld::settleTurn(const btCollisionObject* obj) {
 
 void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     std::erase_if(dueTurns_, [&](const DueTurn& d) { return d.body == body; });
+    if (body->isStaticObject()) forgetOther(body);
     btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    if (body->isStaticObject()) listOther(body);
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    if (body->isStaticObject()) listOther(body);
+}
+
+void DynamicsWorld::addCollisionObject(btCollisionObject* obj, int group, int mask) {
+    btDiscreteDynamicsWorld::addCollisionObject(obj, group, mask);
+    if (!btRigidBody::upcast(obj)) listOther(obj);
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* obj) {
+    if (!btRigidBody::upcast(obj)) forgetOther(obj);
+    btDiscreteDynamicsWorld::removeCollisionObject(obj);
+}
+
+void DynamicsWorld::listOther(btCollisionObject* obj) {
+    if (std::find(otherObjects_.begin(), otherObjects_.end(), obj) == otherObjects_.end()) otherObjects_.push_back(obj);
+}
+
+void DynamicsWorld::forgetOther(btCollisionObject* obj) {
+    if (auto at = std::find(otherObjects_.begin(), otherObjects_.end(), obj); at != otherObjects_.end()) {
+        *at = otherObjects_.back();
+        otherObjects_.pop_back();
+    }
+}
+
+void DynamicsWorld::performDiscreteCollisionDetection() {
+    // The step's bodies hold every non-static one awake now (nothing wakes
+    // between their listing and the tests).
+    pairDispatcher_.markAwakeFrom(getNumCollisionObjects());
+    for (btRigidBody* body : stepBodies())
+        if (body->isActive() && body->getBroadphaseHandle()) pairDispatcher_.markAwake(body->getBroadphaseHandle());
+    for (const btCollisionObject* obj : otherObjects_)
+        if (obj->isActive() && obj->getBroadphaseHandle()) pairDispatcher_.markAwake(obj->getBroadphaseHandle());
+    btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
 }
 
 std::span<btRigidBody* const> DynamicsWorld::awakeOrAll(bool listed) const {

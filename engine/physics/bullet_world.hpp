@@ -2,6 +2,7 @@
 // Inside the physics world: the Bullet objects behind each component and the
 // records that keep them in step with the scene. Only engine/physics includes
 // this header; the rest of the engine and the game see the components.
+#include <bit>
 #include <memory>
 #include <span>
 #include <vector>
@@ -213,6 +214,29 @@ public:
     /// (an object tested in both has none: a pair rests only after a round
     /// that tested neither side), and those one of whose manifolds went.
     std::vector<const btCollisionObject*> woken, bereft;
+    /// The proxies of objects that may be awake in this round, marked in a
+    /// table by hashed proxy address just before the pair tests (see
+    /// DynamicsWorld::performDiscreteCollisionDetection). A pair whose two
+    /// proxies are both unmarked has two sleeping sides: the walk passes over
+    /// it without reading its objects, where a shop's resting goods would each
+    /// cost a read of memory. Two proxies that share an entry only let a pair
+    /// on to the test of its objects, so addresses never change what is tested.
+    void markAwakeFrom(int objects) {
+        const size_t want = std::bit_ceil(std::max<size_t>(1024, size_t{4} * static_cast<size_t>(objects)));
+        if (want > awake_.size() && want <= kAwakeEntries) {
+            awake_.assign(want, 0);
+            awakeShift_ = 64 - std::countr_zero(want);
+            ++awakeLayout_;   // every pair's entries are worked out again
+            awakeMark_ = 0;
+        }
+        // Each round marks with a new value; the table is cleared once they all went round.
+        if (++awakeMark_ == 0) {
+            std::fill(awake_.begin(), awake_.end(), 0);
+            awakeMark_ = 1;
+        }
+        awakeRound_ = round;
+    }
+    void markAwake(const btBroadphaseProxy* proxy) { awake_[entryOf(proxy)] = awakeMark_; }
     void markTested(btCollisionObject* obj) {
         const int last = obj->getUserIndex2();
         if (last == round) return;
@@ -231,6 +255,18 @@ public:
     }
 
 private:
+    static constexpr size_t kAwakeEntries = size_t{1} << 24;
+    uint64_t entryOf(const btBroadphaseProxy* proxy) const {
+        return (reinterpret_cast<uintptr_t>(proxy) >> 4) * 0x9E3779B97F4A7C15ull >> awakeShift_;
+    }
+    std::vector<uint8_t> awake_;    ///< a power of two of entries, at most kAwakeEntries
+    int awakeShift_ = 54;
+    uintptr_t awakeLayout_ = 0;     ///< changes with the table's size; pairs start with none
+    uint8_t awakeMark_ = 0;
+    int awakeRound_ = 0;            ///< the round the marks are for; in any other every pair is read
+    /// Lists in `candidates_` the places of the pairs with a marked side.
+    void pickMarked(btBroadphasePair* pairs, int count);
+    std::vector<int> candidates_;
     void markReleased(btPersistentManifold* manifold);
     bool dispatched_ = false;
     btManifoldArray found_;
@@ -281,7 +317,13 @@ public:
     /// speed worked out only when something reads it (a contact's solve,
     /// the sleep test, a question to its rigid body): call this first.
     void settleTurn(const btCollisionObject* obj);
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
     void removeRigidBody(btRigidBody* body) override;
+    void addCollisionObject(btCollisionObject* obj, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* obj) override;
+    /// Marks the proxies of what may be awake for the pair tests, then runs them.
+    void performDiscreteCollisionDetection() override;
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
@@ -309,6 +351,8 @@ private:
         btScalar sinTurn, cosTurn, timeStep;
     };
     void applyTurn(const DueTurn& due);
+    void listOther(btCollisionObject* obj);
+    void forgetOther(btCollisionObject* obj);
 
     PairDispatcher& pairDispatcher_;
     bool ownIslands_ = false;                       ///< this step's islands are ours (no joints)
@@ -325,6 +369,9 @@ private:
     bool awakeListed_ = false;
     bool lastListed_ = false;                       ///< awake_ holds the last step's (see lastStepBodies())
     std::vector<DueTurn> dueTurns_;                 ///< see settleTurn()
+    /// Objects outside the non-static rigid bodies (colliders' own objects,
+    /// static bodies), in no order: with the step's bodies, all that can be awake.
+    std::vector<btCollisionObject*> otherObjects_;
 };
 
 } // namespace eng::physics
