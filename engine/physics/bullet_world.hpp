@@ -408,8 +408,12 @@ struct PhysicsWorld::Impl {
     void placeOwnObject(physics::ColliderRecord& c);
     /// A box's own object moved: its bounds to the broadphase, without
     /// Bullet's calls through the shape and the broadphase while the new
-    /// bounds stay inside those the broadphase's tree holds.
+    /// bounds stay inside those the broadphase's tree holds, and for a
+    /// walking box (a kinematic body's or a character's) also when they leave them.
     void updateBoxBounds(physics::ColliderRecord& c);
+    /// A walking box left the entry the broadphase's tree holds for it: a new
+    /// entry reaching ahead of it, and the pairs it meets.
+    void reinsertAhead(btDbvtProxy& proxy, const btVector3& lo, const btVector3& hi);
     void detachCollider(physics::ColliderRecord& c);
     /// One body; `settingsHeld`: its settings are known to be those applied.
     void syncBody(physics::BodyRecord& b, bool settingsHeld = false);
