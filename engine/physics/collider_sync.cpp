@@ -135,9 +135,12 @@ namespace {
 
 btTransform ownTransform(ColliderRecord& c, const WorldPose& pose) {
     // The capsule stands upright whatever the object's rotation.
-    Vec3 center = c.box ? c.box->center : c.character->center;
-    Vec3 at = pose.position + pose.rotation * (pose.scale * center);
-    return btTransform(c.basis.of(c.box ? pose.rotation : Quat(1, 0, 0, 0)), toBt(at));
+    if (c.box) {
+        const btMatrix3x3& basis = c.basis.of(pose.rotation);
+        return btTransform(basis, toBt(pose.position + c.basis.turned(pose.scale * c.box->center)));
+    }
+    Vec3 at = pose.position + pose.rotation * (pose.scale * c.character->center);
+    return btTransform(c.basis.of(Quat(1, 0, 0, 0)), toBt(at));
 }
 
 /// Takes a proxy out of its stage's list of the broadphase.
