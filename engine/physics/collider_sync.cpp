@@ -296,7 +296,12 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     if (c.character) c.object->forceActivationState(DISABLE_DEACTIVATION);
     else c.object->forceActivationState(moving ? ACTIVE_TAG : ISLAND_SLEEPING);
     world.updateSingleAabb(c.object.get());
-    wakeAround(*c.object);
+    // A solid coming in pushes what it overlaps. A volume pushes nothing,
+    // and one on an awake mover tests its pairs itself: the name label's
+    // box, switched on again at each put-down, woke every good in front of
+    // the player. Sleepers must wake for a static or sleeping one to see them.
+    const bool testsItself = c.trigger && moving && (!c.owner->body || c.owner->body->isActive());
+    if (!testsItself) wakeAround(*c.object);
 }
 
 void PhysicsWorld::Impl::followBodySleep(ColliderRecord& c) {

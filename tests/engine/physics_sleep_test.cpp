@@ -123,4 +123,41 @@ TEST_F(PhysicsSleepTest, AVolumeThatGoesLeavesTheSleepersInItAsleep) {
     }
 }
 
+TEST_F(PhysicsSleepTest, AVolumeSwitchedBackOnWhileItMovesLeavesTheSleepersInItAsleep) {
+    // The name label's box in front of the player goes off while the hand
+    // carries something and comes back on at each put-down, over goods at
+    // rest: a volume pushes nothing, so they sleep on, and the volume, awake
+    // as it moves, still finds them.
+    enum class Back { Shown, Enabled };
+    for (Back back : {Back::Shown, Back::Enabled}) {
+        restart();
+        scene().physics().checkTouchingPairs(true);
+        floor();
+        RigidBody* left = crate("Left", {-0.4f, 0.25f, 0});
+        RigidBody* right = crate("Right", {0.4f, 0.25f, 0});
+        runSeconds(5);
+        ASSERT_TRUE(left->isSleeping() && right->isSleeping());
+        SceneObject* label = zone({0, 0.9f, 0.5f});
+        label->add<RigidBody>()->isKinematic = true;
+        auto sway = [&](int i) { label->setPosition({0.001f * static_cast<float>(i % 2), 0.9f, 0.5f}); };
+        for (int i = 0; i < 10; ++i) {
+            sway(i);
+            step();
+        }
+        ASSERT_EQ(label->get<EventLog>()->count("enter:Left"), 1);
+        if (back == Back::Shown) label->setActive(false);
+        else label->get<BoxCollider>()->enabled = false;
+        step(3);
+        if (back == Back::Shown) label->setActive(true);
+        else label->get<BoxCollider>()->enabled = true;
+        for (int i = 0; i < 10; ++i) {
+            sway(i);
+            step();
+            EXPECT_TRUE(left->isSleeping() && right->isSleeping()) << "step " << i << ", way " << static_cast<int>(back);
+        }
+        EXPECT_EQ(label->get<EventLog>()->count("enter:Left"), 2) << "way " << static_cast<int>(back);
+        EXPECT_EQ(label->get<EventLog>()->count("enter:Right"), 2) << "way " << static_cast<int>(back);
+    }
+}
+
 } // namespace
