@@ -6,6 +6,7 @@
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/core/MessageCard.hpp"
 #include "game/core/notifSystem.hpp"
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
@@ -135,3 +136,33 @@ TEST_F(TownInterfaceTest, MessagesAndFlashesAreDrawnOverEveryPage) {
 }
 
 } // namespace
+
+TEST_F(TownInterfaceTest, NoMessageLiesOnTheDesktopsButtons) {
+    // The messages stack down the top right over the desktop: a full column
+    // (the feed lets one more than its limit show) must leave every button of
+    // the desktop and of its windows clear, the windows' closes and the shop's
+    // switch among them.
+    frame(0, 0, false);
+    clickButton("TombolSetujuPP");
+    clickButton("TombolPlay");
+    auto* feed = scene().findFirst<game::notifSystem>();
+    auto* notifier = scene().findFirst<game::testfungsinotif>();
+    ASSERT_TRUE(feed && notifier);
+    for (int i = 0; i <= feed->maxMessage; ++i) notifier->SpuluhMinute();
+    frames(150);
+    std::vector<game::MessageCard*> cards;
+    feed->notificationspawnRoot->getAllInChildren(cards, false);
+    ASSERT_EQ(cards.size(), static_cast<size_t>(feed->maxMessage + 1));
+
+    std::vector<eng::Button*> buttons;
+    scene().findByName("PagePC", true)->getAllInChildren(buttons, true);
+    for (const char* window : {"PageTopUp", "PageYutub", "PageKemal", "PageUndanganCaakar"})
+        scene().findByName(window, true)->getAllInChildren(buttons, true);
+    ASSERT_GT(buttons.size(), 20u);
+    const auto overlap = [](const eng::UiRect& a, const eng::UiRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const game::MessageCard* card : cards)
+        for (const eng::Button* button : buttons)
+            EXPECT_FALSE(overlap(card->placed(), button->rect)) << button->object()->name << " lies under a message";
+}
