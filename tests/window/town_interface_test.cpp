@@ -35,6 +35,8 @@ protected:
         click(r.x + r.w / 2, r.y + r.h / 2);
     }
 
+    bool shown(const char* name) { return scene().findByName(name, true)->activeInHierarchy(); }
+
     testing_support::HeadlessInterface ui{1};
 };
 
@@ -84,7 +86,6 @@ TEST_F(TownInterfaceTest, TheComputerStoresCatalogueTakesClicksOverItsFrontPage)
     const eng::Vec3 zone = scene().findByName("ZonaTokoKomputer")->position();
     run("player pos " + std::to_string(zone.x) + " " + std::to_string(zone.y) + " " + std::to_string(zone.z), 0);
     for (int i = 0; i < 3; ++i) frame(0, 0, false);
-    auto shown = [&](const char* name) { return scene().findByName(name, true)->activeInHierarchy(); };
     ASSERT_TRUE(shown("PageTokoKomputer"));
     clickButton("TombolLihatKatalogPC");
     ASSERT_TRUE(shown("PageKatalogPC"));
@@ -135,8 +136,6 @@ TEST_F(TownInterfaceTest, MessagesAndFlashesAreDrawnOverEveryPage) {
     EXPECT_GT(flashes, lastPanel);
 }
 
-} // namespace
-
 TEST_F(TownInterfaceTest, NoMessageLiesOnTheDesktopsButtons) {
     // The messages stack down the top right over the desktop: a full column
     // (the feed lets one more than its limit show) must leave every button of
@@ -166,3 +165,30 @@ TEST_F(TownInterfaceTest, NoMessageLiesOnTheDesktopsButtons) {
         for (const eng::Button* button : buttons)
             EXPECT_FALSE(overlap(card->placed(), button->rect)) << button->object()->name << " lies under a message";
 }
+
+TEST_F(TownInterfaceTest, TheNameOfWhatIsLookedAtNeverShowsThroughAPage) {
+    // The name label in the middle of the screen is drawn before the pages;
+    // a page over it lets the world show faintly through, and the name too
+    // (the gacha stand's name behind its page): it is left out while a page
+    // lies over it, and nothing of the plain play screen is.
+    frame(0, 0, false);
+    clickButton("TombolSetujuPP");
+    clickButton("TombolPlay");
+    auto* name = scene().findByName("NamaInfo", true)->get<eng::TextLabel>();
+    const auto under = [&] {
+        frontend::FrameView view;
+        frontend::collectFrame(scene(), 16.0f / 9, view);
+        return frontend::labelsUnderPanels(view.canvases);
+    };
+    const eng::Vec3 gacha = scene().findByName("ZonaGacha", true)->position();
+    run("player pos " + std::to_string(gacha.x) + " 6.21 " + std::to_string(gacha.z) + "", 3);
+    ASSERT_TRUE(shown("PageGacha"));
+    name->text = "Gacha Seni $300";   // as looking at the stand shows it
+    EXPECT_EQ(under().count(name), 1u) << "the name shows through the gacha page";
+    run("player pos -440 6.21 -462", 3);   // inside the shop, nothing open
+    ASSERT_FALSE(shown("PageGacha"));
+    name->text = "Gacha Seni $300";
+    EXPECT_TRUE(under().empty()) << "a label of the play screen is left out: " << (*under().begin())->object()->name;
+}
+
+} // namespace
