@@ -327,7 +327,7 @@ void SceneRenderer::drawBatches(const Batches& batches, const MeshPrograms& prog
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, textures_.get(b->texture));
         }
-        gpuMesh(b->mesh).draw(b->instances);
+        gpuMesh(b->mesh).draw(b->inView());
     }
 }
 
