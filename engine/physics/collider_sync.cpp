@@ -331,6 +331,7 @@ void PhysicsWorld::Impl::detachCollider(ColliderRecord& c) {
 
 void PhysicsWorld::Impl::forgetPairs(const ColliderRecord& c) {
     std::erase_if(pairs, [&](const TouchPair& p) { return p.a == &c || p.b == &c; });
+    forgetRestingPairs(c);
 }
 
 // --- waking ------------------------------------------------------------------------
