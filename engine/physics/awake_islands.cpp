@@ -329,6 +329,7 @@ void DynamicsWorld::updateActivationState(btScalar timeStep) {
     for (btRigidBody* body : stepBodies()) {
         if (body->getActivationState() == ISLAND_SLEEPING) continue;
         body->updateDeactivation(timeStep);
+        countStillness(*body, timeStep);
         if (body->wantsSleeping()) {
             if (body->isStaticOrKinematicObject()) {
                 body->setActivationState(ISLAND_SLEEPING);

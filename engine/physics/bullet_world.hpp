@@ -313,6 +313,9 @@ private:
     /// Joins the islands of every two dynamic bodies with a contact point
     /// between them (island_solve.cpp).
     void joinTouching();
+    /// A dynamic body standing truly still counts its time at rest faster
+    /// (island_solve.cpp).
+    static void countStillness(btRigidBody& body, btScalar timeStep);
     bool wakeFromTestedManifolds();
     void settleIslands();
     void wakeFromManifolds();

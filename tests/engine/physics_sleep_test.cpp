@@ -105,6 +105,36 @@ TEST_F(PhysicsSleepTest, AKnockedThingWakesWhatItTouchesNotWhatStandsBesideIt) {
     EXPECT_GT(right->object()->position().x, 0.6f) << "pushed along";
 }
 
+TEST_F(PhysicsSleepTest, AThingStandingStillSleepsSoonerThanOneMovingSlowly) {
+    // Slower than the sleep thresholds counts as at rest, and two seconds
+    // of it put a body to sleep; standing truly still gets there in half a
+    // second. Floating (no gravity, no drag), each keeps its motion.
+    struct Case {
+        const char* what;
+        Vec3 velocity, spin;
+        double earliest, latest;   ///< seconds until asleep
+    };
+    const Case cases[] = {
+        {"standing still", {0, 0, 0}, {0, 0, 0}, 0.4, 0.6},
+        {"creeping a few millimetres a second", {0.005f, 0, 0}, {0, 0, 0}, 0.4, 0.6},
+        {"drifting", {0.1f, 0, 0}, {0, 0, 0}, 1.9, 2.2},
+        {"turning slowly", {0, 0, 0}, {0, 0.1f, 0}, 1.9, 2.2},
+    };
+    for (const Case& c : cases) {
+        restart();
+        RigidBody* body = crate("Floating", {0, 3, 0});
+        body->useGravity = false;
+        body->angularDrag = 0;
+        body->setVelocity(c.velocity);
+        body->setAngularVelocity(c.spin);
+        int steps = 0;
+        for (; steps < 200 && !body->isSleeping(); ++steps) step();
+        const double seconds = steps * kFrame;
+        EXPECT_GE(seconds, c.earliest) << c.what;
+        EXPECT_LE(seconds, c.latest) << c.what;
+    }
+}
+
 TEST_F(PhysicsSleepTest, SleepingThingsStayInATriggerUntilItMovesAway) {
     floor();
     RigidBody* c = crate("Crate", {0, 0.25f, 0});
