@@ -290,6 +290,11 @@ private:
     std::span<btRigidBody* const> awakeOrAll(bool listed) const;
     int findRoot(int i);
     void buildIslands();
+    /// A dynamic body's place among islandBodies_, or -1 for any other object.
+    int islandPlace(const btCollisionObject* obj) const;
+    /// Joins the islands of every two dynamic bodies with a contact point
+    /// between them (island_solve.cpp).
+    void joinTouching();
     bool wakeFromTestedManifolds();
     void settleIslands();
     void wakeFromManifolds();
