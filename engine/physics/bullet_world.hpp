@@ -31,29 +31,30 @@ inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(
 struct BasisMemo {
     Quat rotation{NAN, NAN, NAN, NAN};
     btMatrix3x3 basis;
+    /// A point turned by this rotation (a box's scaled centre, a body's
+    /// centre of mass; x NaN: not worked out since the rotation changed or
+    /// the record said the point did). Beside the basis, so that a body's
+    /// move reads one run of memory.
+    Vec3 turnedTo{NAN, 0, 0};
     /// A box's reach along the world axes in this basis, margin included
     /// (x < 0: not worked out since the rotation or the box changed).
     btVector3 extent{-1, 0, 0};
-    /// A point turned by this rotation, and the point (x NaN: none since the rotation changed).
-    Vec3 turnedFrom{NAN, 0, 0}, turnedTo{0, 0, 0};
     const btMatrix3x3& of(const Quat& q) {
         if (!sameBits(q, rotation)) {
             rotation = q;
             basis.setRotation(toBt(q));
             extent.setX(-1);
-            turnedFrom.x = NAN;
+            turnedTo.x = NAN;
         }
         return basis;
     }
-    /// `rotation * v` for the rotation last given to of(): a box's centre
-    /// or a body's centre of mass, the same from one move to the next.
+    /// `rotation * v` for the rotation last given to of(), where `v` is the
+    /// point since the last pointChanged().
     const Vec3& turned(const Vec3& v) {
-        if (!sameBits(v, turnedFrom)) {
-            turnedFrom = v;
-            turnedTo = rotation * v;
-        }
+        if (std::isnan(turnedTo.x)) turnedTo = rotation * v;
         return turnedTo;
     }
+    void pointChanged() { turnedTo.x = NAN; }
 };
 
 /// A box of these half extents. Bullet rounds boxes by a margin; small
