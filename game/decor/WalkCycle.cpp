@@ -159,9 +159,8 @@ eng::SceneObject* WalkCycle::mainCamera() {
     eng::SceneObject* cam = camera_.get();
     if (cam && cam->activeInHierarchy() && cam->tag == tags::MainCamera) return cam;
     const eng::Scene& scene = world();
-    if (cameraStructure_ == scene.structureVersion() && cameraActivation_ == scene.activationVersion()) return nullptr;
-    cameraStructure_ = scene.structureVersion();
-    cameraActivation_ = scene.activationVersion();
+    if (cameraTags_ == scene.taggedVersion()) return nullptr;
+    cameraTags_ = scene.taggedVersion();
     camera_ = cam = scene.findFirstWithTag(tags::MainCamera);
     return cam;
 }

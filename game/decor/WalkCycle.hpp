@@ -67,9 +67,9 @@ private:
     int slot_ = 0;        ///< which of the kFarInterval frames poses a far person
     bool far_ = false;    ///< far from the camera at the last turn of the slot
     // The main camera as last found; looked for again when it is gone, hidden
-    // or retagged, and then at most once per change of the tree or of what is shown.
+    // or retagged, and then at most once per change of what tag searches find.
     eng::Ref<eng::SceneObject> camera_;
-    uint64_t cameraStructure_ = 0, cameraActivation_ = 0;
+    uint64_t cameraTags_ = 0;
 };
 
 } // namespace game
