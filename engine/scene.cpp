@@ -141,19 +141,19 @@ void Scene::enterComponent(Component& c) {
     ++structureVersion_;
     registerComponent(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && c.object()->activeInHierarchy()) {
-        b->shown_ = true;
+        b->life_.shown = true;
         onActivated(*b);
     }
 }
 
 void Scene::onActivated(Behaviour& b) {
-    if (b.destroyed_) return;
-    if (!b.created_) {
-        b.created_ = true;
+    if (b.life_.destroyed) return;
+    if (!b.life_.created) {
+        b.life_.created = true;
         b.onCreate();
     }
-    if (!b.started_ && !b.queuedForStart_) {
-        b.queuedForStart_ = true;
+    if (!b.life_.started && !b.life_.queuedForStart) {
+        b.life_.queuedForStart = true;
         startQueue_.push_back(&b);
     }
 }
@@ -291,7 +291,7 @@ void Scene::dispatch(std::vector<Behaviour*>& list, Fn&& fn) {
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (b && b->shown_ && b->started_ && b->enabled) fn(*b);
+        if (b && b->life_.shown && b->life_.started && b->enabled) fn(*b);
     }
 }
 
@@ -343,11 +343,11 @@ void Scene::runFirstFrames() {
     queue.swap(startQueue_);
     for (auto& r : queue) {
         Behaviour* b = r.get();
-        if (!b || b->started_ || b->destroyed_) continue;
-        if (!b->object()->activeInHierarchy()) { b->queuedForStart_ = false; continue; }
+        if (!b || b->life_.started || b->life_.destroyed) continue;
+        if (!b->object()->activeInHierarchy()) { b->life_.queuedForStart = false; continue; }
         if (!b->enabled) { startQueue_.push_back(b); continue; }
-        b->started_ = true;
-        b->queuedForStart_ = false;
+        b->life_.started = true;
+        b->life_.queuedForStart = false;
         b->onFirstFrame();
     }
 }
@@ -382,9 +382,9 @@ void Scene::sweepDestroyed() {
         std::vector<Behaviour*> behaviours;
         obj->getAllInChildren<Behaviour>(behaviours, true);
         for (Behaviour* b : behaviours) {
-            if (b->destroyed_) continue;
-            b->destroyed_ = true;
-            if (b->created_) b->onDestroy();
+            if (b->life_.destroyed) continue;
+            b->life_.destroyed = true;
+            if (b->life_.created) b->onDestroy();
         }
     }
     if (destroyQueue_.empty()) return;

@@ -38,7 +38,7 @@ void SceneObject::refreshActive(bool parentActive) {
         noteChanged();
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                b->shown_ = now;
+                b->life_.shown = now;
                 if (now) scene_->onActivated(*b);
                 else scene_->onDeactivated(*b);
             }

@@ -73,7 +73,8 @@ void PhysicsWorld::Impl::addBodyToWorld(BodyRecord& b) {
 }
 
 btTransform PhysicsWorld::Impl::bodyTransformFor(const BodyRecord& b, const WorldPose& pose) const {
-    return btTransform(b.basis.of(pose.rotation), toBt(pose.position + pose.rotation * b.centerOfMass));
+    const btMatrix3x3& basis = b.basis.of(pose.rotation);
+    return btTransform(basis, toBt(pose.position + b.basis.turned(b.centerOfMass)));
 }
 
 // --- keeping bodies in step --------------------------------------------------------

@@ -34,13 +34,25 @@ struct BasisMemo {
     /// A box's reach along the world axes in this basis, margin included
     /// (x < 0: not worked out since the rotation or the box changed).
     btVector3 extent{-1, 0, 0};
+    /// A point turned by this rotation, and the point (x NaN: none since the rotation changed).
+    Vec3 turnedFrom{NAN, 0, 0}, turnedTo{0, 0, 0};
     const btMatrix3x3& of(const Quat& q) {
         if (!sameBits(q, rotation)) {
             rotation = q;
             basis.setRotation(toBt(q));
             extent.setX(-1);
+            turnedFrom.x = NAN;
         }
         return basis;
+    }
+    /// `rotation * v` for the rotation last given to of(): a box's centre
+    /// or a body's centre of mass, the same from one move to the next.
+    const Vec3& turned(const Vec3& v) {
+        if (!sameBits(v, turnedFrom)) {
+            turnedFrom = v;
+            turnedTo = rotation * v;
+        }
+        return turnedTo;
     }
 };
 
@@ -277,6 +289,11 @@ private:
     std::span<btRigidBody* const> awakeOrAll(bool listed) const;
     int findRoot(int i);
     void buildIslands();
+    /// A dynamic body's place among islandBodies_, or -1 for any other object.
+    int islandPlace(const btCollisionObject* obj) const;
+    /// Joins the islands of every two dynamic bodies with a contact point
+    /// between them (island_solve.cpp).
+    void joinTouching();
     bool wakeFromTestedManifolds();
     void settleIslands();
     void wakeFromManifolds();
@@ -408,8 +425,12 @@ struct PhysicsWorld::Impl {
     void placeOwnObject(physics::ColliderRecord& c);
     /// A box's own object moved: its bounds to the broadphase, without
     /// Bullet's calls through the shape and the broadphase while the new
-    /// bounds stay inside those the broadphase's tree holds.
+    /// bounds stay inside those the broadphase's tree holds, and for a
+    /// walking box (a kinematic body's or a character's) also when they leave them.
     void updateBoxBounds(physics::ColliderRecord& c);
+    /// A walking box left the entry the broadphase's tree holds for it: a new
+    /// entry reaching ahead of it, and the pairs it meets.
+    void reinsertAhead(btDbvtProxy& proxy, const btVector3& lo, const btVector3& hi);
     void detachCollider(physics::ColliderRecord& c);
     /// One body; `settingsHeld`: its settings are known to be those applied.
     void syncBody(physics::BodyRecord& b, bool settingsHeld = false);

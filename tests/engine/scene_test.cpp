@@ -177,6 +177,34 @@ TEST_F(SceneTest, TemplateCopyRemapsInnerReferencesAndInheritsFields) {
     EXPECT_EQ(scene().findAll<Looks>().size(), 1u);
 }
 
+// A copy of a live object is a new thing: its behaviours run their creation
+// and first-frame steps of their own, whatever the source had run, and its
+// destruction step runs when it goes.
+TEST_F(SceneTest, CopyOfALiveObjectStartsFresh) {
+    std::vector<std::string> log;
+    auto* source = scene().create("source");
+    source->addWired<Journal>([&](Journal& j) { j.log = &log; j.id = "s"; });
+    step();
+    ASSERT_TRUE(source->get<Journal>()->hasStarted());
+    log.clear();
+
+    SceneObject* copy = scene().instantiate(*source);
+    auto* cj = copy->get<Journal>();
+    cj->id = "c";   // the log shows which one speaks; the copy's creation already ran as "s"
+    EXPECT_EQ(log, (std::vector<std::string>{"s:create"})) << "the copy's creation step runs";
+    EXPECT_FALSE(cj->hasStarted());
+    log.clear();
+    step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c:first"), 1) << "the copy gets its own first frame";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "s:first"), 0) << "the source's first frame is not repeated";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c:frame"), 1);
+
+    log.clear();
+    scene().destroy(copy);
+    step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c:destroy"), 1) << "the copy's destruction step runs";
+}
+
 TEST_F(SceneTest, SequenceWaitsExactlyAndEndsForGoodWhenHidden) {
     auto* w = spawn<Waiter>("w");
     step();
