@@ -19,7 +19,7 @@ void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {
 
 SequenceHandle Behaviour::startSequence(Sequence s) {
     // Only a shown behaviour in a live scene can run a sequence.
-    if (!scene() || !object()->activeInHierarchy() || destroyed_) return {};
+    if (!scene() || !object()->activeInHierarchy() || life_.destroyed) return {};
     return scene()->startSequence(*this, std::move(s));
 }
 

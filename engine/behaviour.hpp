@@ -75,7 +75,7 @@ public:
     /// Shown and enabled: the object is shown and this behaviour is enabled.
     bool isActiveAndEnabled() const;
     /// Its first frame has run.
-    bool hasStarted() const { return started_; }
+    bool hasStarted() const { return life_.started; }
     /// Name under which the type's operations are registered, or empty.
     std::string typeName() const;
 
@@ -87,11 +87,21 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
-    bool shown_ = false;   ///< the object's activeInHierarchy, kept here for the frame loop
-    bool created_ = false;
-    bool started_ = false;
-    bool destroyed_ = false;
-    bool queuedForStart_ = false;
+    /// Where the behaviour stands in its life. A copy (of a template or of a
+    /// live object) is a new behaviour: it starts fresh, so its creation and
+    /// first-frame steps run when it enters the scene, and an assignment keeps
+    /// the target's own life.
+    struct Life {
+        bool shown = false;   ///< the object's activeInHierarchy, kept here for the frame loop
+        bool created = false;
+        bool started = false;
+        bool destroyed = false;
+        bool queuedForStart = false;
+        Life() = default;
+        Life(const Life&) {}
+        Life& operator=(const Life&) { return *this; }
+    };
+    Life life_;
 };
 
 /// Base of every game behaviour: gives it its copy operation and records

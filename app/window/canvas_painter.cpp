@@ -32,7 +32,46 @@ void findModal(const eng::SceneObject& o, const eng::SceneObject*& found) {
 }
 
 constexpr ImU32 kVeil = IM_COL32(0, 0, 0, 120);
+
+bool inside(const eng::UiRect& inner, const eng::UiRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool screenWide(const eng::UiRect& r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= kReferenceWidth && r.y + r.h >= kReferenceHeight;
+}
+
+/// The shown labels and panels of a tree, numbered in drawing order.
+struct Drawn {
+    std::vector<std::pair<size_t, const eng::TextLabel*>> labels;
+    std::vector<std::pair<size_t, eng::UiRect>> panels;
+    size_t next = 0;
+    void visit(const eng::SceneObject& o) {
+        if (!o.activeSelf()) return;
+        const size_t at = next++;
+        if (const auto* image = o.get<eng::Image>();
+            image && image->enabled && image->color.a > 0 && !screenWide(image->rect))
+            panels.emplace_back(at, image->rect);
+        if (const auto* label = o.get<eng::TextLabel>(); label && label->enabled && !label->worldSpace && !label->text.empty())
+            labels.emplace_back(at, label);
+        for (const auto& child : o.children()) visit(*child);
+    }
+};
 } // namespace
+
+std::unordered_set<const eng::TextLabel*> labelsUnderPanels(const std::vector<const eng::SceneObject*>& canvases) {
+    Drawn drawn;
+    for (const auto* canvas : canvases) drawn.visit(*canvas);
+    std::unordered_set<const eng::TextLabel*> under;
+    for (const auto& [labelAt, label] : drawn.labels)
+        for (const auto& [panelAt, rect] : drawn.panels)
+            if (panelAt > labelAt && inside(label->rect, rect)) {
+                under.insert(label);
+                break;
+            }
+    return under;
+}
 
 CanvasPlacement CanvasPlacement::fit(ImVec2 screen) {
     CanvasPlacement p;
@@ -62,6 +101,7 @@ void CanvasPainter::draw(const FrameView& view, const eng::ImmediateGui& gui) {
     for (const auto* canvas : view.canvases) findModal(*canvas, modal_);
     blocked_ = modal_ != nullptr;
     if (blocked_) ImGui::BeginDisabled();
+    hidden_ = labelsUnderPanels(view.canvases);
 
     // Speech in the world lies under the screen's pages; immediate boxes over them.
     drawSpeech(view, list, screen);
@@ -95,7 +135,7 @@ void CanvasPainter::drawTree(const eng::SceneObject& o, ImDrawList* list) {
     if (auto* b = o.get<eng::Button>(); b && b->enabled) drawButton(*b, image && image->enabled);
     if (auto* s = o.get<eng::Slider>(); s && s->enabled) drawSlider(*s);
     if (auto* f = o.get<eng::InputField>(); f && f->enabled) drawInputField(*f);
-    if (auto* l = o.get<eng::TextLabel>(); l && l->enabled && !l->worldSpace) drawLabel(*l, list);
+    if (auto* l = o.get<eng::TextLabel>(); l && l->enabled && !l->worldSpace && !hidden_.count(l)) drawLabel(*l, list);
     for (const auto& child : o.children()) drawTree(*child, list);
     ImGui::PopID();
 }

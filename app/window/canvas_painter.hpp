@@ -8,6 +8,7 @@
 // centred. What a widget asks for (a press, a new slider value, the end of an
 // edit) runs after the interface is drawn, between frames.
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include <imgui.h>
@@ -28,6 +29,13 @@ struct CanvasPlacement {
     static CanvasPlacement fit(ImVec2 screen);
     ImVec2 point(float x, float y) const { return {origin.x + x * scale, origin.y + y * scale}; }
 };
+
+/// The shown labels that a panel drawn after them covers wholly (a page over
+/// the play screen's name label, say). Pages let the world show faintly
+/// through them; a label under one would read faintly behind the page's own
+/// text, so these are not drawn. Screen-wide layers (flashes, the black
+/// screen) are no panels: what lies under them stays as it was.
+std::unordered_set<const eng::TextLabel*> labelsUnderPanels(const std::vector<const eng::SceneObject*>& canvases);
 
 class CanvasPainter {
 public:
@@ -64,6 +72,7 @@ private:
     bool overWidget_ = false;
     const eng::SceneObject* modal_ = nullptr;   ///< the shown modal page of this frame
     bool blocked_ = false;                      ///< widgets drawn now lie under it
+    std::unordered_set<const eng::TextLabel*> hidden_;   ///< labels under a later panel this frame
 };
 
 } // namespace frontend

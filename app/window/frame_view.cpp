@@ -122,16 +122,21 @@ private:
 
     /// Drops the instances that lie wholly outside the camera's view: the town
     /// behind the camera costs the software rasteriser nothing then. The sun's
-    /// shadow map is drawn from what is left, which is why the cull reaches a
-    /// little beyond the sides (shadows fall in from just outside the view).
+    /// shadow map is drawn from what is left, which is why the cull keeps the
+    /// casters a little beyond the sides (shadows fall in from just outside the
+    /// view); those go after the ones in view, which alone the picture draws.
+    /// (See-through meshes are not drawn into the shadow map.)
     void cullOutsideView() {
         const ViewFrustum f(out_.camera.viewProjection());
         for (Batches* batches : {&out_.opaque, &out_.transparent})
             for (Batch& b : batches->list()) {
                 auto& list = b.instances;
-                list.erase(std::remove_if(list.begin(), list.end(),
-                                          [&](const Instance& i) { return !f.touches(i.model, b.castShadows ? kShadowReach : 0); }),
-                           list.end());
+                const float reach = b.castShadows && batches == &out_.opaque ? kShadowReach : 0;
+                auto kept = std::remove_if(list.begin(), list.end(), [&](const Instance& i) { return !f.touches(i.model, reach); });
+                list.erase(kept, list.end());
+                auto beside = reach > 0 ? std::partition(list.begin(), list.end(), [&](const Instance& i) { return f.touches(i.model); })
+                                        : list.end();
+                b.shown = static_cast<size_t>(beside - list.begin());
             }
     }
 
@@ -145,12 +150,15 @@ private:
         const glm::vec3 eye = out_.camera.position;
         const glm::vec3 ahead = glm::transpose(glm::mat3(out_.camera.view))[2];
         auto depth = [&](const Instance& i) { return glm::dot(glm::vec3(i.model[3]) - eye, ahead); };
-        for (auto& batch : out_.opaque.list())
-            std::sort(batch.instances.begin(), batch.instances.end(),
-                      [&](const Instance& a, const Instance& b) { return depth(a) < depth(b); });
-        for (auto& batch : out_.transparent.list())
-            std::sort(batch.instances.begin(), batch.instances.end(),
-                      [&](const Instance& a, const Instance& b) { return depth(a) > depth(b); });
+        auto shown = [](Batch& b) { return std::pair(b.instances.begin(), b.instances.begin() + static_cast<std::ptrdiff_t>(b.shown)); };
+        for (auto& batch : out_.opaque.list()) {
+            auto [first, last] = shown(batch);
+            std::sort(first, last, [&](const Instance& a, const Instance& b) { return depth(a) < depth(b); });
+        }
+        for (auto& batch : out_.transparent.list()) {
+            auto [first, last] = shown(batch);
+            std::sort(first, last, [&](const Instance& a, const Instance& b) { return depth(a) > depth(b); });
+        }
         struct Keyed {
             bool surface;
             float key;
@@ -158,10 +166,10 @@ private:
         };
         std::vector<Keyed> keyed;
         for (const Batch& b : out_.opaque.list()) {
-            if (b.instances.empty()) continue;
+            if (b.shown == 0) continue;
             if (b.instances.front().params.y > 0) {
                 float size = 0;
-                for (const Instance& i : b.instances) size = std::max(size, reach(i.model));
+                for (const Instance& i : b.inView()) size = std::max(size, reach(i.model));
                 keyed.push_back({true, size, &b});
             } else {
                 const Instance& nearest = b.instances.front();
@@ -176,7 +184,7 @@ private:
         out_.opaque.setDrawOrder(std::move(order));
         std::vector<const Batch*> blended;
         for (const Batch& b : out_.transparent.list())
-            if (!b.instances.empty()) blended.push_back(&b);
+            if (b.shown > 0) blended.push_back(&b);
         out_.transparent.setDrawOrder(std::move(blended));
     }
 
@@ -266,7 +274,10 @@ size_t Batches::instanceCount() const {
 }
 
 void Batches::clear() {
-    for (Batch& b : list_) b.instances.clear();
+    for (Batch& b : list_) {
+        b.instances.clear();
+        b.shown = 0;
+    }
     order_.clear();
 }
 

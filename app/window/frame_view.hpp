@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +33,12 @@ struct Batch {
     std::shared_ptr<const eng::Mesh> mesh;
     std::shared_ptr<const eng::Texture> texture;   ///< none: plain colour
     bool castShadows = true;
+    /// Those that may show come first: [0, shown). The rest lie just beside
+    /// the view and only cast shadows into it.
     std::vector<Instance> instances;
+    size_t shown = 0;
+
+    std::span<const Instance> inView() const { return {instances.data(), shown}; }
 };
 
 /// The batches of a picture, found by mesh, texture and shadow casting. The

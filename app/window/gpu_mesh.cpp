@@ -57,7 +57,7 @@ GpuMesh::~GpuMesh() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-void GpuMesh::draw(const std::vector<Instance>& list) {
+void GpuMesh::draw(std::span<const Instance> list) {
     if (list.empty() || indexCount_ == 0) return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);

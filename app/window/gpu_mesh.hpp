@@ -1,7 +1,7 @@
 #pragma once
 // A mesh on the GPU, drawn instanced: one call draws every instance of a
 // batch, each with its own model matrix, colour and material settings.
-#include <vector>
+#include <span>
 
 #include <epoxy/gl.h>
 
@@ -16,7 +16,7 @@ public:
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
-    void draw(const std::vector<Instance>& instances);
+    void draw(std::span<const Instance> instances);
 
 private:
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0, instances_ = 0;

@@ -138,10 +138,12 @@ uniform float uShadowTexel;
 #endif
 out vec4 fragColor;
 float sunShare() {
+    // The map holds floats, which the comparison does not clamp: what lies
+    // beyond its far side (a cloud) is taken as on it, and lit.
 #if SHADOW_TAPS == 1
-    return texture(uShadowMap, vShadow - vec3(0.0, 0.0, 0.0015));
+    return texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z - 0.0015, 1.0)));
 #elif SHADOW_TAPS == 4
-    vec3 p = vShadow - vec3(0.0, 0.0, 0.0012);
+    vec3 p = vec3(vShadow.xy, min(vShadow.z - 0.0012, 1.0));
     float o = uShadowTexel * 0.75;
     return 0.25 * (texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
                    texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0)));
@@ -168,26 +170,38 @@ void main() {
 // The sky: a full-screen triangle at the far plane, shaded by the view
 // direction from the fog colour at the horizon up to the sky colour. The
 // direction is affine across the screen, so it interpolates exactly.
+//
+// Below the horizon's band the sky is the horizon's colour alone, which the
+// picture is cleared to in the plain pass; there the triangle is clipped to
+// where the band may show (uHorizonCut > 0): the depth test of the sky's
+// pixels that the shop or the ground cover is most of its cost.
 const char* kSkyVertex = R"(#version 330 core
 uniform mat3 uViewBasis;   // screen x, screen y and ahead, in world directions
+uniform float uHorizonCut; // the kept side's margin below the band; 0: no cut
 out vec3 vDirection;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
     vDirection = uViewBasis * vec3(p, 1.0);
+    gl_ClipDistance[0] = vDirection.y + uHorizonCut;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(
+const float kBandLow = -0.05;   // kSkyBandLow
 in vec3 vDirection;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 out vec4 fragColor;
 void main() {
     float up = normalize(vDirection).y;
-    fragColor = vec4(toScreen(mix(uHorizonColor, uSkyColor, smoothstep(-0.05, 0.35, up))), 1.0);
+    fragColor = vec4(toScreen(mix(uHorizonColor, uSkyColor, smoothstep(kBandLow, 0.35, up))), 1.0);
 }
 )";
+
+/// Where the sky's band begins: below this (the sine of the view's angle
+/// above the horizon) the sky is the horizon's colour alone.
+constexpr float kSkyBandLow = -0.05f;
 
 /// What each pass compiles in (see SceneRenderer::Pass).
 constexpr const char* kPassDefines[] = {"", "#define GRADE\n", "#define GRADE\n#define FINAL\n"};
@@ -208,6 +222,8 @@ std::string meshVertexSource(int lamps) {
 constexpr float kFogStart = 0.3f;
 
 glm::vec3 rgb(const eng::Color& c) { return {c.r, c.g, c.b}; }
+/// The sky's colour at the horizon and below: the fog's, or the sky's own without fog.
+const eng::Color& horizonColor(const eng::RenderSettings& s) { return s.fog ? s.fogColor : s.skyColor; }
 /// A colour as seen on screen in linear light (gamma 2, as in the shaders).
 glm::vec3 linear(const glm::vec3& c) { return c * c; }
 
@@ -313,7 +329,7 @@ void SceneRenderer::drawBatches(const Batches& batches, const MeshPrograms& prog
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, textures_.get(b->texture));
         }
-        gpuMesh(b->mesh).draw(b->instances);
+        gpuMesh(b->mesh).draw(b->inView());
     }
 }
 
@@ -323,8 +339,10 @@ void SceneRenderer::drawPass(Pass pass, const FrameView& view, const eng::Render
     const int shadows = shadow_.resolution == 0 ? 0 : static_cast<int>(settings.shadows);
     const MeshPrograms programs = meshPrograms(pass, shadows, !view.lamps.empty());
     if (!programs.textured || !programs.plain) return;
-    const glm::vec3 sky = rgb(settings.skyColor);
-    glClearColor(sky.r, sky.g, sky.b, 1);
+    // The plain pass shows colours as given: cleared to the horizon's, the
+    // sky needs drawing only where its band may show (see drawSky).
+    const glm::vec3 clear = rgb(pass == kPlain ? horizonColor(settings) : settings.skyColor);
+    glClearColor(clear.r, clear.g, clear.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -417,7 +435,20 @@ void SceneRenderer::drawSky(const FrameView& view, const eng::RenderSettings& se
     glUniformMatrix3fv(sky.uniform("uViewBasis"), 1, GL_FALSE, glm::value_ptr(basis));
     setGrading(sky);
     set(sky.uniform("uSkyColor"), linear(rgb(settings.skyColor)));
-    set(sky.uniform("uHorizonColor"), linear(rgb(settings.fog ? settings.fogColor : settings.skyColor)));
+    set(sky.uniform("uHorizonColor"), linear(rgb(horizonColor(settings))));
+    // A pixel whose direction d has d.y < kSkyBandLow * |d| lies below the
+    // band. |d| is largest at a corner of the picture, so keeping
+    // d.y >= kSkyBandLow * (that largest |d|) keeps every pixel of the band.
+    float cut = 0;
+    if (pass_ == kPlain) {
+        if (!settings.fog) return;   // the sky is one colour, the clear's
+        float longest = 0;
+        for (float x : {-1.0f, 1.0f})
+            for (float y : {-1.0f, 1.0f}) longest = std::max(longest, glm::length(basis * glm::vec3(x, y, 1)));
+        cut = -kSkyBandLow * longest * 1.01f;
+        glEnable(GL_CLIP_DISTANCE0);
+    }
+    glUniform1f(sky.uniform("uHorizonCut"), cut);
     // Only where no mesh was drawn: the triangle sits on the far plane.
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -425,6 +456,7 @@ void SceneRenderer::drawSky(const FrameView& view, const eng::RenderSettings& se
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDisable(GL_CLIP_DISTANCE0);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);

@@ -1,23 +1,17 @@
 #pragma once
-// Inside the navigation world: a Detour query and crowd over one baked mesh.
-// Slots are the crowd's agent indices. Detour stays out of this header so
-// that nothing outside engine/nav needs its include folder.
+// Inside the navigation world: the crowd of agents over one baked mesh. Its
+// step is our own, built from Detour's pieces (path corridors, local walls,
+// velocity sampling round obstacles, mesh queries) with a neighbour search
+// of its own. Slots are the agents' indices. Detour stays out of this header
+// so that nothing outside engine/nav needs its include folder.
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/math.hpp"
 
 class dtNavMesh;
-class dtNavMeshQuery;
-class dtCrowd;
-struct dtCrowdAgent;
 
 namespace eng {
-
-namespace nav_detail {
-struct PathFollow;
-}
 
 /// What the crowd needs to know of an agent's body and motion.
 struct CrowdAgentShape {
@@ -35,7 +29,7 @@ struct CrowdAgentShape {
 
 class NavCrowd {
 public:
-    NavCrowd(const dtNavMesh& mesh, int capacity, float maxAgentRadius);
+    NavCrowd(const dtNavMesh& mesh, int capacity);
     ~NavCrowd();
     NavCrowd(const NavCrowd&) = delete;
     NavCrowd& operator=(const NavCrowd&) = delete;
@@ -79,25 +73,8 @@ public:
     void update(float dt);
 
 private:
-    void takePath(int slot, unsigned int end, const float* endPos, int count);
-    void handOver(dtCrowdAgent& agent, nav_detail::PathFollow& follow);
-    /// How many neighbours (counted up to `enough`) can come near the agent
-    /// within the avoidance horizon, the agent going at `wanted` (or on as it goes).
-    int mayMeet(const dtCrowdAgent& agent, const float* wanted, int enough) const;
-    /// The walls round the agent, which only its avoidance reads: gathered
-    /// for an agent that avoids, left empty for one that does not.
-    void keepWalls(dtCrowdAgent& agent, unsigned char& gathered, bool avoid);
-
-    struct QueryFree { void operator()(dtNavMeshQuery* q) const; };
-    struct CrowdFree { void operator()(dtCrowd* c) const; };
-
-    std::unique_ptr<dtNavMeshQuery, QueryFree> query_;
-    std::unique_ptr<dtCrowd, CrowdFree> crowd_;
-    std::vector<unsigned int> path_;   // scratch for path searches (Detour polygon references)
-    std::vector<nav_detail::PathFollow> follow_;   // per slot
-    std::vector<unsigned char> mayAvoid_;          // per slot: the shape's avoidOthers
-    std::vector<unsigned char> wallsGathered_;     // per slot: the boundary holds the walls round the agent
-    std::vector<unsigned char> avoidance_;         // per slot: how it steered round others in the last update
+    struct Impl;   // the agents and Detour's pieces the step is built from
+    std::unique_ptr<Impl> impl_;
     int capacity_ = 0;
     bool ready_ = false;
 };

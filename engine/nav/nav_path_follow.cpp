@@ -50,34 +50,6 @@ bool nearGoal(const dtCrowdAgent& ag) {
            dtVdist2DSqr(ag.npos, &ag.cornerVerts[last * 3]) < kNearGoal * kNearGoal;
 }
 
-void notePath(const dtCrowdAgent& ag, PathFollow& f) {
-    const dtPolyRef* path = ag.corridor.getPath();
-    f.path.assign(path, path + ag.corridor.getPathCount());
-    dtVcopy(f.from, ag.npos);
-    dtVcopy(f.goal, ag.corridor.getTarget());
-}
-
-void keepPath(dtCrowdAgent& ag, PathFollow& f, dtNavMeshQuery& query, const dtQueryFilter& filter) {
-    if (f.path.empty()) return;
-    const dtPolyRef now = ag.corridor.getFirstPoly();
-    const int count = static_cast<int>(f.path.size());
-    for (int i = 0; i < count; ++i) {
-        if (f.path[static_cast<size_t>(i)] != now) continue;
-        // Still on the path (the common case): its rest from here on.
-        ag.corridor.setCorridor(f.goal, f.path.data() + i, count - i);
-        return;
-    }
-    // In a polygon off the path (a safeguard: the crowd's move keeps the
-    // corridor's first polygon on the path when the agent strays from it):
-    // walk the corridor again from where the agent was, which brings the
-    // polygons it crossed into the path's front.
-    ag.corridor.reset(f.path[0], f.from);
-    ag.corridor.setCorridor(f.goal, f.path.data(), count);
-    ag.corridor.movePosition(ag.npos, &query, &filter);
-    dtVcopy(ag.npos, ag.corridor.getPos());
-    f.cornersStale = true;
-}
-
 void wantedVelocity(const dtCrowdAgent& ag, float* vel) {
     dtVset(vel, 0, 0, 0);
     if (ag.ncorners == 0) return;

@@ -241,9 +241,7 @@ void NavigationWorld::rebuildCrowd() {
     if (!mesh_) return;
     int capacity = 64;
     while (capacity < 2 * static_cast<int>(agents_.size())) capacity *= 2;
-    float maxRadius = settings.agentRadius;
-    for (NavAgent* a : agents_) maxRadius = std::max(maxRadius, a->radius);
-    crowd_ = std::make_unique<NavCrowd>(*mesh_, capacity, maxRadius);
+    crowd_ = std::make_unique<NavCrowd>(*mesh_, capacity);
     if (!crowd_->ready()) {
         crowd_.reset();
         return;

@@ -4,8 +4,9 @@
 // step to find them asleep again. Here each step costs a few instructions per
 // sleeping body and pair, and the sorting and solving cover only the islands
 // that hold something awake. What sleeps, wakes and is solved together is
-// Bullet's rule, step for step:
-// - islands are the bodies joined by overlapping bounds (dynamic ones only);
+// Bullet's rule, step for step, but for what makes an island:
+// - islands are the dynamic bodies joined by touching (island_solve.cpp),
+//   where Bullet joins overlapping bounds;
 // - an island with a body awake (or never sleeping) keeps all of it awake,
 //   waking its sleepers for another look; an island with none falls asleep;
 // - an awake kinematic body wakes the bodies its contacts touch;
@@ -170,29 +171,10 @@ void DynamicsWorld::buildIslands() {
         islandBodies_.push_back(body);
         parent_.push_back(tag);
     }
-    // Overlapping bounds of two dynamic bodies join their islands; the
-    // smaller place becomes the root, so an island's root is its first body.
-    const int count = static_cast<int>(islandBodies_.size());
-    auto placeOf = [&](const btCollisionObject* obj) {
-        const int tag = obj->getIslandTag();
-        return tag >= 0 && tag < count && islandBodies_[static_cast<size_t>(tag)] == obj ? tag : -1;
-    };
-    btOverlappingPairCache* cache = getPairCache();
-    const int pairs = cache->getNumOverlappingPairs();
-    const btBroadphasePair* pair = pairs ? cache->getOverlappingPairArrayPtr() : nullptr;
-    for (int i = 0; i < pairs; ++i) {
-        const auto* o0 = static_cast<const btCollisionObject*>(pair[i].m_pProxy0->m_clientObject);
-        const auto* o1 = static_cast<const btCollisionObject*>(pair[i].m_pProxy1->m_clientObject);
-        if (!o0->mergesSimulationIslands() || !o1->mergesSimulationIslands()) continue;
-        const int t0 = placeOf(o0), t1 = placeOf(o1);
-        if (t0 < 0 || t1 < 0) continue;
-        int r0 = findRoot(t0), r1 = findRoot(t1);
-        if (r0 == r1) continue;
-        if (r0 > r1) std::swap(r0, r1);
-        parent_[static_cast<size_t>(r1)] = r0;
-    }
+    // Dynamic bodies that touch join their islands (island_solve.cpp).
+    joinTouching();
     root_.resize(islandBodies_.size());
-    for (int i = 0; i < count; ++i) root_[static_cast<size_t>(i)] = findRoot(i);
+    for (int i = 0; i < static_cast<int>(root_.size()); ++i) root_[static_cast<size_t>(i)] = findRoot(i);
 }
 
 void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
@@ -313,9 +295,11 @@ void DynamicsWorld::solveAwakeIslands(btContactSolverInfo& info) {
         if (tag < 0) tag = m->getBody1()->getIslandTag();
         return tag >= 0 && static_cast<size_t>(tag) < count ? root_[static_cast<size_t>(tag)] : -1;
     };
+    // A contact without points gives no constraint, and its sides may lie in
+    // two islands (islands join only where bodies touch).
     std::erase_if(islandManifolds_, [&](const btPersistentManifold* m) {
         const int island = islandOf(m);
-        return island < 0 || !islandFlag_[static_cast<size_t>(island)];
+        return island < 0 || !islandFlag_[static_cast<size_t>(island)] || m->getNumContacts() == 0;
     });
     for (const btPersistentManifold* m : islandManifolds_) {
         settleTurn(m->getBody0());
@@ -370,6 +354,7 @@ void DynamicsWorld::updateActivationState(btScalar timeStep) {
     for (btRigidBody* body : stepBodies()) {
         if (body->getActivationState() == ISLAND_SLEEPING) continue;
         body->updateDeactivation(timeStep);
+        countStillness(*body, timeStep);
         if (body->wantsSleeping()) {
             if (body->isStaticOrKinematicObject()) {
                 body->setActivationState(ISLAND_SLEEPING);

@@ -73,7 +73,8 @@ void PhysicsWorld::Impl::addBodyToWorld(BodyRecord& b) {
 }
 
 btTransform PhysicsWorld::Impl::bodyTransformFor(const BodyRecord& b, const WorldPose& pose) const {
-    return btTransform(b.basis.of(pose.rotation), toBt(pose.position + pose.rotation * b.centerOfMass));
+    const btMatrix3x3& basis = b.basis.of(pose.rotation);
+    return btTransform(basis, toBt(pose.position + b.basis.turned(b.centerOfMass)));
 }
 
 // --- keeping bodies in step --------------------------------------------------------
@@ -136,6 +137,7 @@ void PhysicsWorld::Impl::rebuildBodyShape(BodyRecord& b) {
         shape = std::move(compound);
     }
     b.centerOfMass = com;
+    b.basis.pointChanged();
 
     if (!b.body) {
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, use);

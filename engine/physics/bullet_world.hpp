@@ -32,6 +32,11 @@ inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(
 struct BasisMemo {
     Quat rotation{NAN, NAN, NAN, NAN};
     btMatrix3x3 basis;
+    /// A point turned by this rotation (a box's scaled centre, a body's
+    /// centre of mass; x NaN: not worked out since the rotation changed or
+    /// the record said the point did). Beside the basis, so that a body's
+    /// move reads one run of memory.
+    Vec3 turnedTo{NAN, 0, 0};
     /// A box's reach along the world axes in this basis, margin included
     /// (x < 0: not worked out since the rotation or the box changed).
     btVector3 extent{-1, 0, 0};
@@ -40,9 +45,17 @@ struct BasisMemo {
             rotation = q;
             basis.setRotation(toBt(q));
             extent.setX(-1);
+            turnedTo.x = NAN;
         }
         return basis;
     }
+    /// `rotation * v` for the rotation last given to of(), where `v` is the
+    /// point since the last pointChanged().
+    const Vec3& turned(const Vec3& v) {
+        if (std::isnan(turnedTo.x)) turnedTo = rotation * v;
+        return turnedTo;
+    }
+    void pointChanged() { turnedTo.x = NAN; }
 };
 
 /// A box of these half extents. Bullet rounds boxes by a margin; small
@@ -338,6 +351,14 @@ private:
     std::span<btRigidBody* const> awakeOrAll(bool listed) const;
     int findRoot(int i);
     void buildIslands();
+    /// A dynamic body's place among islandBodies_, or -1 for any other object.
+    int islandPlace(const btCollisionObject* obj) const;
+    /// Joins the islands of every two dynamic bodies with a contact point
+    /// between them (island_solve.cpp).
+    void joinTouching();
+    /// A dynamic body standing truly still counts its time at rest faster
+    /// (island_solve.cpp).
+    static void countStillness(btRigidBody& body, btScalar timeStep);
     bool wakeFromTestedManifolds();
     void settleIslands();
     void wakeFromManifolds();
@@ -481,8 +502,12 @@ struct PhysicsWorld::Impl {
     void placeOwnObject(physics::ColliderRecord& c);
     /// A box's own object moved: its bounds to the broadphase, without
     /// Bullet's calls through the shape and the broadphase while the new
-    /// bounds stay inside those the broadphase's tree holds.
+    /// bounds stay inside those the broadphase's tree holds, and for a
+    /// walking box (a kinematic body's or a character's) also when they leave them.
     void updateBoxBounds(physics::ColliderRecord& c);
+    /// A walking box left the entry the broadphase's tree holds for it: a new
+    /// entry reaching ahead of it, and the pairs it meets.
+    void reinsertAhead(btDbvtProxy& proxy, const btVector3& lo, const btVector3& hi);
     void detachCollider(physics::ColliderRecord& c);
     /// One body; `settingsHeld`: its settings are known to be those applied.
     void syncBody(physics::BodyRecord& b, bool settingsHeld = false);

@@ -135,9 +135,15 @@ namespace {
 
 btTransform ownTransform(ColliderRecord& c, const WorldPose& pose) {
     // The capsule stands upright whatever the object's rotation.
-    Vec3 center = c.box ? c.box->center : c.character->center;
-    Vec3 at = pose.position + pose.rotation * (pose.scale * center);
-    return btTransform(c.basis.of(c.box ? pose.rotation : Quat(1, 0, 0, 0)), toBt(at));
+    if (c.box) {
+        // The scaled centre last turned is that of the pose and centre last placed.
+        const Vec3 center = c.box->center;
+        if (!sameBits(pose.scale, c.lastPose.scale) || !sameBits(center, c.lastCenter)) c.basis.pointChanged();
+        const btMatrix3x3& basis = c.basis.of(pose.rotation);
+        return btTransform(basis, toBt(pose.position + c.basis.turned(pose.scale * center)));
+    }
+    Vec3 at = pose.position + pose.rotation * (pose.scale * c.character->center);
+    return btTransform(c.basis.of(Quat(1, 0, 0, 0)), toBt(at));
 }
 
 /// Takes a proxy out of its stage's list of the broadphase.
@@ -154,7 +160,48 @@ void enlist(btDbvtProxy* proxy, btDbvtProxy*& list) {
     list = proxy;
 }
 
+/// The broadphase's pair search for one leaf that entered its tree anew:
+/// every leaf it meets becomes a pair (the pair cache drops those its
+/// filter refuses and those it already holds).
+struct LeafPairs : btDbvt::ICollide {
+    btDbvtBroadphase& broadphase;
+    explicit LeafPairs(btDbvtBroadphase& bp) : broadphase(bp) {}
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        if (a == b) return;
+        broadphase.m_paircache->addOverlappingPair(static_cast<btDbvtProxy*>(a->data), static_cast<btDbvtProxy*>(b->data));
+        ++broadphase.m_newpairs;
+    }
+};
+
+/// How many moves at its last move's speed a walking box's broadphase
+/// entry reaches ahead of it, and how far at most.
+constexpr btScalar kMovesAhead = 24;
+constexpr btScalar kMostAhead = 1;
+
 } // namespace
+
+void PhysicsWorld::Impl::reinsertAhead(btDbvtProxy& proxy, const btVector3& lo, const btVector3& hi) {
+    // What the broadphase does for a box that left its entry (a tree update
+    // and a pair search), but with the entry reaching ahead by the box's own
+    // last move, many moves' worth along each axis it moves on, instead of a
+    // share of the box's size on every axis: a walker's volume re-enters the
+    // tree every few dozen moves, not every few. A box that jumped clear of
+    // its entry gets a tight one, as Bullet gives it.
+    btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    if (Intersect(proxy.leaf->volume, box)) {
+        btVector3 ahead = (lo - proxy.m_aabbMin) * kMovesAhead;
+        ahead.setMax(btVector3(-kMostAhead, -kMostAhead, -kMostAhead));
+        ahead.setMin(btVector3(kMostAhead, kMostAhead, kMostAhead));
+        box.Expand(btVector3(gDbvtMargin, gDbvtMargin, gDbvtMargin));
+        box.SignedExpand(ahead);
+    }
+    broadphase.m_sets[0].update(proxy.leaf, box);
+    ++broadphase.m_updates_done;
+    broadphase.m_needcleanup = true;
+    LeafPairs found(broadphase);
+    broadphase.m_sets[1].collideTTpersistentStack(broadphase.m_sets[1].m_root, proxy.leaf, found);
+    broadphase.m_sets[0].collideTTpersistentStack(broadphase.m_sets[0].m_root, proxy.leaf, found);
+}
 
 void PhysicsWorld::Impl::updateBoxBounds(ColliderRecord& c) {
     btCollisionObject& obj = *c.object;
@@ -176,7 +223,11 @@ void PhysicsWorld::Impl::updateBoxBounds(ColliderRecord& c) {
     lo -= threshold;
     hi += threshold;
     auto* proxy = static_cast<btDbvtProxy*>(obj.getBroadphaseHandle());
-    if (proxy->stage == btDbvtBroadphase::STAGECOUNT || !proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi)) ||
+    const bool inside = proxy->leaf->volume.Contain(btDbvtVolume::FromMM(lo, hi));
+    // A walking box that left its entry in the dynamic tree enters it again
+    // reaching ahead; anything else goes through Bullet's update.
+    const bool walking = c.owner && !obj.isStaticObject() && (c.owner->character || c.owner->applied.kinematic);
+    if (proxy->stage == btDbvtBroadphase::STAGECOUNT || (!inside && !walking) ||
         (!obj.isStaticObject() && (hi - lo).length2() >= btScalar(1e12))) {
         world.updateSingleAabb(&obj);
         return;
@@ -185,6 +236,7 @@ void PhysicsWorld::Impl::updateBoxBounds(ColliderRecord& c) {
     // broadphase's update would only take the new box and list the proxy
     // among those moved in this stage, and so does this.
     ++broadphase.m_updates_call;
+    if (!inside) reinsertAhead(*proxy, lo, hi);
     unlist(proxy, broadphase.m_stageRoots[proxy->stage]);
     proxy->m_aabbMin = lo;
     proxy->m_aabbMax = hi;
@@ -210,9 +262,10 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         }
         followBodySleep(c);
         if (!moved) return;
-        // The step about to come updates the bounds it is handed.
-        if (syncingForStep && moving && c.object->isActive()) world.boundsDue.push_back(c.object.get());
-        else if (c.box) updateBoxBounds(c);
+        // The step about to come updates the bounds it is handed (a box's
+        // go at once: most stay inside the tree's entry for them).
+        if (c.box) updateBoxBounds(c);
+        else if (syncingForStep && moving && c.object->isActive()) world.boundsDue.push_back(c.object.get());
         else world.updateSingleAabb(c.object.get());
         if (!moving) wakeAround(*c.object);
         return;
@@ -222,6 +275,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         world.removeCollisionObject(c.object.get());
     }
     c.basis.extent.setX(-1);   // the box may change
+    c.basis.pointChanged();
     if (!c.shape || signature != c.builtHalfExtents) {
         if (c.box) c.shape = makeBoxShape(signature);
         else c.shape = std::make_unique<btCapsuleShape>(signature.x, signature.y - 2 * signature.x);
@@ -246,7 +300,12 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     if (c.character) c.object->forceActivationState(DISABLE_DEACTIVATION);
     else c.object->forceActivationState(moving ? ACTIVE_TAG : ISLAND_SLEEPING);
     world.updateSingleAabb(c.object.get());
-    wakeAround(*c.object);
+    // A solid coming in pushes what it overlaps. A volume pushes nothing,
+    // and one on an awake mover tests its pairs itself: the name label's
+    // box, switched on again at each put-down, woke every good in front of
+    // the player. Sleepers must wake for a static or sleeping one to see them.
+    const bool testsItself = c.trigger && moving && (!c.owner->body || c.owner->body->isActive());
+    if (!testsItself) wakeAround(*c.object);
 }
 
 void PhysicsWorld::Impl::followBodySleep(ColliderRecord& c) {

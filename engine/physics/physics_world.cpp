@@ -71,10 +71,11 @@ PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilte
     world.setGravity(toBt(gravity));
     // Only awake dynamic bodies move by themselves (see DynamicsWorld).
     world.setForceUpdateAllAabbs(false);
-    // A moving box's broadphase entry reaches a quarter of its size ahead of
-    // it, so a walker's volume re-enters the tree every several steps rather
-    // than every other one (each time a tree update and a pair search). Pairs
-    // are found a little earlier; what touches is still decided exactly.
+    // A moving body's broadphase entry reaches a quarter of its size ahead of
+    // it, so it re-enters the tree every several steps rather than every other
+    // one (each time a tree update and a pair search); walkers' volumes reach
+    // ahead by their speed instead (Impl::reinsertAhead). Pairs are found a
+    // little earlier; what touches is still decided exactly.
     broadphase.setVelocityPrediction(0.5f);
 }
 

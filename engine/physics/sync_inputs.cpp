@@ -12,13 +12,10 @@ RootPose rootPoseOf(const SceneObject& obj) { return {obj.localPosition(), obj.l
 
 PoseChain::PoseChain(const SceneObject& obj) { retake(obj); }
 
-void PoseChain::retake(const SceneObject& obj) {
-    own = rootPoseOf(obj);
+void PoseChain::retakeParents(const SceneObject& obj) {
     parents.clear();
     for (const SceneObject* p = obj.parent(); p; p = p->parent()) parents.push_back(rootPoseOf(*p));
 }
-
-void PoseChain::retakeOwn(const SceneObject& obj) { own = rootPoseOf(obj); }
 
 bool PoseChain::parentsHold(const SceneObject& obj) const {
     const SceneObject* p = obj.parent();

@@ -57,12 +57,16 @@ struct PoseChain {
     /// so a root object stays one until the next full sync).
     bool holds(const SceneObject& obj) const { return samePoseAs(own, obj) && (parents.empty() || parentsHold(obj)); }
     /// Takes on the object's own local transform again (its parents' stay).
-    void retakeOwn(const SceneObject& obj);
+    void retakeOwn(const SceneObject& obj) { own = {obj.localPosition(), obj.localRotation(), obj.localScale()}; }
     /// Reads the object and its parents anew, in the memory it holds.
-    void retake(const SceneObject& obj);
+    void retake(const SceneObject& obj) {
+        retakeOwn(obj);
+        if (!parents.empty() || obj.parent()) retakeParents(obj);
+    }
 
 private:
     bool parentsHold(const SceneObject& obj) const;
+    void retakeParents(const SceneObject& obj);
 };
 
 /// A collider's component and object as the last sync saw them.
@@ -87,6 +91,8 @@ struct ColliderInputs {
     /// unless asked for, the shown state are not read again: a re-parenting
     /// brings a full sync, and a shown or hidden object is listed as changed.
     bool holds(bool readShown) const;
+    /// The same but for the pose.
+    bool settingsHold(bool readShown) const;
 };
 
 /// A rigid body's settings and object as the last sync saw them.
@@ -117,8 +123,9 @@ struct BodyInputs {
 // The checks of the scan, inline: it runs over every collider and body
 // before each step, ray cast and move.
 
-inline bool ColliderInputs::holds(bool readShown) const {
-    if (!pose.holds(*object)) return false;
+inline bool ColliderInputs::holds(bool readShown) const { return pose.holds(*object) && settingsHold(readShown); }
+
+inline bool ColliderInputs::settingsHold(bool readShown) const {
     if (readShown && shown != object->activeInHierarchy()) return false;
     if (box)
         return enabled == box->enabled && trigger == box->isTrigger && sameBits(size, box->size) &&

@@ -184,7 +184,8 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             __builtin_prefetch(&next.object->localPosition());
             __builtin_prefetch(next.box);
         }
-        const bool held = seen.settled && seen.holds(true);
+        const bool settingsHeld = seen.settled && seen.settingsHold(true);
+        const bool held = settingsHeld && seen.pose.holds(*seen.object);
         poseHeld[i] = held;
         if (held) {
             if (beforeStep && seen.followsSleep) followBodySleep(*colliders[i]);
@@ -207,7 +208,9 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             restack = true;
         }
         const bool wasFollowing = seen.followsSleep;
-        seen.read(c.box, c.character, *c.collider->object());
+        // Settings that held read the same again: only the pose is new (a walker's move).
+        if (settingsHeld) seen.pose.retake(*seen.object);
+        else seen.read(c.box, c.character, *c.collider->object());
         settle(seen, c);
         followersChanged |= seen.followsSleep != wasFollowing;
     }
@@ -227,7 +230,8 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         if (settingsHeld && !seen.rigid->pending_.value.any && (poseKnown || seen.pose.holds(*seen.object)))
             continue;
         syncBody(*bodies[visitBodies[v]], settingsHeld);
-        seen.read(*seen.rigid);
+        if (settingsHeld) seen.pose.retake(*seen.object);
+        else seen.read(*seen.rigid);
         seen.settled = true;
     }
     for (uint32_t i : visitColliders) poseHeld[i] = 1;

@@ -21,6 +21,17 @@ void PopupWindow::AddToQueue(const std::string& text) {
     if (firstFrameDone_) startWatcher();
 }
 
+std::deque<std::string> PopupWindow::takeBack() {
+    std::deque<std::string> back;
+    if (window && window->activeSelf() && popupText) back.push_back(popupText->text);
+    for (std::string& text : popupQueue) back.push_back(std::move(text));
+    popupQueue.clear();
+    if (queueChecker) stopSequence(queueChecker);
+    queueChecker = {};
+    if (window) window->setActive(false);
+    return back;
+}
+
 void PopupWindow::startWatcher() {
     // A watcher that ended with its object hidden leaves a stale handle
     // behind; it must not keep the queue from ever being shown again.

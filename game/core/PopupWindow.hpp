@@ -28,6 +28,9 @@ public:
 
     /// Queues a text and starts the watcher if none runs.
     void AddToQueue(const std::string& text);
+    /// Takes back the text on show and those waiting, in order, and hides the
+    /// window: for the one who filled it, once the popup's place is covered.
+    std::deque<std::string> takeBack();
 
 private:
     eng::Sequence watchQueue();

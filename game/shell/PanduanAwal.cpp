@@ -75,6 +75,7 @@ void PanduanAwal::onFirstFrame() {
 }
 
 void PanduanAwal::onFrame() {
+    takeBackCovered();
     if (!held_.empty()) passOnHeld();
     const eng::PreferenceStore& store = prefs();
     if (storedAt_ != store.changeCount()) {
@@ -161,6 +162,14 @@ bool PanduanAwal::popupCovered() const {
 void PanduanAwal::say(const std::string& text) {
     held_.push_back(text);
     passOnHeld();
+}
+
+void PanduanAwal::takeBackCovered() {
+    // A page opened over a goal on show would hide it, or lie across it: the
+    // goal and what waits after it are said again once the page is gone.
+    if (!popup || !popup->window || !popup->window->activeSelf() || !popupCovered()) return;
+    std::deque<std::string> back = popup->takeBack();
+    held_.insert(held_.begin(), back.begin(), back.end());
 }
 
 void PanduanAwal::passOnHeld() {

@@ -1,7 +1,9 @@
 #pragma once
 // The first-play guide: short goals one after another through the popup (buy
 // a box, shelve the products, open the shop, serve a customer), each ticked
-// off by the real action, and held back while a page covers the popup. The goal reached is kept under its own key, so the
+// off by the real action, and held back while a page covers the popup (a goal
+// on show when a page opens over it is taken back and said again once the
+// page is gone). The goal reached is kept under its own key, so the
 // guide picks up where it was at the next start and, once done, never shows
 // again; a key of its own switches it off. It only uses the popup's queue,
 // which nothing else of the game fills, so no message or cue changes.
@@ -56,6 +58,8 @@ private:
     void announce(int step);
     void say(const std::string& text);
     void passOnHeld();
+    /// What the popup shows or keeps waiting goes back to the held texts while a page covers it.
+    void takeBackCovered();
 
     std::deque<std::string> held_;   ///< said while the popup's place was covered
 

@@ -39,7 +39,10 @@ const Vec3 kZoneSize{1.4f, 2.2f, 1.8f};
 constexpr eng::UiRect kBezel{150, 40, 980, 640};
 constexpr eng::UiRect kScreen{170, 60, 940, 560};
 constexpr eng::UiRect kTaskbar{170, 572, 940, 48};
-constexpr eng::UiRect kWindow{300, 110, 680, 430};
+// A window stands left on the screen and the shop's switch low on its right:
+// the messages stack down the screen's top right, over the desktop, and must
+// never lie on a window's close or on the switch.
+constexpr eng::UiRect kWindow{200, 110, 680, 430};
 constexpr eng::UiRect kBuyingPage{180, 70, 900, 494};
 constexpr eng::Color kScreenBlue{0.1f, 0.32f, 0.52f, 1};
 constexpr eng::Color kWindowColor{0.93f, 0.94f, 0.96f, 0.98f};
@@ -188,8 +191,8 @@ void buildDesktopButtons(eng::Scene& scene, eng::SceneObject& desktop, eng::Scen
     // So does the trader's video entry, once the pair in front of the shop has talked.
     scene.findByName(kTraderEntryName, true)->setActive(false);
 
-    pages::label(scene, desktop, "JudulToko", "<b>Toko</b>", {kScreen.x + 700, kScreen.y + 70, 200, 30}, 20);
-    const eng::UiRect switchRect{kScreen.x + 700, kScreen.y + 105, 200, 60};
+    pages::label(scene, desktop, "JudulToko", "<b>Toko</b>", {kScreen.x + 700, kScreen.y + 250, 200, 30}, 20);
+    const eng::UiRect switchRect{kScreen.x + 700, kScreen.y + 285, 200, 60};
     shop.tombolBuka = pages::button(scene, desktop, {"TombolBukaToko", "Buka Toko", switchRect, {{&shop, "klikBukaToko"}}});
     shop.tombolTutup = pages::button(scene, desktop, {"TombolTutupToko", "Tutup Toko", switchRect, {{&shop, "klikTutupoko"}}});
     shop.tombolTutup->setActive(false);

@@ -223,10 +223,11 @@ void buildInterface(eng::Scene& scene, eng::SceneObject& canvas, const PlayerRig
     addButton(scene, *pageMenu, "TombolPlay", "Main", {270, 200, 210, 56}, menu, "klikPlay");
     addButton(scene, *pageMenu, "TombolKeluar", "Keluar", {379, 408, 101, 40}, menu, "klikKeluarGame");
 
-    addPage(scene, canvas, "UiControl", false);
+    // The broom's button is one of the play screen's controls: it goes with
+    // them over the menu and at the shop computer.
+    makeToolButtons(scene, *addPage(scene, canvas, "UiControl", false));
     // The shop's switch and the buying page live on the shop computer's desktop.
     buildShopComputer(scene, canvas, *shopSwitch);
-    makeToolButtons(scene, canvas);
 
     // The key hints themselves are the window's own panel; this is the page Play shows.
     eng::SceneObject* hints = addPage(scene, canvas, "Shortcut", false);

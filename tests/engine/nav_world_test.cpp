@@ -393,6 +393,35 @@ TEST_F(NavTest, AgentsBunchedAtTheGoalAllArriveAndComeToRest) {
     }
 }
 
+TEST_F(NavTest, AThickCrowdSqueezingThroughADoorKeepsItsBodiesApartAndGetsThrough) {
+    // Sixty walkers packed in a block, each with dozens of others within its
+    // neighbour range, all through one door in a wall to spots beyond it: each
+    // still keeps clear of the walkers nearest to it, in the block and in
+    // the jam at the door, and all get through.
+    ground(0, 0, 60, 40);
+    wall(0, -11.2f, 1, 17.6f);
+    wall(0, 11.2f, 1, 17.6f);
+    ASSERT_TRUE(nav().bake());
+    std::vector<eng::NavAgent*> crowd;
+    for (int i = 0; i < 60; ++i) {
+        crowd.push_back(walker(-12 + static_cast<float>(i % 6) * 0.95f, -4.5f + static_cast<float>(i / 6) * 0.95f));
+        ASSERT_TRUE(crowd.back()->setDestination(
+            {6 + static_cast<float>(i % 6) * 1.6f, kGround, -8 + static_cast<float>(i / 6) * 1.6f}));
+    }
+    float closest = 1e9f;
+    auto watch = [&] {
+        for (size_t i = 0; i < crowd.size(); ++i)
+            for (size_t j = i + 1; j < crowd.size(); ++j)
+                closest = std::min(closest, flatDistance(crowd[i]->object()->position(), crowd[j]->object()->position()));
+    };
+    auto allThrough = [&] {
+        return std::all_of(crowd.begin(), crowd.end(), [](eng::NavAgent* a) { return a->hasArrived(); });
+    };
+    EXPECT_TRUE(runUntil(allThrough, 90, watch));
+    for (eng::NavAgent* a : crowd) EXPECT_GT(a->object()->position().x, 1.0f) << "stuck before the door";
+    EXPECT_GT(closest, 0.5f) << "bodies of radius 0.4 ran into each other";
+}
+
 // --- lifetime and odd cases --------------------------------------------------------------
 
 TEST_F(NavTest, AnAgentBeforeTheBakeWalksOnceTheMeshExists) {

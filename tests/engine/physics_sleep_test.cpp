@@ -42,12 +42,13 @@ TEST_F(PhysicsSleepTest, AStackWakesAndSleepsAsOneWhileAnotherSleepsOn) {
     runSeconds(6);
     ASSERT_TRUE(lower->isSleeping() && upper->isSleeping() && lowerB->isSleeping() && upperB->isSleeping());
 
-    // A kinematic pusher nudges the lower crate 5 cm and stays.
-    SceneObject* pusher = box("Pusher", {-3, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+    // A kinematic pusher, lower than the crate, slowly nudges the lower
+    // crate 5 cm and stays.
+    SceneObject* pusher = box("Pusher", {-0.8f, 0.2f, 0}, {0.5f, 0.4f, 0.5f});
     pusher->add<RigidBody>()->isKinematic = true;
     int lowerWoke = -1, upperWoke = -1;
-    for (int i = 0; i < 60; ++i) {
-        pusher->setPosition({std::min(-3 + 0.05f * static_cast<float>(i + 1), -0.45f), 0.25f, 0});
+    for (int i = 0; i < 90; ++i) {
+        pusher->setPosition({std::min(-0.8f + 0.005f * static_cast<float>(i + 1), -0.45f), 0.2f, 0});
         step();
         if (lowerWoke < 0 && !lower->isSleeping()) lowerWoke = i;
         if (upperWoke < 0 && !upper->isSleeping()) upperWoke = i;
@@ -68,6 +69,70 @@ TEST_F(PhysicsSleepTest, AStackWakesAndSleepsAsOneWhileAnotherSleepsOn) {
     }
     EXPECT_TRUE(lower->isSleeping());
     EXPECT_TRUE(upper->isSleeping());
+    EXPECT_NEAR(upper->object()->position().y, 0.75f, 0.02f) << "asleep on the lower crate";
+}
+
+TEST_F(PhysicsSleepTest, AKnockedThingWakesWhatItTouchesNotWhatStandsBesideIt) {
+    // Goods a few centimetres apart on a board: their bounds overlap, but
+    // only a touch joins them, so one knocked wakes nothing it does not touch.
+    floor();
+    RigidBody* left = crate("Left", {-0.56f, 0.25f, 0});
+    RigidBody* middle = crate("Middle", {0, 0.25f, 0});
+    RigidBody* right = crate("Right", {0.56f, 0.25f, 0});
+    runSeconds(5);
+    ASSERT_TRUE(left->isSleeping() && middle->isSleeping() && right->isSleeping());
+
+    // A hop straight up lands where it stood, touching neither neighbour.
+    middle->addForce({0, 2, 0}, ForceMode::VelocityChange);
+    int steps = 0;
+    for (; steps < 400 && (steps == 0 || !middle->isSleeping()); ++steps) {
+        step();
+        EXPECT_TRUE(left->isSleeping() && right->isSleeping()) << "step " << steps;
+    }
+    EXPECT_TRUE(middle->isSleeping()) << "at rest again";
+    EXPECT_GT(steps, 30);
+    EXPECT_NEAR(middle->object()->position().y, 0.25f, 0.01f);
+
+    // Slid into the right one: that one wakes and is pushed, the left one sleeps on.
+    middle->addForce({2, 0, 0}, ForceMode::VelocityChange);
+    bool rightWoke = false;
+    for (int i = 0; i < 120; ++i) {
+        step();
+        rightWoke = rightWoke || !right->isSleeping();
+        EXPECT_TRUE(left->isSleeping()) << "step " << i;
+    }
+    EXPECT_TRUE(rightWoke);
+    EXPECT_GT(right->object()->position().x, 0.6f) << "pushed along";
+}
+
+TEST_F(PhysicsSleepTest, AThingStandingStillSleepsSoonerThanOneMovingSlowly) {
+    // Slower than the sleep thresholds counts as at rest, and two seconds
+    // of it put a body to sleep; standing truly still gets there in half a
+    // second. Floating (no gravity, no drag), each keeps its motion.
+    struct Case {
+        const char* what;
+        Vec3 velocity, spin;
+        double earliest, latest;   ///< seconds until asleep
+    };
+    const Case cases[] = {
+        {"standing still", {0, 0, 0}, {0, 0, 0}, 0.4, 0.6},
+        {"creeping a few millimetres a second", {0.005f, 0, 0}, {0, 0, 0}, 0.4, 0.6},
+        {"drifting", {0.1f, 0, 0}, {0, 0, 0}, 1.9, 2.2},
+        {"turning slowly", {0, 0, 0}, {0, 0.1f, 0}, 1.9, 2.2},
+    };
+    for (const Case& c : cases) {
+        restart();
+        RigidBody* body = crate("Floating", {0, 3, 0});
+        body->useGravity = false;
+        body->angularDrag = 0;
+        body->setVelocity(c.velocity);
+        body->setAngularVelocity(c.spin);
+        int steps = 0;
+        for (; steps < 200 && !body->isSleeping(); ++steps) step();
+        const double seconds = steps * kFrame;
+        EXPECT_GE(seconds, c.earliest) << c.what;
+        EXPECT_LE(seconds, c.latest) << c.what;
+    }
 }
 
 TEST_F(PhysicsSleepTest, SleepingThingsStayInATriggerUntilItMovesAway) {
@@ -120,6 +185,43 @@ TEST_F(PhysicsSleepTest, AVolumeThatGoesLeavesTheSleepersInItAsleep) {
             step();
             EXPECT_TRUE(left->isSleeping() && right->isSleeping()) << "step " << i << ", way " << static_cast<int>(going);
         }
+    }
+}
+
+TEST_F(PhysicsSleepTest, AVolumeSwitchedBackOnWhileItMovesLeavesTheSleepersInItAsleep) {
+    // The name label's box in front of the player goes off while the hand
+    // carries something and comes back on at each put-down, over goods at
+    // rest: a volume pushes nothing, so they sleep on, and the volume, awake
+    // as it moves, still finds them.
+    enum class Back { Shown, Enabled };
+    for (Back back : {Back::Shown, Back::Enabled}) {
+        restart();
+        scene().physics().checkTouchingPairs(true);
+        floor();
+        RigidBody* left = crate("Left", {-0.4f, 0.25f, 0});
+        RigidBody* right = crate("Right", {0.4f, 0.25f, 0});
+        runSeconds(5);
+        ASSERT_TRUE(left->isSleeping() && right->isSleeping());
+        SceneObject* label = zone({0, 0.9f, 0.5f});
+        label->add<RigidBody>()->isKinematic = true;
+        auto sway = [&](int i) { label->setPosition({0.001f * static_cast<float>(i % 2), 0.9f, 0.5f}); };
+        for (int i = 0; i < 10; ++i) {
+            sway(i);
+            step();
+        }
+        ASSERT_EQ(label->get<EventLog>()->count("enter:Left"), 1);
+        if (back == Back::Shown) label->setActive(false);
+        else label->get<BoxCollider>()->enabled = false;
+        step(3);
+        if (back == Back::Shown) label->setActive(true);
+        else label->get<BoxCollider>()->enabled = true;
+        for (int i = 0; i < 10; ++i) {
+            sway(i);
+            step();
+            EXPECT_TRUE(left->isSleeping() && right->isSleeping()) << "step " << i << ", way " << static_cast<int>(back);
+        }
+        EXPECT_EQ(label->get<EventLog>()->count("enter:Left"), 2) << "way " << static_cast<int>(back);
+        EXPECT_EQ(label->get<EventLog>()->count("enter:Right"), 2) << "way " << static_cast<int>(back);
     }
 }
 

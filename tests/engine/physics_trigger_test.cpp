@@ -180,3 +180,43 @@ TEST_F(PhysicsTriggerTest, TurnedBoxesTouchExactlyWhereTheyOverlap) {
         EXPECT_EQ(w->get<EventLog>()->count("enter:Zone"), c.touches ? 1 : 0) << c.at.x << " " << c.at.y << " " << c.at.z;
     }
 }
+
+// A walker's volume (a trigger on a kinematic body) walking in small steps
+// keeps a broadphase entry that reaches ahead of it by its speed: it must
+// still hear every box it passes and no other, at any speed, either way,
+// and after a jump over one of them.
+TEST_F(PhysicsTriggerTest, AWalkersVolumeHearsEveryBoxItPassesAtAnySpeedAndAfterAJump) {
+    struct Case { float from, speed, seconds, jumpAt = -1, jumpTo = 0; std::vector<std::string> heard; };
+    const std::vector<std::string> forth{"enter:B0", "leave:B0", "enter:B1", "leave:B1", "enter:B2", "leave:B2"};
+    const std::vector<std::string> back{"enter:B2", "leave:B2", "enter:B1", "leave:B1", "enter:B0", "leave:B0"};
+    const Case cases[] = {
+        {-3.5f, 0.5f, 14, -1, 0, forth},
+        {-3.5f, 2, 3.5f, -1, 0, forth},
+        {-3.5f, 6, 1.2f, -1, 0, forth},
+        {3.5f, -2, 3.5f, -1, 0, back},
+        {-3.5f, 2, 3.5f, 1.25f, 1, {"enter:B0", "leave:B0", "enter:B2", "leave:B2"}},   // from x = -1 to 1, over B1
+    };
+    for (const Case& c : cases) {
+        restart();
+        for (int i = 0; i < 3; ++i) box("B" + std::to_string(i), {-2.0f + 2.0f * static_cast<float>(i), 0, 0}, {0.5f, 0.5f, 0.5f});
+        SceneObject* w = scene().create("Volume");
+        w->setPosition({c.from, 0, 0});
+        w->add<RigidBody>()->isKinematic = true;
+        auto* volume = w->add<BoxCollider>();
+        volume->size = {0.5f, 0.5f, 0.5f};
+        volume->isTrigger = true;
+        w->add<Walker>()->speed = c.speed;
+        auto* log = w->add<EventLog>();
+        if (c.jumpAt > 0) {
+            runSeconds(c.jumpAt);
+            w->setPosition({c.jumpTo, 0, 0});
+        }
+        runSeconds(c.seconds - std::max(c.jumpAt, 0.0f));
+        EXPECT_EQ(log->changes(), c.heard) << "from " << c.from << " at " << c.speed;
+        // Inside a box for its width and the volume's, 1 unit, a stay every physics step.
+        if (c.jumpAt < 0) {
+            const float steps = 1 / (std::abs(c.speed) * scene().time().fixedDeltaTime());
+            EXPECT_NEAR(log->count("stay:B1"), steps, 2) << "at " << c.speed;
+        }
+    }
+}

@@ -177,6 +177,34 @@ TEST_F(SceneTest, TemplateCopyRemapsInnerReferencesAndInheritsFields) {
     EXPECT_EQ(scene().findAll<Looks>().size(), 1u);
 }
 
+// A copy of a live object is a new thing: its behaviours run their creation
+// and first-frame steps of their own, whatever the source had run, and its
+// destruction step runs when it goes.
+TEST_F(SceneTest, CopyOfALiveObjectStartsFresh) {
+    std::vector<std::string> log;
+    auto* source = scene().create("source");
+    source->addWired<Journal>([&](Journal& j) { j.log = &log; j.id = "s"; });
+    step();
+    ASSERT_TRUE(source->get<Journal>()->hasStarted());
+    log.clear();
+
+    SceneObject* copy = scene().instantiate(*source);
+    auto* cj = copy->get<Journal>();
+    cj->id = "c";   // the log shows which one speaks; the copy's creation already ran as "s"
+    EXPECT_EQ(log, (std::vector<std::string>{"s:create"})) << "the copy's creation step runs";
+    EXPECT_FALSE(cj->hasStarted());
+    log.clear();
+    step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c:first"), 1) << "the copy gets its own first frame";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "s:first"), 0) << "the source's first frame is not repeated";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c:frame"), 1);
+
+    log.clear();
+    scene().destroy(copy);
+    step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c:destroy"), 1) << "the copy's destruction step runs";
+}
+
 TEST_F(SceneTest, SequenceWaitsExactlyAndEndsForGoodWhenHidden) {
     auto* w = spawn<Waiter>("w");
     step();
@@ -326,7 +354,8 @@ TEST_F(SceneTest, SearchesFollowTheTreeAtOnce) {
 
 // Each tag's list of shown objects stays what a walk of the whole tree would
 // find, whatever changed between two searches (the lists are kept apart and
-// gathered again only after a change).
+// gathered again only after a change that concerns a tagged object, also
+// one below an untagged object that moves, hides or goes).
 TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
     const std::vector<std::string> tags = {"produk", "out", "rak", "Untagged", "neverUsed"};
     auto walked = [&](const std::string& tag) {
@@ -344,6 +373,7 @@ TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
     SceneObject* b = scene().create("B");
     SceneObject* c = scene().create("C", a);
     SceneObject* copy = nullptr;
+    SceneObject* e = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"tag written", [&] { a->tag = "produk"; c->tag = "produk"; }},
         {"same tag written again", [&] { a->tag = std::string("produk"); }},
@@ -357,6 +387,14 @@ TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
         {"re-parented", [&] { c->setParent(copy); }},
         {"created under a shown object", [&] { scene().create("D", b)->tag = "out"; }},
         {"tag written back to Untagged", [&] { a->tag = "Untagged"; }},
+        {"untagged branch holding a tag made", [&] {
+             e = scene().create("E", b);
+             scene().create("F", e)->tag = "out";
+         }},
+        {"untagged branch holding a tag moved ahead", [&] { e->setParent(a); }},
+        {"untagged parent of tags hidden", [&] { a->setActive(false); }},
+        {"untagged parent of tags shown", [&] { a->setActive(true); }},
+        {"untagged parent of tags destroyed", [&] { scene().destroy(a); step(); }},
         {"destroyed", [&] { scene().destroy(copy); step(); }},
     };
     for (const auto& [what, change] : changes) {

@@ -111,20 +111,29 @@ TEST_F(FirstPlayGuideTest, ThePopupLeavesTheCrosshairAndTheHandsPromptsInView) {
 }
 
 TEST(FirstPlayGuideCoverTest, WhatItSaysWaitsWhileAPlacesPageCoversThePopup) {
-    // The paid wheel's page and the computer's desktop lie where the popup stands.
-    for (const char* zone : {"ZonaJudi", "ZonaKomputer"}) {
-        SCOPED_TRACE(zone);
-        GuideRun game;
-        game.play();
-        const eng::Vec3 at = game.scene().findByName(zone, true)->position();
-        game.run("player pos " + std::to_string(at.x) + " 6.21 " + std::to_string(at.z));
-        EXPECT_TRUE(game.popupsOver(PanduanAwal::kFirstDelay + 3).empty()) << "shown under the page";
-        EXPECT_TRUE(game.scene().findFirst<PanduanAwal>()->popupCovered());
-        game.run("player pos -440 6.21 -462");   // inside the shop, nothing open
-        const auto shown = game.popupsOver(1);
-        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
-        EXPECT_TRUE(begins(shown[0], "<b>Tujuan 1/4</b>")) << shown[0];
-    }
+    // The paid wheel's page and the computer's desktop lie where the popup
+    // stands: a goal due while one is open waits, and a goal already on show
+    // when the player steps in is taken off and said again afterwards.
+    for (const char* zone : {"ZonaJudi", "ZonaKomputer"})
+        for (const bool alreadyShown : {false, true}) {
+            SCOPED_TRACE(std::string(zone) + (alreadyShown ? ", goal on show" : ", goal due"));
+            GuideRun game;
+            game.play();
+            const eng::SceneObject* window = game.scene().findByName("PopupWindow", true)->child(0);
+            if (alreadyShown) {
+                ASSERT_EQ(game.popupsOver(PanduanAwal::kFirstDelay + 0.5).size(), 1u);
+                ASSERT_TRUE(window->activeSelf());
+            }
+            const eng::Vec3 at = game.scene().findByName(zone, true)->position();
+            game.run("player pos " + std::to_string(at.x) + " 6.21 " + std::to_string(at.z), 3);
+            EXPECT_FALSE(window->activeSelf()) << "the goal stays on show under the page";
+            EXPECT_TRUE(game.popupsOver(PanduanAwal::kFirstDelay + 3).empty()) << "shown under the page";
+            EXPECT_TRUE(game.scene().findFirst<PanduanAwal>()->popupCovered());
+            game.run("player pos -440 6.21 -462");   // inside the shop, nothing open
+            const auto shown = game.popupsOver(1);
+            ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+            EXPECT_TRUE(begins(shown[0], "<b>Tujuan 1/4</b>")) << shown[0];
+        }
 }
 
 TEST(FirstPlayGuideStartTest, ResumesAtTheStoredGoalAndKeepsQuietWhenOffOrForAnEarlierShop) {

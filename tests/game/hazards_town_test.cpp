@@ -190,6 +190,26 @@ TEST_F(HazardsTownTest, TheBroomSweepsTheShopsDirtAfterItWasBought) {
     EXPECT_EQ(scene().findByName("PelBTN")->get<eng::Image>()->color, game::sapuScript::kAwayColour);
 }
 
+TEST_F(HazardsTownTest, TheBroomsButtonGoesWithThePlayScreensControls) {
+    // A bought broom's button is there in play only: not over the menu, nor
+    // beside the shop computer's desktop, where a click would reach it.
+    scene().prefs().setFloat(game::keys::pel, 1);
+    frames(2);
+    const eng::SceneObject* button = scene().findByName("PelBTN", true);
+    EXPECT_FALSE(button->activeInHierarchy()) << "over the menu";
+    ASSERT_TRUE(console("press TombolPlay"));
+    frames(2);
+    EXPECT_TRUE(button->activeInHierarchy());
+    standAt(scene().findByName("ZonaKomputer", true)->position());
+    frames(3);
+    ASSERT_TRUE(scene().findByName("PagePC", true)->activeInHierarchy());
+    EXPECT_FALSE(button->activeInHierarchy()) << "beside the desktop";
+    EXPECT_FALSE(console("press PelBTN"));
+    ASSERT_TRUE(console("press TombolMatikanPC"));
+    frames(1);
+    EXPECT_TRUE(button->activeInHierarchy());
+}
+
 TEST_F(HazardsTownTest, TheBinThrowsAwayAProductDroppedIntoItAndAShelvedOnePays) {
     play();
     auto* bin = scene().findFirst<game::TempatSampah>();

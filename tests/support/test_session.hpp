@@ -78,8 +78,8 @@ public:
     game::Session& session() { return *session_; }
     eng::Scene& scene() { return session_->scene(); }
     void frames(int n) { stepFrames(*session_, n); }
-    /// Runs a console line that must succeed, then one frame.
-    std::string run(const std::string& line) { return runLine(*session_, line, 1); }
+    /// Runs a console line that must succeed, then `after` frames (one unless told).
+    std::string run(const std::string& line, int after = 1) { return runLine(*session_, line, after); }
 
 private:
     TempFolder data_;   // first: it outlives every session

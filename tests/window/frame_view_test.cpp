@@ -123,27 +123,38 @@ TEST_F(FrameViewTest, APictureIsLitByTheNearestLampsItsViewReachesAndTheLastOnes
 
 TEST_F(FrameViewTest, WhatLiesOutsideTheViewIsLeftOutButShadowCastersJustBesideItStay) {
     camera({0, 0, 0}, {0, 0, 0});   // looking along +z, 60 degrees high, 16:9
+    enum Fate { kDropped, kShadowOnly, kShown };
     const struct {
         eng::Vec3 at;
         bool castShadows;
-        bool kept;
+        bool seeThrough;
+        Fate fate;
     } cases[] = {
-        {{0, 0, 10}, true, true},      // ahead
-        {{0, 0, -10}, true, false},    // behind
-        {{0, 0, 2000}, true, false},   // beyond the far clip
-        {{-25, 0, 20}, true, true},    // a little off the left side: its shadow may fall into view
-        {{-25, 0, 20}, false, false},  // the same, casting no shadow
-        {{-90, 0, 20}, true, false},   // far off to the side
+        {{0, 0, 10}, true, false, kShown},        // ahead
+        {{0, 0, -10}, true, false, kDropped},     // behind
+        {{0, 0, 2000}, true, false, kDropped},    // beyond the far clip
+        {{-25, 0, 20}, true, false, kShadowOnly}, // a little off the left side: its shadow may fall into view
+        {{-25, 0, 20}, false, false, kDropped},   // the same, casting no shadow
+        {{-90, 0, 20}, true, false, kDropped},    // far off to the side
+        {{0, 1, 10}, true, true, kShown},         // see-through, ahead
+        {{-25, 1, 20}, true, true, kDropped},     // see-through meshes cast into no shadow map
     };
-    for (const auto& c : cases) mesh("Mesh", eng::Shape::Sphere, c.at)->castShadows = c.castShadows;
-    const FrameView v = collect();
-    std::vector<std::pair<glm::vec3, bool>> kept;
-    for (const auto& b : v.opaque.list())
-        for (const auto& i : b.instances) kept.push_back({glm::vec3(i.model[3]), b.castShadows});
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.at.x << " " << c.at.z << " shadows " << c.castShadows);
-        const bool found = std::find(kept.begin(), kept.end(), std::pair<glm::vec3, bool>{c.at, c.castShadows}) != kept.end();
-        EXPECT_EQ(found, c.kept);
+        auto* m = mesh("Mesh", eng::Shape::Sphere, c.at);
+        m->castShadows = c.castShadows;
+        if (c.seeThrough) m->material->color.a = 0.5f;
+    }
+    const FrameView v = collect();
+    auto fateOf = [&](glm::vec3 at, bool castShadows) {
+        for (const frontend::Batches* batches : {&v.opaque, &v.transparent})
+            for (const auto& b : batches->list())
+                for (size_t k = 0; k < b.instances.size(); ++k)
+                    if (glm::vec3(b.instances[k].model[3]) == at && b.castShadows == castShadows) return k < b.shown ? kShown : kShadowOnly;
+        return kDropped;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << " " << c.at.z << " shadows " << c.castShadows << " see-through " << c.seeThrough);
+        EXPECT_EQ(fateOf(c.at, c.castShadows), c.fate);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <glm/glm.hpp>
 
 #include "app/window/game_window.hpp"
 #include "app/window/render_target.hpp"
@@ -170,6 +171,25 @@ TEST_F(RendererTest, TheSunCastsShadowsAtEachQualityButOff) {
     }
 }
 
+TEST_F(RendererTest, WhatLiesFarBeyondTheShadowMapsDepthStaysLit) {
+    // A low sun travelling along -x; a box 300 m away down the sun's path, far
+    // past the depth the map covers, shows its sunlit face to the camera.
+    camera->object()->setEulerAngles({0, -90, 0});
+    box({-300, 0, 0}, {0.8f, 0.8f, 0.8f, 1})->size = {20, 20, 20};
+    auto* sun = scene().create("Sun");
+    sun->setEulerAngles({10, -90, 0});
+    sun->add<eng::DirectionalLight>()->intensity = 1;
+    scene().renderSettings().shadows = eng::ShadowQuality::Off;
+    draw();
+    const int unshadowed = centre().sum();
+    for (auto q : {eng::ShadowQuality::Low, eng::ShadowQuality::High}) {
+        SCOPED_TRACE(static_cast<int>(q));
+        scene().renderSettings().shadows = q;
+        draw();
+        EXPECT_NEAR(centre().sum(), unshadowed, 6);
+    }
+}
+
 TEST_F(RendererTest, TexturesAreTintedAndEmissiveMaterialsShineWithoutLight) {
     auto tex = std::make_shared<eng::Texture>();
     tex->width = tex->height = 2;
@@ -228,6 +248,44 @@ TEST_F(RendererTest, ALampLightsWhatStandsNearItAndFacesIt) {
     lamp->setLocalPosition({1.5f, 0, 6.5f});   // behind the box: its face to the camera is turned away
     draw();
     EXPECT_NEAR(screenAt(1.5f), rightBefore, 6);
+}
+
+TEST_F(RendererTest, TheSkyFadesFromTheHorizonsColourUpwardsAtEveryTurnOfTheCamera) {
+    // An empty world: every pixel is sky. Each is checked against the sky's own
+    // formula, so a sky cut short or a wrong clear colour below it shows.
+    auto& settings = scene().renderSettings();
+    settings.fogColor = {0.9f, 0.6f, 0.3f, 1};
+    settings.skyColor = {0.1f, 0.3f, 0.9f, 1};
+    auto expected = [&](const glm::mat4& toWorld, glm::vec3 eye, int x, int y) {
+        const glm::vec2 ndc{(x + 0.5f) / kSize.x * 2 - 1, 1 - (y + 0.5f) / kSize.y * 2};
+        const glm::vec4 far = toWorld * glm::vec4(ndc, 1, 1);
+        const float up = glm::normalize(glm::vec3(far) / far.w - eye).y;
+        const float t = glm::smoothstep(-0.05f, 0.35f, up);
+        const eng::Color& h = settings.fog ? settings.fogColor : settings.skyColor;
+        const glm::vec3 horizon{h.r, h.g, h.b}, sky{settings.skyColor.r, settings.skyColor.g, settings.skyColor.b};
+        return glm::sqrt(glm::mix(horizon * horizon, sky * sky, t)) * 255.0f;
+    };
+    struct Case {
+        eng::Vec3 angles;   // pitch (down), yaw, roll
+        bool fog;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, true}, Case{{-50, 30, 0}, true}, Case{{12, 0, 0}, true},
+                          Case{{80, 0, 0}, true}, Case{{8, 0, 35}, true}, Case{{0, 0, 0}, false}}) {
+        SCOPED_TRACE(testing::Message() << "pitch " << c.angles.x << " roll " << c.angles.z << " fog " << c.fog);
+        settings.fog = c.fog;
+        camera->object()->setEulerAngles(c.angles);
+        draw();
+        const frontend::CameraView view = frontend::cameraAt({0, 0, 0}, eng::quatFromEuler(c.angles), *camera, 16.0f / 9.0f);
+        const glm::mat4 toWorld = glm::inverse(view.viewProjection());
+        int wrong = 0;
+        for (int y = 0; y < kSize.y; ++y)
+            for (int x = 0; x < kSize.x; ++x) {
+                const glm::vec3 want = expected(toWorld, view.position, x, y);
+                const Pixel got = at(x, y);
+                if (std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || std::abs(got.b - want.b) > 3) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 } // namespace

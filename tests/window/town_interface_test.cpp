@@ -6,6 +6,7 @@
 #include "engine/scene.hpp"
 #include "engine/ui.hpp"
 #include "game/core/pref_keys.hpp"
+#include "game/core/MessageCard.hpp"
 #include "game/core/notifSystem.hpp"
 #include "game/core/testfungsinotif.hpp"
 #include "game/core/uangSystem.hpp"
@@ -33,6 +34,8 @@ protected:
         const eng::UiRect r = scene().findByName(name, true)->get<eng::Button>()->rect;
         click(r.x + r.w / 2, r.y + r.h / 2);
     }
+
+    bool shown(const char* name) { return scene().findByName(name, true)->activeInHierarchy(); }
 
     testing_support::HeadlessInterface ui{1};
 };
@@ -83,7 +86,6 @@ TEST_F(TownInterfaceTest, TheComputerStoresCatalogueTakesClicksOverItsFrontPage)
     const eng::Vec3 zone = scene().findByName("ZonaTokoKomputer")->position();
     run("player pos " + std::to_string(zone.x) + " " + std::to_string(zone.y) + " " + std::to_string(zone.z), 0);
     for (int i = 0; i < 3; ++i) frame(0, 0, false);
-    auto shown = [&](const char* name) { return scene().findByName(name, true)->activeInHierarchy(); };
     ASSERT_TRUE(shown("PageTokoKomputer"));
     clickButton("TombolLihatKatalogPC");
     ASSERT_TRUE(shown("PageKatalogPC"));
@@ -132,6 +134,61 @@ TEST_F(TownInterfaceTest, MessagesAndFlashesAreDrawnOverEveryPage) {
     }
     EXPECT_GT(messages, lastPanel) << "a message told at the computer shows over its desktop";
     EXPECT_GT(flashes, lastPanel);
+}
+
+TEST_F(TownInterfaceTest, NoMessageLiesOnTheDesktopsButtons) {
+    // The messages stack down the top right over the desktop: a full column
+    // (the feed lets one more than its limit show) must leave every button of
+    // the desktop and of its windows clear, the windows' closes and the shop's
+    // switch among them.
+    frame(0, 0, false);
+    clickButton("TombolSetujuPP");
+    clickButton("TombolPlay");
+    auto* feed = scene().findFirst<game::notifSystem>();
+    auto* notifier = scene().findFirst<game::testfungsinotif>();
+    ASSERT_TRUE(feed && notifier);
+    for (int i = 0; i <= feed->maxMessage; ++i) notifier->SpuluhMinute();
+    frames(150);
+    std::vector<game::MessageCard*> cards;
+    feed->notificationspawnRoot->getAllInChildren(cards, false);
+    ASSERT_EQ(cards.size(), static_cast<size_t>(feed->maxMessage + 1));
+
+    std::vector<eng::Button*> buttons;
+    scene().findByName("PagePC", true)->getAllInChildren(buttons, true);
+    for (const char* window : {"PageTopUp", "PageYutub", "PageKemal", "PageUndanganCaakar"})
+        scene().findByName(window, true)->getAllInChildren(buttons, true);
+    ASSERT_GT(buttons.size(), 20u);
+    const auto overlap = [](const eng::UiRect& a, const eng::UiRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const game::MessageCard* card : cards)
+        for (const eng::Button* button : buttons)
+            EXPECT_FALSE(overlap(card->placed(), button->rect)) << button->object()->name << " lies under a message";
+}
+
+TEST_F(TownInterfaceTest, TheNameOfWhatIsLookedAtNeverShowsThroughAPage) {
+    // The name label in the middle of the screen is drawn before the pages;
+    // a page over it lets the world show faintly through, and the name too
+    // (the gacha stand's name behind its page): it is left out while a page
+    // lies over it, and nothing of the plain play screen is.
+    frame(0, 0, false);
+    clickButton("TombolSetujuPP");
+    clickButton("TombolPlay");
+    auto* name = scene().findByName("NamaInfo", true)->get<eng::TextLabel>();
+    const auto under = [&] {
+        frontend::FrameView view;
+        frontend::collectFrame(scene(), 16.0f / 9, view);
+        return frontend::labelsUnderPanels(view.canvases);
+    };
+    const eng::Vec3 gacha = scene().findByName("ZonaGacha", true)->position();
+    run("player pos " + std::to_string(gacha.x) + " 6.21 " + std::to_string(gacha.z) + "", 3);
+    ASSERT_TRUE(shown("PageGacha"));
+    name->text = "Gacha Seni $300";   // as looking at the stand shows it
+    EXPECT_EQ(under().count(name), 1u) << "the name shows through the gacha page";
+    run("player pos -440 6.21 -462", 3);   // inside the shop, nothing open
+    ASSERT_FALSE(shown("PageGacha"));
+    name->text = "Gacha Seni $300";
+    EXPECT_TRUE(under().empty()) << "a label of the play screen is left out: " << (*under().begin())->object()->name;
 }
 
 } // namespace
