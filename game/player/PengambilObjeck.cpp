@@ -10,6 +10,7 @@
 #include "game/core/tags.hpp"
 #include "game/player/PembantuNaruhBarang.hpp"
 #include "game/player/PlayerRayCast.hpp"
+#include "game/player/put_down_room.hpp"
 
 namespace game {
 
@@ -135,7 +136,8 @@ void PengambilObjeck::followHand() {
     // sleepers never meet, so the body is kept awake while it is set out.
     if (auto* body = carried->get<eng::RigidBody>()) body->wakeUp();
     nyentuhtanah = tangan->placementRayHits();
-    tint(mayPutDown() ? kAllowed : kRefused);
+    // Red too where it is taller than the gap it stands in: the hand keeps it then.
+    tint(mayPutDown() && hand::hasRoom(world(), *carried, tangan->object()) ? kAllowed : kRefused);
 }
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/tags.hpp"
 #include "game/player/DetectNama.hpp"
 #include "game/player/PengambilObjeck.hpp"
+#include "game/player/put_down_room.hpp"
 #include "game/player/Player.hpp"
 #include "game/player/counter_press.hpp"
 #include "game/player/hand_tags.hpp"
@@ -110,8 +111,15 @@ void PlayerRayCast::TaruhBarang() {
     if (placedThing())
         for (auto* preview : world().findAll<PengambilObjeck>())
             if (preview->tangan.get() == this && !preview->mayPutDown()) return;
-    setHintPanel(false);
     eng::SceneObject* thing = carried();
+    // A thing taller than the gap it would stand in stays in the hand: set
+    // down there it would be squeezed from above and below for ever. A thing
+    // on its way out (handed over, taken) is always let go.
+    if (thing && !thing->pendingDestroy() && !hand::hasRoom(world(), *thing, object())) {
+        refuseForWantOfRoom();
+        return;
+    }
+    setHintPanel(false);
     if (!thing) return;
     setNameLabelBox(true);
     thing->setParent(nullptr, true);
@@ -244,6 +252,13 @@ void PlayerRayCast::forgetVanishedThing() {
     carriedColliders_.forget();
     setNameLabelBox(true);
     setHintPanel(false);
+}
+
+void PlayerRayCast::refuseForWantOfRoom() {
+    // The game's own refusal, once per press: a held key asks every frame.
+    const int64_t frame = time().frameCount();
+    if (frame > lastRefusalFrame_ + 1) playSfx(world(), &SfxManager::sfxFart);
+    lastRefusalFrame_ = frame;
 }
 
 void PlayerRayCast::pressCounterInFront() {

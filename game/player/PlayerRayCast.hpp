@@ -72,6 +72,8 @@ private:
     void zeroOrientation();
     void alternateOrientation();
     void pressCounterInFront();
+    /// Q where the carried thing has no room: it stays, and the refusal is heard.
+    void refuseForWantOfRoom();
     void lookWhileEmpty(const eng::Vec3& origin, const eng::Vec3& direction);
     void lookWhileCarrying(const eng::Vec3& origin, const eng::Vec3& direction);
     /// Every collider of the thing's tree off, its body kinematic.
@@ -88,6 +90,7 @@ private:
     eng::CollidersSwitchedOff carriedColliders_;   ///< the carried thing's colliders, as they were
     bool leftControlIsHands_ = false;              ///< decided when the press begins
     bool placementRayHits_ = false;
+    int64_t lastRefusalFrame_ = -2;                ///< the frame of the last put-down refused for want of room
 };
 
 } // namespace game

@@ -61,6 +61,8 @@ const eng::Color kMopStandColor{0.3f, 0.7f, 0.4f, 1};
 // Where the buttons sit on the 1280 x 720 reference canvas: the item grid
 // and the shelf row below it fit one page together.
 constexpr eng::UiRect kMopButtonRect{1150, 600, 100, 60};
+// On the phone the hand's buttons run down the right edge: the broom's stands beside the last.
+constexpr eng::UiRect kMopButtonPhoneRect{1010, 643, 110, 54};
 constexpr float kItemLeft = 200, kItemTop = 130, kItemWidth = 400, kItemHeight = 56, kItemGap = 12, kColumnGap = 40;
 constexpr float kShelfLeft = 280, kShelfTop = 476, kShelfWidth = 180, kShelfHeight = 72, kShelfGap = 40;
 constexpr float kPriceFontSize = 18;   // the buttons' own text size, so a price lines up with its name
@@ -223,7 +225,9 @@ jualAlat* makeMopStand(eng::Scene& scene, eng::Vec3 position) {
 
 alatManager* makeToolButtons(eng::Scene& scene, eng::SceneObject& canvas) {
     auto* tools = scene.create("AlatManager")->add<alatManager>();
-    eng::SceneObject* mopButton = makeButton(scene, canvas, "PelBTN", "Pel", kMopButtonRect, nullptr, "");
+    const bool phone = scene.app().platform == "Phone";
+    eng::SceneObject* mopButton =
+        makeButton(scene, canvas, "PelBTN", "Pel", phone ? kMopButtonPhoneRect : kMopButtonRect, nullptr, "");
     mopButton->setActive(false);
     tools->pelBTN = mopButton;
     return tools;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/input.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -73,6 +74,28 @@ TEST(PhoneModeTown, TouchesWalkAndTurnThePlayerAndButtonsReachTheHand) {
     // The hand's buttons: a press is the hand's own operation.
     for (const char* name : {"TombolAmbil", "TombolPasang", "TombolTaruh", "TombolLempar", "TombolPutar"})
         EXPECT_TRUE(town.console("press " + std::string(name)).ok) << name;
+}
+
+TEST(PhoneModeTown, NoButtonOfThePlayScreenLiesOnAnother) {
+    // With everything of play shown (the bought broom's button, the save
+    // button), each button keeps a place of its own beside the hand's column.
+    PhoneTown town(game::PhoneRig::FirstPerson);
+    auto& scene = town.scene();
+    for (const char* name : {"PelBTN", "TombolSimpan"}) scene.findByName(name, true)->setActive(true);
+    std::vector<const eng::Button*> buttons;
+    for (const char* page : {"UiControl", "PlayerInterface"}) {
+        std::vector<eng::Button*> found;
+        scene.findByName(page, true)->getAllInChildren(found, false);
+        buttons.insert(buttons.end(), found.begin(), found.end());
+    }
+    ASSERT_GE(buttons.size(), 9u);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            const eng::UiRect& a = buttons[i]->rect;
+            const eng::UiRect& b = buttons[j]->rect;
+            EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                << buttons[i]->object()->name << " lies on " << buttons[j]->object()->name;
+        }
 }
 
 TEST(PhoneModeTown, EachRigPutsTheMainCameraWhereItsModeSays) {
