@@ -4,9 +4,10 @@
 // step to find them asleep again. Here each step costs a few instructions per
 // sleeping body and pair, and the sorting and solving cover only the islands
 // that hold something awake. What sleeps, wakes and is solved together is
-// Bullet's rule, step for step, but for what makes an island:
-// - islands are the dynamic bodies joined by touching (island_solve.cpp),
-//   where Bullet joins overlapping bounds;
+// Bullet's rule, step for step, but for what makes an island and how soon a
+// body standing truly still sleeps (both in island_solve.cpp):
+// - islands are the dynamic bodies joined by touching, where Bullet joins
+//   overlapping bounds;
 // - an island with a body awake (or never sleeping) keeps all of it awake,
 //   waking its sleepers for another look; an island with none falls asleep;
 // - an awake kinematic body wakes the bodies its contacts touch;

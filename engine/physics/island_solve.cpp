@@ -6,7 +6,8 @@
 // Bodies with no contact point between them share no constraint either: each
 // one's solve is the same alone, only its sleep is its own. A body that
 // comes to touch a sleeper joins it in the step their contact first shows,
-// waking it as the island's rule does, before anything is solved.
+// waking it as the island's rule does, before anything is solved. Below, the
+// rest that puts a body to sleep: sooner for one standing truly still.
 #include <algorithm>
 
 #include "engine/physics/bullet_world.hpp"

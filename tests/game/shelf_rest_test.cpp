@@ -1,6 +1,7 @@
 // Goods on shelves come to rest in the running town: the scripted player
-// stands each thing where it fits under the board above, and walkers that
-// come and go by a shelf leave its goods asleep.
+// stands each thing where it fits under the board above, a good put down
+// wakes none of the goods asleep beside it, and walkers that come and go by
+// a shelf leave its goods asleep.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/scene.hpp"
 #include "game/core/tags.hpp"
 #include "game/decor/Fish.hpp"
+#include "game/player/PlayerRayCast.hpp"
 #include "game/town/goods_templates.hpp"
 #include "game/town/walker_templates.hpp"
 #include "tests/support/test_session.hpp"
@@ -52,6 +54,60 @@ TEST(ShelfRestTest, WithTheShopsBoardsFullTheBudgetPcsStandWhereTheyFitAndRest) 
         EXPECT_EQ(pcs[k]->tag, game::tags::produk) << "PC " << k << " stands on a board";
         EXPECT_LT(awakeFrames[k], watched / 2) << "PC " << k << " came to rest, not stuck between two boards";
     }
+}
+
+TEST(ShelfRestTest, AGoodPutDownAmongSleepingGoodsWakesNoneOfThemAndSoonSleepsItself) {
+    // The scripted player stocks the shelves: every good it puts down lands
+    // on a free spot beside goods asleep on the board. Neither the name
+    // label's box, switched on again at the put-down, nor the good's padded
+    // bounds wake them; and the good, once still, sleeps within a second.
+    testing_support::TestSession game(7, /*autoplay=*/true);
+    eng::Scene& scene = game->scene();
+    const long perSecond = std::lround(1 / game->frameSeconds());
+    for (long i = 0; i < 2 * perSecond; ++i) game->step();   // Play pressed, the player in the town
+    game::PlayerRayCast* hand = scene.findFirst<game::PlayerRayCast>();
+    ASSERT_NE(hand, nullptr);
+    struct PutDown {
+        eng::SceneObject* thing;
+        std::vector<eng::RigidBody*> sleepingNear;
+        long frame;
+    };
+    std::vector<PutDown> watched;
+    int putDowns = 0, neighbours = 0, slept = 0;
+    eng::SceneObject* carried = nullptr;
+    for (long frame = 0; frame < 240 * perSecond; ++frame) {
+        game->step();
+        if (carried && !hand->apakahBawaBarang) {
+            PutDown p{carried, {}, frame};
+            for (eng::SceneObject* o : scene.findWithTag(game::tags::produk)) {
+                auto* body = o->get<eng::RigidBody>();
+                if (o != carried && body && body->isSleeping() && glm::length(o->position() - carried->position()) < 0.5f)
+                    p.sleepingNear.push_back(body);
+            }
+            neighbours += static_cast<int>(p.sleepingNear.size());
+            ++putDowns;
+            watched.push_back(p);
+        }
+        carried = hand->apakahBawaBarang ? hand->barangYangSedangDiPegang.get() : nullptr;
+        for (auto it = watched.begin(); it != watched.end();) {
+            for (eng::RigidBody* b : it->sleepingNear)
+                EXPECT_TRUE(b->isSleeping()) << "a neighbour of the good put down at frame " << it->frame << " woke";
+            auto* body = it->thing->get<eng::RigidBody>();
+            const bool asleep = body && body->isSleeping();
+            slept += asleep ? 1 : 0;
+            // A good that landed on a board sleeps within a second and a half.
+            if (asleep || frame - it->frame >= 3 * perSecond / 2) {
+                if (!asleep && it->thing->tag == game::tags::produk)
+                    ADD_FAILURE() << "the good put down at frame " << it->frame << " is still awake";
+                it = watched.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    EXPECT_GE(putDowns, 10) << "the scripted player stocked the shelves";
+    EXPECT_GE(neighbours, 10) << "beside goods already there";
+    EXPECT_GE(slept, putDowns / 2);
 }
 
 TEST(ShelfRestTest, ACustomerWhoVanishesByAShelfLeavesItsGoodsAsleep) {
