@@ -1,5 +1,6 @@
-// Navigation cost: baking a town-sized mesh with 40 obstacles, and one
-// navigation step with 30 and 240 walkers crossing the town.
+// Navigation cost: baking a town-sized mesh with 40 obstacles, one
+// navigation step with 30 and 240 walkers crossing the town, and one with
+// 30 and 240 walkers packed at a door.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -61,5 +62,37 @@ void BM_NavCrowdStep(benchmark::State& state) {
         static_cast<double>(walkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_NavCrowdStep)->Arg(30)->Arg(240)->Unit(benchmark::kMicrosecond);
+
+// Argument: walkers. They stand packed in a block before a door in a long
+// wall, all sent through it to spots beyond, so each has dozens of others
+// within its neighbour range and many steer round each other at once: the
+// cost that grows faster than the walkers.
+void BM_NavCrowdJam(benchmark::State& state) {
+    const int walkers = static_cast<int>(state.range(0));
+    eng::Scene scene;
+    eng::SceneObject* ground = scene.create("ground");
+    ground->setLocalPosition({0, kGround - 0.5f, 0});
+    ground->add<eng::NavWalkable>()->size = {80, 1, 60};
+    for (float side : {-1.0f, 1.0f}) {
+        eng::SceneObject* wall = scene.create("wall");
+        wall->setLocalPosition({0, kGround + 1.5f, side * 15.6f});
+        wall->add<eng::NavObstacle>()->size = {1, 3, 28.8f};
+    }
+    scene.navigation().bake();
+    const int cols = 12;
+    for (int i = 0; i < walkers; ++i) {
+        eng::SceneObject* o = scene.create("walker");
+        const auto col = static_cast<float>(i % cols), row = static_cast<float>(i / cols);
+        const float rows = std::ceil(static_cast<float>(walkers) / cols);
+        o->setLocalPosition({-3 - col * 0.95f, kGround, (row - rows / 2) * 0.95f});
+        o->add<eng::NavAgent>()->setDestination({6 + col * 1.6f, kGround, -20 + row * 1.6f});
+    }
+    for (int i = 0; i < 150; ++i) scene.navigation().update(0.02f);   // walking, the jam forming at the door
+    for (auto _ : state) scene.navigation().update(0.02f);
+    state.counters["per_walker"] = benchmark::Counter(
+        static_cast<double>(walkers), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+// A fixed run of steps (6 s), over which the jam still stands.
+BENCHMARK(BM_NavCrowdJam)->Arg(30)->Arg(240)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace

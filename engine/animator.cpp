@@ -22,6 +22,16 @@ void Animator::play(const std::string& state) {
     if (!find(state)) return;
     current_ = state;
     elapsed_ = 0;
+    known_ = false;
+}
+
+bool Animator::lookAgain() {
+    const State* s = find(current_);
+    passes_ = s && s->length > 0 && !s->next.empty();
+    seenBegin_ = states.data();
+    seenEnd_ = states.data() + states.size();
+    known_ = true;
+    return passes_;
 }
 
 std::string Animator::currentTag() const {
@@ -31,11 +41,13 @@ std::string Animator::currentTag() const {
 
 void Animator::onCreate() {
     if (current_.empty() && !states.empty()) current_ = states.front().name;
+    known_ = false;
 }
 
 void Animator::onFrame() {
+    if (!passes()) return;
     const State* s = find(current_);
-    if (!s || s->length <= 0 || s->next.empty()) return;
+    if (!s) return;
     elapsed_ += time().deltaTime();
     if (elapsed_ >= s->length) play(s->next);
 }

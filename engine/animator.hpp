@@ -32,8 +32,24 @@ public:
 
 private:
     const State* find(const std::string& name) const;
+    /// Whether the current state runs out into another, as the states list
+    /// was when last looked at.
+    bool passes() {
+        if (known_ && seenBegin_ == states.data() && seenEnd_ == states.data() + states.size()) return passes_;
+        return lookAgain();
+    }
+    bool lookAgain();
     std::string current_;
     float elapsed_ = 0;
+    // Most animators hold their state (a walker's "Walk" and "Idle"): the
+    // frame step then reads only these, without a search by name. They are
+    // worked out again at each play and whenever the list was replaced,
+    // grew or shrank (states rewritten in place, the list keeping its
+    // storage and length, count from the next play).
+    const State* seenBegin_ = nullptr;
+    const State* seenEnd_ = nullptr;
+    bool known_ = false;
+    bool passes_ = false;
 };
 
 } // namespace eng

@@ -59,6 +59,7 @@ SceneObject* Scene::create(const std::string& name, SceneObject* parent) {
     auto obj = std::make_unique<SceneObject>(name);
     SceneObject* raw = obj.get();
     raw->parent_ = parent;
+    raw->stampOrder();
     if (parent) parent->children_.push_back(std::move(obj));
     else roots_.push_back(std::move(obj));
     if (parent && !parent->scene_) return raw;   // a child of a template stays outside too
@@ -89,6 +90,7 @@ std::unique_ptr<SceneObject> Scene::cloneTree(const SceneObject& src, EntityMap&
     for (auto& ch : src.children()) {
         auto childCopy = cloneTree(*ch, map);
         childCopy->parent_ = copy.get();
+        childCopy->stampOrder();
         copy->children_.push_back(std::move(childCopy));
     }
     return copy;
@@ -108,6 +110,7 @@ SceneObject* Scene::instantiate(const SceneObject& source, const Vec3& position,
     }
     SceneObject* raw = copy.get();
     raw->parent_ = parent;
+    raw->stampOrder();
     if (parent) parent->children_.push_back(std::move(copy));
     else roots_.push_back(std::move(copy));
     raw->setPosition(position);
@@ -214,21 +217,6 @@ const std::vector<SceneObject*>& Scene::shownObjects() const {
 }
 
 const std::vector<SceneObject*>& Scene::shownWithTag(uint32_t tagId) const {
-    const std::vector<SceneObject*>& shown = shownObjects();
-    if (tagsStructure_ != structureVersion_ || tagsActivation_ != activationVersion_ || tagsVersion_ != tagVersion_) {
-        for (uint32_t id : listedTags_) byTag_[id].clear();
-        listedTags_.clear();
-        for (SceneObject* o : shown) {
-            const uint32_t id = o->tag.id();
-            if (id == TagText::kUntagged) continue;
-            if (id >= byTag_.size()) byTag_.resize(id + 1);
-            if (byTag_[id].empty()) listedTags_.push_back(id);
-            byTag_[id].push_back(o);
-        }
-        tagsStructure_ = structureVersion_;
-        tagsActivation_ = activationVersion_;
-        tagsVersion_ = tagVersion_;
-    }
     static const std::vector<SceneObject*> none;
     return tagId < byTag_.size() ? byTag_[tagId] : none;
 }
@@ -411,6 +399,7 @@ void Scene::sweepDestroyed() {
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == obj; });
         if (it != siblings.end()) { owned = std::move(*it); siblings.erase(it); }
         std::function<void(SceneObject&)> endAll = [&](SceneObject& o) {
+            if (o.activeInHierarchy_ && o.tag.id() != TagText::kUntagged) unlistTagged(o, o.tag.id());
             for (auto& c : o.components_) c->endLife();
             for (auto& ch : o.children_) endAll(*ch);
             o.endLife();

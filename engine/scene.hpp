@@ -112,6 +112,11 @@ public:
     /// Changes whenever a live object is shown or hidden (its
     /// activeInHierarchy changes), for the same kind of caching.
     uint64_t activationVersion() const { return activationVersion_; }
+    /// Changes whenever what a tag search can find may change: a shown object
+    /// with a tag comes, goes, moves in the tree or is retagged, or a shown
+    /// object's tag is written. Other changes of the tree leave it, so a
+    /// search's answer cached at one value holds until the next.
+    uint64_t taggedVersion() const { return tagVersion_; }
     /// The watched live objects (those the physics world notes records on or
     /// below) whose local transform was written or that were shown or hidden
     /// since the list was last cleared, each once; a destroyed one leaves a
@@ -183,9 +188,20 @@ private:
     /// of walking the tree and its hidden branches each time.
     const std::vector<SceneObject*>& shownObjects() const;
     /// The shown objects with the tag of this number, in the order of
-    /// shownObjects(), gathered from it again after any change of it or of a
-    /// shown object's tag. Untagged objects, most of them, are not listed.
+    /// shownObjects(). Each list is kept up to date as tagged objects are
+    /// shown, hidden, retagged, moved or destroyed (engine/scene_tags.cpp),
+    /// never gathered from the whole tree. Untagged objects, most of them,
+    /// are not listed.
     const std::vector<SceneObject*>& shownWithTag(uint32_t tagId) const;
+    /// A shown object took the tag `id` (not Untagged): into that list, in order.
+    void listTagged(SceneObject& o, uint32_t id);
+    /// Out of the list of tag `id`, if there.
+    void unlistTagged(SceneObject& o, uint32_t id);
+    /// Every shown tagged object of a subtree out of its list, each noted in `out`.
+    void unlistShownTags(SceneObject& top, std::vector<SceneObject*>& out);
+    /// Whether `a` comes before `b` in a depth first walk of the live tree:
+    /// below the last ancestor they share, the earlier attached sibling.
+    static bool comesBefore(const SceneObject* a, const SceneObject* b);
     void runFirstFrames();
     void runPhysics();
     void runDelayedCalls();
@@ -251,10 +267,8 @@ private:
     std::vector<SceneObject*> changed_;
     mutable std::vector<SceneObject*> shown_;
     mutable uint64_t shownStructure_ = 0, shownActivation_ = 0;   ///< versions `shown_` was gathered at
-    uint64_t tagVersion_ = 1;                       ///< changes with a shown object's tag
-    mutable std::vector<std::vector<SceneObject*>> byTag_;   ///< by tag number
-    mutable std::vector<uint32_t> listedTags_;      ///< the numbers with a list in byTag_
-    mutable uint64_t tagsStructure_ = 0, tagsActivation_ = 0, tagsVersion_ = 0;   ///< versions byTag_ was gathered at
+    uint64_t tagVersion_ = 1;                       ///< taggedVersion()
+    std::vector<std::vector<SceneObject*>> byTag_;  ///< shownWithTag(), by tag number
 
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;

@@ -24,9 +24,17 @@ void SceneObject::setActive(bool active) {
     refreshActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
 }
 
-void SceneObject::noteTagChanged() {
+void SceneObject::noteTagChanged(uint32_t oldId) {
     // Only shown objects are on the scene's tag lists.
-    if (scene_ && activeInHierarchy_) ++scene_->tagVersion_;
+    if (!scene_ || !activeInHierarchy_) return;
+    ++scene_->tagVersion_;
+    if (oldId != TagText::kUntagged) scene_->unlistTagged(*this, oldId);
+    if (tag.id() != TagText::kUntagged) scene_->listTagged(*this, tag.id());
+}
+
+void SceneObject::stampOrder() {
+    static uint64_t next = 0;
+    order_ = ++next;
 }
 
 void SceneObject::refreshActive(bool parentActive) {
@@ -35,6 +43,11 @@ void SceneObject::refreshActive(bool parentActive) {
     activeInHierarchy_ = now;
     if (was != now && scene_) {
         ++scene_->activationVersion_;
+        if (tag.id() != TagText::kUntagged) {
+            ++scene_->tagVersion_;
+            if (now) scene_->listTagged(*this, tag.id());
+            else scene_->unlistTagged(*this, tag.id());
+        }
         noteChanged();
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
@@ -100,14 +113,23 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
         if (it != list.end()) { self = std::move(*it); list.erase(it); }
     };
+    // Shown tagged objects of the subtree take another place in the order:
+    // out of their lists while in the old place, back in once in the new.
+    std::vector<SceneObject*> tagged;
+    if (scene_) scene_->unlistShownTags(*this, tagged);
     if (parent_) take(parent_->children_);
     else if (scene_) take(scene_->roots_);
-    if (!self) return;   // a template root cannot be moved this way
+    if (!self) {   // a template root cannot be moved this way
+        for (SceneObject* o : tagged) scene_->listTagged(*o, o->tag.id());
+        return;
+    }
     if (scene_) {
         scene_->noteStructureChange();
         if (physicsNote.watched) ++scene_->watchedStructureVersion_;
+        if (!tagged.empty()) ++scene_->tagVersion_;
     }
     parent_ = newParent;
+    stampOrder();
     if (newParent) newParent->children_.push_back(std::move(self));
     else if (scene_) scene_->roots_.push_back(std::move(self));
     if (keepWorldPose) {
@@ -117,6 +139,9 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPose) {
         setLocalScale(Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z));
     }
     refreshActive(parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr);
+    // Those the move hid stay out; those it showed came in as they were shown.
+    for (SceneObject* o : tagged)
+        if (o->activeInHierarchy_) scene_->listTagged(*o, o->tag.id());
 }
 
 SceneObject* SceneObject::findChild(const std::string& childName) const {

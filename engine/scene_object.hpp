@@ -144,8 +144,11 @@ public:
 private:
     friend class Scene;
     friend class TagText;
-    void noteTagChanged();
+    void noteTagChanged(uint32_t oldId);
     void refreshActive(bool parentActive);
+    /// Marks the object as its parent's (or the scene's) last child: siblings
+    /// are only ever appended, so their stamps rise in their order.
+    void stampOrder();
     void noteChanged() {
         if (changeSlot_ == kUnlisted && physicsNote.watched && scene_) listChanged();
     }
@@ -162,6 +165,7 @@ private:
     Scene* scene_ = nullptr;
     static constexpr uint32_t kUnlisted = UINT32_MAX;
     uint32_t changeSlot_ = kUnlisted;   ///< place in the scene's list of changed objects
+    uint64_t order_ = 0;                ///< stampOrder(): its place among its siblings
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

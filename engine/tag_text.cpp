@@ -50,9 +50,10 @@ TagText& TagText::operator=(std::string_view v) {
 
 TagText& TagText::set(uint32_t id, const std::string* text) {
     if (id == id_) return *this;
+    const uint32_t old = id_;
     id_ = id;
     text_ = text;
-    owner_->noteTagChanged();
+    owner_->noteTagChanged(old);
     return *this;
 }
 

@@ -138,10 +138,12 @@ uniform float uShadowTexel;
 #endif
 out vec4 fragColor;
 float sunShare() {
+    // The map holds floats, which the comparison does not clamp: what lies
+    // beyond its far side (a cloud) is taken as on it, and lit.
 #if SHADOW_TAPS == 1
-    return texture(uShadowMap, vShadow - vec3(0.0, 0.0, 0.0015));
+    return texture(uShadowMap, vec3(vShadow.xy, min(vShadow.z - 0.0015, 1.0)));
 #elif SHADOW_TAPS == 4
-    vec3 p = vShadow - vec3(0.0, 0.0, 0.0012);
+    vec3 p = vec3(vShadow.xy, min(vShadow.z - 0.0012, 1.0));
     float o = uShadowTexel * 0.75;
     return 0.25 * (texture(uShadowMap, p + vec3(-o, -o, 0.0)) + texture(uShadowMap, p + vec3(o, -o, 0.0)) +
                    texture(uShadowMap, p + vec3(-o, o, 0.0)) + texture(uShadowMap, p + vec3(o, o, 0.0)));

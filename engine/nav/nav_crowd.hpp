@@ -6,7 +6,6 @@
 // so that nothing outside engine/nav needs its include folder.
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/math.hpp"
 

@@ -24,17 +24,17 @@ void consider(NeighbourList& list, int other, float d2) {
     list.count = std::min(list.count + 1, kMaxNeighbours);
 }
 
-void pair(const std::vector<NeighbourBody>& bodies, std::vector<NeighbourList>& out, int a, int b) {
-    const NeighbourBody& p = bodies[static_cast<size_t>(a)];
-    const NeighbourBody& q = bodies[static_cast<size_t>(b)];
-    if (std::fabs(p.y - q.y) >= (p.height + q.height) * 0.5f) return;
+} // namespace
+
+void NeighbourSearch::pair(std::vector<NeighbourList>& out, int a, int b) const {
+    const Packed& p = packed_[static_cast<size_t>(a)];
+    const Packed& q = packed_[static_cast<size_t>(b)];
+    if (std::fabs(p.y - q.y) >= p.halfHeight + q.halfHeight) return;
     const float dx = p.x - q.x, dz = p.z - q.z;
     const float d2 = dx * dx + dz * dz;
-    if (d2 <= p.range * p.range) consider(out[static_cast<size_t>(a)], b, d2);
-    if (d2 <= q.range * q.range) consider(out[static_cast<size_t>(b)], a, d2);
+    if (d2 <= p.range2) consider(out[static_cast<size_t>(p.index)], q.index, d2);
+    if (d2 <= q.range2) consider(out[static_cast<size_t>(q.index)], p.index, d2);
 }
-
-} // namespace
 
 void NeighbourSearch::find(const std::vector<NeighbourBody>& bodies, std::vector<NeighbourList>& out) {
     const int n = static_cast<int>(bodies.size());
@@ -64,22 +64,28 @@ void NeighbourSearch::find(const std::vector<NeighbourBody>& bodies, std::vector
         keyed_[static_cast<size_t>(i)] = {row * stride + column, i};
     }
     std::sort(keyed_.begin(), keyed_.end());
+    // What the pairs read, laid out in the sorted order.
+    packed_.resize(bodies.size());
+    for (int i = 0; i < n; ++i) {
+        const int index = keyed_[static_cast<size_t>(i)].second;
+        const NeighbourBody& b = bodies[static_cast<size_t>(index)];
+        packed_[static_cast<size_t>(i)] = {b.x, b.z, b.y, b.height * 0.5f, b.range * b.range, index};
+    }
 
     // Each pair once: within a cell, with the cell to its right, and with
     // the three cells of the row above (left, middle, right).
     auto key = [&](int i) { return keyed_[static_cast<size_t>(i)].first; };
-    auto body = [&](int i) { return keyed_[static_cast<size_t>(i)].second; };
     int above = 0;
     for (int begin = 0, end = 0; begin < n; begin = end) {
         const int64_t here = key(begin);
         while (end < n && key(end) == here) ++end;
         for (int i = begin; i < end; ++i)
-            for (int j = i + 1; j < end; ++j) pair(bodies, out, body(i), body(j));
+            for (int j = i + 1; j < end; ++j) pair(out, i, j);
         for (int j = end; j < n && key(j) == here + 1; ++j)
-            for (int i = begin; i < end; ++i) pair(bodies, out, body(i), body(j));
+            for (int i = begin; i < end; ++i) pair(out, i, j);
         while (above < n && key(above) < here + stride - 1) ++above;
         for (int j = above; j < n && key(j) <= here + stride + 1; ++j)
-            for (int i = begin; i < end; ++i) pair(bodies, out, body(i), body(j));
+            for (int i = begin; i < end; ++i) pair(out, i, j);
     }
 }
 

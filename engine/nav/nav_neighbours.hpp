@@ -36,7 +36,15 @@ public:
     void find(const std::vector<NeighbourBody>& bodies, std::vector<NeighbourList>& out);
 
 private:
+    struct Packed {
+        float x, z, y, halfHeight, range2;
+        int index;   // into the bodies searched
+    };
+    /// Looks at the pair of `packed_` entries `a` and `b`.
+    void pair(std::vector<NeighbourList>& out, int a, int b) const;
+
     std::vector<std::pair<int64_t, int>> keyed_;   // (cell, body), sorted
+    std::vector<Packed> packed_;                   // the bodies in that order
 };
 
 } // namespace eng::nav_detail

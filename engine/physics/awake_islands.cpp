@@ -65,8 +65,8 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         const bool awake0 = o0->isActive(), awake1 = o1->isActive();
         if (!awake0 && !awake1) continue;
-        if (awake0) o0->setUserIndex2(round);
-        if (awake1) o1->setUserIndex2(round);
+        if (awake0) markTested(o0);
+        if (awake1) markTested(o1);
         if (pair.m_algorithm && triggerBoxPair(*o0, *o1)) {
             if (btPersistentManifold* m = retestTriggerBoxes(pair)) testedManifolds.push_back(m);
             continue;
@@ -84,6 +84,8 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
 void PairDispatcher::markReleased(btPersistentManifold* manifold) {
     const_cast<btCollisionObject*>(manifold->getBody0())->setUserIndex3(round);
     const_cast<btCollisionObject*>(manifold->getBody1())->setUserIndex3(round);
+    bereft.push_back(manifold->getBody0());
+    bereft.push_back(manifold->getBody1());
     if (dispatched_) readAll = true;
 }
 
@@ -327,6 +329,7 @@ void DynamicsWorld::updateActivationState(btScalar timeStep) {
     for (btRigidBody* body : stepBodies()) {
         if (body->getActivationState() == ISLAND_SLEEPING) continue;
         body->updateDeactivation(timeStep);
+        countStillness(*body, timeStep);
         if (body->wantsSleeping()) {
             if (body->isStaticOrKinematicObject()) {
                 body->setActivationState(ISLAND_SLEEPING);

@@ -137,6 +137,7 @@ void PhysicsWorld::Impl::rebuildBodyShape(BodyRecord& b) {
         shape = std::move(compound);
     }
     b.centerOfMass = com;
+    b.basis.pointChanged();
 
     if (!b.body) {
         btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, use);

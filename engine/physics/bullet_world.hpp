@@ -31,29 +31,30 @@ inline btTransform toBt(const Vec3& p, const Quat& q) { return btTransform(toBt(
 struct BasisMemo {
     Quat rotation{NAN, NAN, NAN, NAN};
     btMatrix3x3 basis;
+    /// A point turned by this rotation (a box's scaled centre, a body's
+    /// centre of mass; x NaN: not worked out since the rotation changed or
+    /// the record said the point did). Beside the basis, so that a body's
+    /// move reads one run of memory.
+    Vec3 turnedTo{NAN, 0, 0};
     /// A box's reach along the world axes in this basis, margin included
     /// (x < 0: not worked out since the rotation or the box changed).
     btVector3 extent{-1, 0, 0};
-    /// A point turned by this rotation, and the point (x NaN: none since the rotation changed).
-    Vec3 turnedFrom{NAN, 0, 0}, turnedTo{0, 0, 0};
     const btMatrix3x3& of(const Quat& q) {
         if (!sameBits(q, rotation)) {
             rotation = q;
             basis.setRotation(toBt(q));
             extent.setX(-1);
-            turnedFrom.x = NAN;
+            turnedTo.x = NAN;
         }
         return basis;
     }
-    /// `rotation * v` for the rotation last given to of(): a box's centre
-    /// or a body's centre of mass, the same from one move to the next.
+    /// `rotation * v` for the rotation last given to of(), where `v` is the
+    /// point since the last pointChanged().
     const Vec3& turned(const Vec3& v) {
-        if (!sameBits(v, turnedFrom)) {
-            turnedFrom = v;
-            turnedTo = rotation * v;
-        }
+        if (std::isnan(turnedTo.x)) turnedTo = rotation * v;
         return turnedTo;
     }
+    void pointChanged() { turnedTo.x = NAN; }
 };
 
 /// A box of these half extents. Bullet rounds boxes by a margin; small
@@ -191,6 +192,12 @@ struct TouchPair {
     bool sameColliders(const TouchPair& o) const { return key == o.key; }
 };
 
+} // namespace eng::physics
+
+#include "engine/physics/resting_pairs.hpp"
+
+namespace eng::physics {
+
 /// Bullet's pair dispatch without the call per pair that is skipped anyway:
 /// a pair of two sleeping (or static) objects is not tested, and most of
 /// the pairs of a shop full of goods are that. Box pairs with a trigger on
@@ -214,12 +221,25 @@ public:
     bool released(const btCollisionObject* obj) const { return obj->getUserIndex3() == round; }
     /// The manifolds of the pairs tested in this round.
     std::vector<btPersistentManifold*> testedManifolds;
+    /// Objects whose resting touching pairs (see `RestingPairs`) may have
+    /// changed in this round: those tested now but not in the round before
+    /// (an object tested in both has none: a pair rests only after a round
+    /// that tested neither side), and those one of whose manifolds went.
+    std::vector<const btCollisionObject*> woken, bereft;
+    void markTested(btCollisionObject* obj) {
+        const int last = obj->getUserIndex2();
+        if (last == round) return;
+        if (last != round - 1) woken.push_back(obj);
+        obj->setUserIndex2(round);
+    }
     /// Every manifold must be read: the pairs were tested by Bullet's own
     /// walk, or a manifold went after the tests (it may be in the list).
     bool readAll = false;
     void nextRound() {
         ++round;
         testedManifolds.clear();
+        woken.clear();
+        bereft.clear();
         readAll = dispatched_ = false;
     }
 
@@ -294,6 +314,9 @@ private:
     /// Joins the islands of every two dynamic bodies with a contact point
     /// between them (island_solve.cpp).
     void joinTouching();
+    /// A dynamic body standing truly still counts its time at rest faster
+    /// (island_solve.cpp).
+    static void countStillness(btRigidBody& body, btScalar timeStep);
     bool wakeFromTestedManifolds();
     void settleIslands();
     void wakeFromManifolds();
@@ -350,6 +373,13 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics::BodyRecord>> bodies;          ///< in entry order
     std::vector<physics::TouchPair> pairs;                             ///< touching after the last step
     std::vector<physics::TouchPair> pairsBefore, freshPairs;           ///< scratch of refreshTouchingPairs
+    /// Touching solid pairs set aside while neither side is tested (see
+    /// resting_pairs.hpp); `pairs` and these together are the touching pairs.
+    physics::RestingPairs resting;
+    std::vector<physics::TouchPair> revivedPairs, mergedPairs;   ///< scratch of refreshTouchingPairs
+    /// Drops every resting pair of this collider (it leaves without events).
+    void forgetRestingPairs(const physics::ColliderRecord& c) { resting.forget(c); }
+    size_t touchingCount() const { return pairs.size() + resting.size(); }
     // What the last sync read, in the order of `colliders` and `bodies`, and
     // what a full sync depends on beyond that.
     std::vector<physics::ColliderInputs> colliderInputs;

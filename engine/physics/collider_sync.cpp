@@ -136,8 +136,11 @@ namespace {
 btTransform ownTransform(ColliderRecord& c, const WorldPose& pose) {
     // The capsule stands upright whatever the object's rotation.
     if (c.box) {
+        // The scaled centre last turned is that of the pose and centre last placed.
+        const Vec3 center = c.box->center;
+        if (!sameBits(pose.scale, c.lastPose.scale) || !sameBits(center, c.lastCenter)) c.basis.pointChanged();
         const btMatrix3x3& basis = c.basis.of(pose.rotation);
-        return btTransform(basis, toBt(pose.position + c.basis.turned(pose.scale * c.box->center)));
+        return btTransform(basis, toBt(pose.position + c.basis.turned(pose.scale * center)));
     }
     Vec3 at = pose.position + pose.rotation * (pose.scale * c.character->center);
     return btTransform(c.basis.of(Quat(1, 0, 0, 0)), toBt(at));
@@ -272,6 +275,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
         world.removeCollisionObject(c.object.get());
     }
     c.basis.extent.setX(-1);   // the box may change
+    c.basis.pointChanged();
     if (!c.shape || signature != c.builtHalfExtents) {
         if (c.box) c.shape = makeBoxShape(signature);
         else c.shape = std::make_unique<btCapsuleShape>(signature.x, signature.y - 2 * signature.x);
@@ -331,6 +335,7 @@ void PhysicsWorld::Impl::detachCollider(ColliderRecord& c) {
 
 void PhysicsWorld::Impl::forgetPairs(const ColliderRecord& c) {
     std::erase_if(pairs, [&](const TouchPair& p) { return p.a == &c || p.b == &c; });
+    forgetRestingPairs(c);
 }
 
 // --- waking ------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // those of the step before, delivered to the behaviours of both sides.
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "engine/physics/bullet_world.hpp"
 #include "engine/scene.hpp"
@@ -165,7 +166,7 @@ bool samePairs(const std::vector<TouchPair>& x, const std::vector<TouchPair>& y)
 
 std::vector<TouchPair> PhysicsWorld::Impl::readAllTouchingPairs() {
     std::vector<TouchPair> out;
-    out.reserve(pairs.size() + 16);
+    out.reserve(touchingCount() + 16);
     const int count = dispatcher.getNumManifolds();
     btPersistentManifold** all = count ? dispatcher.getInternalManifoldPointer() : nullptr;
     for (int i = 0; i < count; ++i) readManifold(*all[i], out);
@@ -203,6 +204,32 @@ struct StepEvents {
     }
 };
 
+/// Both sorted lists as one, sorted.
+void mergeInto(const std::vector<TouchPair>& x, const std::vector<TouchPair>& y, std::vector<TouchPair>& out) {
+    out.clear();
+    out.reserve(x.size() + y.size());
+    std::merge(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(out));
+}
+
+/// Takes the resting pairs whose manifolds may have changed out of
+/// `resting` into `revived`, sorted: those of a woken side, and those of a
+/// side that lost a manifold where their own broadphase pair lost its
+/// algorithm (or went).
+void reviveStirred(const PairDispatcher& dispatcher, btOverlappingPairCache& cache, RestingPairs& resting,
+                   std::vector<TouchPair>& revived) {
+    revived.clear();
+    if (resting.empty()) return;
+    for (const btCollisionObject* obj : dispatcher.woken) resting.takeOf(obj, revived);
+    auto lostManifold = [&](const TouchPair& p) {
+        auto* h0 = const_cast<btBroadphaseProxy*>(p.objects[0]->getBroadphaseHandle());
+        auto* h1 = const_cast<btBroadphaseProxy*>(p.objects[1]->getBroadphaseHandle());
+        const btBroadphasePair* pair = h0 && h1 ? cache.findPair(h0, h1) : nullptr;
+        return !pair || !pair->m_algorithm;
+    };
+    for (const btCollisionObject* obj : dispatcher.bereft) resting.takeOfIf(obj, revived, lostManifold);
+    std::sort(revived.begin(), revived.end());
+}
+
 /// The touching pairs after this step, `before` holding those after the
 /// last, with the events of the change. Only the manifolds of pairs tested
 /// in this step can have changed (or gone): the pairs read from them are
@@ -210,14 +237,33 @@ struct StepEvents {
 /// at, unless its manifold went. In a shop full of sleeping goods that leaves
 /// the few pairs near something awake. The events come out of the same walk
 /// that merges the two, in the order a comparison of the whole lists gives.
-void touchingNow(PhysicsWorld::Impl& w, const std::vector<TouchPair>& before, std::vector<TouchPair>& out, StepEvents& events) {
+/// Kept solid pairs with neither side tested go to the resting pairs, which
+/// the walk passes over until a side is stirred; a resting pair would make
+/// no event (a held solid pair makes none), so the order is the same.
+void touchingNow(PhysicsWorld::Impl& w, const std::vector<TouchPair>& lastLive, std::vector<TouchPair>& out, StepEvents& events) {
     PairDispatcher& dispatcher = w.dispatcher;
+    RestingPairs& resting = w.resting;
+    std::vector<TouchPair>& scratch = w.mergedPairs;
+    btOverlappingPairCache* cache = w.world.getPairCache();
     if (dispatcher.readAll) {
         dispatcher.nextRound();
+        std::vector<TouchPair>& all = w.revivedPairs;
+        all.clear();
+        resting.takeAll(all);
+        std::sort(all.begin(), all.end());
+        mergeInto(lastLive, all, scratch);
         out = w.readAllTouchingPairs();
-        events.compare(before, out);
+        events.compare(scratch, out);
         return;
     }
+    reviveStirred(dispatcher, *cache, resting, w.revivedPairs);
+    const std::vector<TouchPair>* beforeList = &lastLive;
+    if (!w.revivedPairs.empty()) {
+        mergeInto(lastLive, w.revivedPairs, scratch);
+        beforeList = &scratch;
+    }
+    const std::vector<TouchPair>& before = *beforeList;
+
     std::vector<TouchPair>& fresh = w.freshPairs;
     fresh.clear();
     for (const btPersistentManifold* tested : dispatcher.testedManifolds) readManifold(*tested, fresh);
@@ -229,12 +275,16 @@ void touchingNow(PhysicsWorld::Impl& w, const std::vector<TouchPair>& before, st
     // or none, and a new one would have been tested. A fresh pair has a
     // tested side, so it is never one of the kept.
     const int round = dispatcher.round;
-    btOverlappingPairCache* cache = w.world.getPairCache();
+    auto untouched = [&](const TouchPair& p) {
+        const btCollisionObject* o0 = p.objects[0];
+        const btCollisionObject* o1 = p.objects[1];
+        return o0->getUserIndex2() != round && o1->getUserIndex2() != round && o0->getUserIndex3() != round &&
+               o1->getUserIndex3() != round;
+    };
     auto kept = [&](const TouchPair& p) {
         const btCollisionObject* o0 = p.objects[0];
         const btCollisionObject* o1 = p.objects[1];
         if (o0->getUserIndex2() == round || o1->getUserIndex2() == round) return false;   // tested: in fresh
-        if (o0->getUserIndex3() != round && o1->getUserIndex3() != round) return true;
         auto* h0 = const_cast<btBroadphaseProxy*>(o0->getBroadphaseHandle());
         auto* h1 = const_cast<btBroadphaseProxy*>(o1->getBroadphaseHandle());
         const btBroadphasePair* pair = h0 && h1 ? cache->findPair(h0, h1) : nullptr;
@@ -251,6 +301,13 @@ void touchingNow(PhysicsWorld::Impl& w, const std::vector<TouchPair>& before, st
         if (f < fresh.size() && fresh[f].sameColliders(p)) {
             out.push_back(fresh[f]);
             events.held(p, fresh[f++]);
+        } else if (untouched(p)) {
+            if (p.trigger) {
+                out.push_back(p);
+                events.held(p, p);
+            } else {
+                resting.add(p);
+            }
         } else if (kept(p)) {
             out.push_back(p);
             events.held(p, p);
@@ -263,7 +320,12 @@ void touchingNow(PhysicsWorld::Impl& w, const std::vector<TouchPair>& before, st
         events.began(fresh[f]);
     }
     dispatcher.nextRound();
-    if (w.checkTouching && !samePairs(out, w.readAllTouchingPairs())) ++w.touchingMismatches;
+    if (w.checkTouching) {
+        std::vector<TouchPair> all(resting.all());
+        std::sort(all.begin(), all.end());
+        mergeInto(out, all, scratch);
+        if (!samePairs(scratch, w.readAllTouchingPairs())) ++w.touchingMismatches;
+    }
 }
 
 } // namespace

@@ -43,4 +43,29 @@ void DynamicsWorld::joinTouching() {
     }
 }
 
+// --- rest ------------------------------------------------------------------------
+
+namespace {
+/// Far below the sleep thresholds: a good standing on a board after the
+/// solve, not one sliding, rolling or at the top of a bounce for a step.
+constexpr btScalar kStillSpeed = 0.01f;        // units per second
+constexpr btScalar kStillTurn = 0.02f;         // radians per second
+constexpr btScalar kStillRestRate = 4;         // a still second counts as this many at rest
+} // namespace
+
+void DynamicsWorld::countStillness(btRigidBody& body, btScalar timeStep) {
+    // Bullet counts any body slower than its sleep thresholds as at rest and
+    // puts it to sleep after two seconds of it (gDeactivationTime), so that
+    // a good put down on a shelf stood awake, solved and tested every step,
+    // for two seconds after it stopped. One that stands truly still gets
+    // there sooner; anything touched, pushed or moved starts again from zero
+    // as before, and what only slows down still takes the full time.
+    const int state = body.getActivationState();
+    if (state == ISLAND_SLEEPING || state == DISABLE_DEACTIVATION || body.isStaticOrKinematicObject()) return;
+    if (body.getDeactivationTime() == 0) return;   // not slow enough this step
+    if (body.getLinearVelocity().length2() < kStillSpeed * kStillSpeed &&
+        body.getAngularVelocity().length2() < kStillTurn * kStillTurn)
+        body.setDeactivationTime(body.getDeactivationTime() + (kStillRestRate - 1) * timeStep);
+}
+
 } // namespace eng::physics

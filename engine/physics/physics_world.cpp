@@ -119,7 +119,7 @@ uint32_t PhysicsWorld::layerMask(const std::vector<std::string>& names) const {
 }
 
 int64_t PhysicsWorld::stepCount() const { return impl_->steps; }
-size_t PhysicsWorld::touchingPairs() const { return impl_->pairs.size(); }
+size_t PhysicsWorld::touchingPairs() const { return impl_->touchingCount(); }
 
 SceneObject* RaycastHit::bodyObject() const { return rigidBody ? rigidBody->object() : object; }
 

@@ -74,15 +74,17 @@ eng::Quat aboutY(float degrees) {
     return {std::cos(h), 0, std::sin(h), 0};
 }
 
-/// Swings a pivot to `degrees` about its X axis; a pivot whose angle is as it
-/// was (the legs of a standing person) is left alone.
-void turnPivot(const eng::Ref<eng::SceneObject>& o, float degrees, float& last) {
-    if (degrees == last) return;   // first: it spares reading the limb's life token
-    eng::SceneObject* limb = o.get();
-    if (!limb) return;
+/// Swings a pivot to `degrees` about its X axis, given as its turn; a pivot
+/// whose angle is as it was (the legs of a standing person) is left alone.
+void turnPivot(eng::SceneObject* limb, float degrees, const eng::Quat& turn, float& last) {
+    if (degrees == last || !limb) return;
     last = degrees;
-    limb->setLocalRotation(aboutX(degrees));
+    limb->setLocalRotation(turn);
 }
+
+/// The same turn about X the other way: the cosine of the half angle is even
+/// and its sine odd, to the bit, so one pair serves both legs.
+eng::Quat reversedAboutX(const eng::Quat& q) { return {q.w, -q.x, q.y, q.z}; }
 } // namespace
 
 void WalkCycle::onCreate() {
@@ -159,11 +161,17 @@ eng::SceneObject* WalkCycle::mainCamera() {
     eng::SceneObject* cam = camera_.get();
     if (cam && cam->activeInHierarchy() && cam->tag == tags::MainCamera) return cam;
     const eng::Scene& scene = world();
-    if (cameraStructure_ == scene.structureVersion() && cameraActivation_ == scene.activationVersion()) return nullptr;
-    cameraStructure_ = scene.structureVersion();
-    cameraActivation_ = scene.activationVersion();
+    if (cameraTags_ == scene.taggedVersion()) return nullptr;
+    cameraTags_ = scene.taggedVersion();
     camera_ = cam = scene.findFirstWithTag(tags::MainCamera);
     return cam;
+}
+
+void WalkCycle::findLimbs() {
+    const uint64_t structure = world().structureVersion();
+    if (limbsFoundAt_ == structure) return;
+    limbsFoundAt_ = structure;
+    limbs_ = {body.get(), leftLeg.get(), rightLeg.get(), leftArm.get(), rightArm.get()};
 }
 
 void WalkCycle::pose(float dt) {
@@ -175,11 +183,16 @@ void WalkCycle::pose(float dt) {
     swing_ = amplitude * phaseSine;
     idle_ = wrapAdd(idle_, dt, 4.0f);
     const float breath = (1 - walk) * 3.0f * std::sin(idle_ * kPi / 2);
-    turnPivot(leftLeg, swing_, limbAngles_[0]);
-    turnPivot(rightLeg, -swing_, limbAngles_[1]);
-    turnPivot(leftArm, -swing_ * 0.8f + breath, limbAngles_[2]);
-    turnPivot(rightArm, swing_ * 0.8f + breath, limbAngles_[3]);
-    if (eng::SceneObject* figure = body.get()) {
+    findLimbs();
+    if (swing_ != limbAngles_[0] || -swing_ != limbAngles_[1]) {
+        const eng::Quat leg = aboutX(swing_);
+        turnPivot(limbs_.leftLeg, swing_, leg, limbAngles_[0]);
+        turnPivot(limbs_.rightLeg, -swing_, reversedAboutX(leg), limbAngles_[1]);
+    }
+    const float leftArmAngle = -swing_ * 0.8f + breath, rightArmAngle = swing_ * 0.8f + breath;
+    if (leftArmAngle != limbAngles_[2]) turnPivot(limbs_.leftArm, leftArmAngle, aboutX(leftArmAngle), limbAngles_[2]);
+    if (rightArmAngle != limbAngles_[3]) turnPivot(limbs_.rightArm, rightArmAngle, aboutX(rightArmAngle), limbAngles_[3]);
+    if (eng::SceneObject* figure = limbs_.body) {
         // The figure eases towards the object's heading rather than snapping.
         const eng::Quat root = object()->rotation();
         if (root != rootTurn_) {

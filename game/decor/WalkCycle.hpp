@@ -49,6 +49,11 @@ private:
     /// Far from the main camera (never with no camera at all).
     bool isFar(const eng::Vec3& at);
     eng::SceneObject* mainCamera();
+    /// The figure and the limbs as found through their references, looked
+    /// up again only after a change of the tree: nothing is destroyed
+    /// without one, so between two the pointers hold and a pose reads no
+    /// life tokens.
+    void findLimbs();
 
     eng::Vec3 lastPosition_{0};
     bool seen_ = false;
@@ -67,9 +72,18 @@ private:
     int slot_ = 0;        ///< which of the kFarInterval frames poses a far person
     bool far_ = false;    ///< far from the camera at the last turn of the slot
     // The main camera as last found; looked for again when it is gone, hidden
-    // or retagged, and then at most once per change of the tree or of what is shown.
+    // or retagged, and then at most once per change of what tag searches find.
     eng::Ref<eng::SceneObject> camera_;
-    uint64_t cameraStructure_ = 0, cameraActivation_ = 0;
+    uint64_t cameraTags_ = 0;
+    struct Limbs {
+        eng::SceneObject* body = nullptr;
+        eng::SceneObject* leftLeg = nullptr;
+        eng::SceneObject* rightLeg = nullptr;
+        eng::SceneObject* leftArm = nullptr;
+        eng::SceneObject* rightArm = nullptr;
+    };
+    Limbs limbs_;
+    uint64_t limbsFoundAt_ = 0;   ///< the scene's structure version then; 0: never
 };
 
 } // namespace game

@@ -87,11 +87,8 @@ void Ai::walkToCounter() {
 eng::SceneObject* Ai::counterSpot() {
     const eng::Scene& scene = world();
     eng::SceneObject* spot = spot_.get();
-    const bool holds = spotStructure_ == scene.structureVersion() && spotActivation_ == scene.activationVersion() &&
-                       (!spot || spot->tag == tags::locRokok);
-    if (holds) return spot;
-    spotStructure_ = scene.structureVersion();
-    spotActivation_ = scene.activationVersion();
+    if (spotTags_ == scene.taggedVersion()) return spot;
+    spotTags_ = scene.taggedVersion();
     spot_ = scene.findFirstWithTag(tags::locRokok);
     return spot_.get();
 }

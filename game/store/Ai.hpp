@@ -50,11 +50,11 @@ private:
     eng::Vec3 counterAsked{}, counterOnMesh{};
     bool counterHeading = false;
     PolledFloat toko_;
-    // The counter spot as last found, and the scene's versions then: the
-    // search is made again only when the tree or a shown state changed, or
-    // the spot lost its tag (no step tags anything "locRokok" in play).
+    // The counter spot as last found, and the scene's tagged version then:
+    // the search is made again only when what a tag search finds may have
+    // changed (a tagged object shown, hidden, made, destroyed or retagged).
     eng::Ref<eng::SceneObject> spot_;
-    uint64_t spotStructure_ = 0, spotActivation_ = 0;
+    uint64_t spotTags_ = 0;
 
     /// While the shop is open the cigarette buyer heads for the counter spot.
     void walkToCounter();

@@ -51,7 +51,9 @@ TEST_F(PhysicsContactTest, ProductOnShelfSurfaceBeginsAndPushedOffEnds) {
     EXPECT_EQ(surfaceLog->lines, std::vector<std::string>{"begin:Product"});
     EXPECT_EQ(shelfLog->lines, std::vector<std::string>{"begin:Product"}) << "the body's object hears its child";
 
-    product->get<RigidBody>()->setVelocity({5, 0, 0});
+    // Thrown off up and sideways, clear of the surface's edge: sliding over
+    // the edge it tips, and its corner may touch the edge again as it goes.
+    product->get<RigidBody>()->setVelocity({5, 2, 0});
     runSeconds(3);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"begin:Surface", "end:Surface", "begin:Floor"}));
     EXPECT_EQ(surfaceLog->lines, (std::vector<std::string>{"begin:Product", "end:Product"}));

@@ -105,6 +105,36 @@ TEST_F(PhysicsSleepTest, AKnockedThingWakesWhatItTouchesNotWhatStandsBesideIt) {
     EXPECT_GT(right->object()->position().x, 0.6f) << "pushed along";
 }
 
+TEST_F(PhysicsSleepTest, AThingStandingStillSleepsSoonerThanOneMovingSlowly) {
+    // Slower than the sleep thresholds counts as at rest, and two seconds
+    // of it put a body to sleep; standing truly still gets there in half a
+    // second. Floating (no gravity, no drag), each keeps its motion.
+    struct Case {
+        const char* what;
+        Vec3 velocity, spin;
+        double earliest, latest;   ///< seconds until asleep
+    };
+    const Case cases[] = {
+        {"standing still", {0, 0, 0}, {0, 0, 0}, 0.4, 0.6},
+        {"creeping a few millimetres a second", {0.005f, 0, 0}, {0, 0, 0}, 0.4, 0.6},
+        {"drifting", {0.1f, 0, 0}, {0, 0, 0}, 1.9, 2.2},
+        {"turning slowly", {0, 0, 0}, {0, 0.1f, 0}, 1.9, 2.2},
+    };
+    for (const Case& c : cases) {
+        restart();
+        RigidBody* body = crate("Floating", {0, 3, 0});
+        body->useGravity = false;
+        body->angularDrag = 0;
+        body->setVelocity(c.velocity);
+        body->setAngularVelocity(c.spin);
+        int steps = 0;
+        for (; steps < 200 && !body->isSleeping(); ++steps) step();
+        const double seconds = steps * kFrame;
+        EXPECT_GE(seconds, c.earliest) << c.what;
+        EXPECT_LE(seconds, c.latest) << c.what;
+    }
+}
+
 TEST_F(PhysicsSleepTest, SleepingThingsStayInATriggerUntilItMovesAway) {
     floor();
     RigidBody* c = crate("Crate", {0, 0.25f, 0});
@@ -192,6 +222,68 @@ TEST_F(PhysicsSleepTest, AVolumeSwitchedBackOnWhileItMovesLeavesTheSleepersInItA
         }
         EXPECT_EQ(label->get<EventLog>()->count("enter:Left"), 2) << "way " << static_cast<int>(back);
         EXPECT_EQ(label->get<EventLog>()->count("enter:Right"), 2) << "way " << static_cast<int>(back);
+    }
+}
+
+TEST_F(PhysicsSleepTest, ARestingContactHoldsUntilSomethingTakesItApart) {
+    // Two crates asleep on the floor; something happens near the first. A
+    // contact at rest is passed over by the steps until one of its sides
+    // wakes or loses a manifold; whatever happens, it ends and begins as it
+    // would had every step read it.
+    enum class Way { VolumePasses, Lifted, FloorHidden, NeighbourDestroyed };
+    struct Case {
+        Way way;
+        std::vector<std::string> crateChanges;   ///< the first crate's events after the way
+        bool floorStays;                         ///< the second crate's contact goes on
+    };
+    const std::vector<Case> cases = {
+        {Way::VolumePasses, {"enter:Zone", "leave:Zone"}, true},
+        {Way::Lifted, {"end:Floor", "begin:Floor"}, true},
+        {Way::FloorHidden, {}, false},
+        {Way::NeighbourDestroyed, {}, true},
+    };
+    for (const Case& c : cases) {
+        restart();
+        scene().physics().checkTouchingPairs(true);
+        SceneObject* ground = floor();
+        RigidBody* first = crate("First", {0, 0.25f, 0});
+        RigidBody* second = crate("Second", {3, 0.25f, 0});
+        runSeconds(5);
+        ASSERT_TRUE(first->isSleeping() && second->isSleeping());
+        ASSERT_EQ(scene().physics().touchingPairs(), 2u);
+        auto* log = first->object()->get<EventLog>();
+        const size_t before = log->changes().size();
+        const int way = static_cast<int>(c.way);
+
+        if (c.way == Way::VolumePasses) {
+            SceneObject* walker = zone({-3, 0.9f, 0});
+            walker->add<RigidBody>()->isKinematic = true;
+            for (int i = 0; i < 40; ++i) {
+                walker->setPosition({-3 + 0.15f * static_cast<float>(i), 0.9f, 0});
+                step();
+            }
+            EXPECT_TRUE(first->isSleeping()) << "a volume wakes nothing";
+        } else if (c.way == Way::Lifted) {
+            first->setVelocity({0, 3, 0});
+            runSeconds(3);
+        } else if (c.way == Way::FloorHidden) {
+            ground->setActive(false);
+            step(5);
+            EXPECT_LT(first->object()->position().y, 0.2f) << "the crates fall";
+        } else {
+            scene().destroy(second->object());
+            step(5);
+        }
+        const auto changes = log->changes();
+        EXPECT_EQ(std::vector<std::string>(changes.begin() + static_cast<long>(before), changes.end()), c.crateChanges)
+            << "way " << way;
+        if (c.floorStays) {
+            EXPECT_EQ(log->count("end:Floor"), log->count("begin:Floor") - 1) << "way " << way;
+            if (c.way != Way::NeighbourDestroyed) {
+                EXPECT_EQ(second->object()->get<EventLog>()->count("end:Floor"), 0) << "way " << way;
+            }
+        }
+        EXPECT_EQ(scene().physics().touchingPairMismatches(), 0) << "way " << way;
     }
 }
 

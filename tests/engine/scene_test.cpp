@@ -354,7 +354,8 @@ TEST_F(SceneTest, SearchesFollowTheTreeAtOnce) {
 
 // Each tag's list of shown objects stays what a walk of the whole tree would
 // find, whatever changed between two searches (the lists are kept apart and
-// gathered again only after a change).
+// gathered again only after a change that concerns a tagged object, also
+// one below an untagged object that moves, hides or goes).
 TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
     const std::vector<std::string> tags = {"produk", "out", "rak", "Untagged", "neverUsed"};
     auto walked = [&](const std::string& tag) {
@@ -372,6 +373,7 @@ TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
     SceneObject* b = scene().create("B");
     SceneObject* c = scene().create("C", a);
     SceneObject* copy = nullptr;
+    SceneObject* e = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"tag written", [&] { a->tag = "produk"; c->tag = "produk"; }},
         {"same tag written again", [&] { a->tag = std::string("produk"); }},
@@ -385,6 +387,14 @@ TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
         {"re-parented", [&] { c->setParent(copy); }},
         {"created under a shown object", [&] { scene().create("D", b)->tag = "out"; }},
         {"tag written back to Untagged", [&] { a->tag = "Untagged"; }},
+        {"untagged branch holding a tag made", [&] {
+             e = scene().create("E", b);
+             scene().create("F", e)->tag = "out";
+         }},
+        {"untagged branch holding a tag moved ahead", [&] { e->setParent(a); }},
+        {"untagged parent of tags hidden", [&] { a->setActive(false); }},
+        {"untagged parent of tags shown", [&] { a->setActive(true); }},
+        {"untagged parent of tags destroyed", [&] { scene().destroy(a); step(); }},
         {"destroyed", [&] { scene().destroy(copy); step(); }},
     };
     for (const auto& [what, change] : changes) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/scene.hpp"
 #include "game/decor/WalkCycle.hpp"
@@ -195,3 +196,17 @@ TEST(WalkCycleTownTest, TheTownsWalkersAreDressedPeopleWhoSwingWhileTheyWalk) {
 }
 
 } // namespace
+
+// The walk cycle keeps its limbs by pointer between changes of the tree: a
+// limb destroyed on its own is let go at once, so whatever is made in its
+// room afterwards is never turned, and the other limbs swing on.
+TEST_F(WalkCycleTest, ALimbDestroyedOnItsOwnIsLetGoAndTheOthersSwingOn) {
+    walk(1.5f, 1);
+    scene().destroy(cycle->leftArm);
+    step();
+    EXPECT_FALSE(cycle->leftArm);
+    std::vector<eng::SceneObject*> after;
+    for (int i = 0; i < 8; ++i) after.push_back(scene().create("Baru", person));
+    EXPECT_GT(walk(1.5f, 1), 10) << "the legs still swing";
+    for (eng::SceneObject* o : after) EXPECT_EQ(o->localRotation(), eng::Quat(1, 0, 0, 0)) << "nothing made since is turned";
+}

@@ -171,6 +171,25 @@ TEST_F(RendererTest, TheSunCastsShadowsAtEachQualityButOff) {
     }
 }
 
+TEST_F(RendererTest, WhatLiesFarBeyondTheShadowMapsDepthStaysLit) {
+    // A low sun travelling along -x; a box 300 m away down the sun's path, far
+    // past the depth the map covers, shows its sunlit face to the camera.
+    camera->object()->setEulerAngles({0, -90, 0});
+    box({-300, 0, 0}, {0.8f, 0.8f, 0.8f, 1})->size = {20, 20, 20};
+    auto* sun = scene().create("Sun");
+    sun->setEulerAngles({10, -90, 0});
+    sun->add<eng::DirectionalLight>()->intensity = 1;
+    scene().renderSettings().shadows = eng::ShadowQuality::Off;
+    draw();
+    const int unshadowed = centre().sum();
+    for (auto q : {eng::ShadowQuality::Low, eng::ShadowQuality::High}) {
+        SCOPED_TRACE(static_cast<int>(q));
+        scene().renderSettings().shadows = q;
+        draw();
+        EXPECT_NEAR(centre().sum(), unshadowed, 6);
+    }
+}
+
 TEST_F(RendererTest, TexturesAreTintedAndEmissiveMaterialsShineWithoutLight) {
     auto tex = std::make_shared<eng::Texture>();
     tex->width = tex->height = 2;
