@@ -14,8 +14,8 @@
 namespace game::hand {
 
 namespace {
-/// A thing may be this much taller than its gap: it is squeezed no more than
-/// the contacts' own slop, and a board's face is met exactly.
+/// A thing may be this much taller than its gap, and dip this far into a
+/// solid unnoticed: a thing set on a board meets its face exactly.
 constexpr float kSlack = 0.01f;
 /// How far towards the footprint's corners the outer rays stand.
 constexpr float kFootprintShare = 0.8f;
@@ -51,7 +51,7 @@ Box worldBox(const eng::SceneObject& thing, const eng::BoxCollider& box) {
     return b;
 }
 
-/// How far below (or above) the box's reach stands the box's world extent along y.
+/// Half the box's height in the world: how far it reaches above and below its middle.
 float verticalReach(const Box& b) {
     return std::abs(b.axes[0].y) * b.half.x + std::abs(b.axes[1].y) * b.half.y + std::abs(b.axes[2].y) * b.half.z;
 }

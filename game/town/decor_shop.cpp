@@ -156,7 +156,8 @@ void addShopPage(eng::Scene& scene, eng::SceneObject& canvas, systemJualanDekora
                     {"TombolMuatTaman", "Muat Letak", {770, 460, 230, 48}, {{&store, "LoadData"}}}});
     auto* close = scene.create("TutupDekorasi")->add<butonCloseUI>();
     close->UI = page;
-    pages::button(scene, *page, {"TombolTutupDekorasi", "Tutup", {880, 135, 130, 44}, {{close, "Close"}}});
+    // At the page's foot, clear of the messages at the top right.
+    pages::button(scene, *page, {"TombolTutupDekorasi", "Tutup", {870, 522, 130, 44}, {{close, "Close"}}});
 }
 
 /// The zone in front of the kiosk (tag "jualDekor"): the player's zone

@@ -136,11 +136,11 @@ TEST_F(TownInterfaceTest, MessagesAndFlashesAreDrawnOverEveryPage) {
     EXPECT_GT(flashes, lastPanel);
 }
 
-TEST_F(TownInterfaceTest, NoMessageLiesOnTheDesktopsButtons) {
-    // The messages stack down the top right over the desktop: a full column
+TEST_F(TownInterfaceTest, NoMessageLiesOnTheDesktopsButtonsOrAPagesClose) {
+    // The messages stack down the top right over every page: a full column
     // (the feed lets one more than its limit show) must leave every button of
     // the desktop and of its windows clear, the windows' closes and the shop's
-    // switch among them.
+    // switch among them, and the close of every page of play.
     frame(0, 0, false);
     clickButton("TombolSetujuPP");
     clickButton("TombolPlay");
@@ -157,6 +157,9 @@ TEST_F(TownInterfaceTest, NoMessageLiesOnTheDesktopsButtons) {
     scene().findByName("PagePC", true)->getAllInChildren(buttons, true);
     for (const char* window : {"PageTopUp", "PageYutub", "PageKemal", "PageUndanganCaakar"})
         scene().findByName(window, true)->getAllInChildren(buttons, true);
+    for (const char* close : {"TombolTutupDekorasi", "TombolTutupGacha", "TombolTutupBeli", "TombolTutupCat",
+                              "TombolTutupKatalogPC", "TombolTutupTokoKomputer", "TombolTutupPengaturan"})
+        buttons.push_back(scene().findByName(close, true)->get<eng::Button>());
     ASSERT_GT(buttons.size(), 20u);
     const auto overlap = [](const eng::UiRect& a, const eng::UiRect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
