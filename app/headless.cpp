@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -36,12 +39,25 @@ void printSummary(game::Session& session, double wallSeconds) {
 
 namespace {
 volatile std::sig_atomic_t stopSignal = 0;
-extern "C" void onStopSignal(int sig) { stopSignal = sig; }
+pthread_t mainThread;
+int emptyInput = -1;
+
+/// A stop must end a script waiting on its input however the signal lands:
+/// the input becomes an empty one, so a read not yet begun finds its end at
+/// once, and a signal caught by another thread (the preferences' writer) is
+/// passed on to the main thread, whose waiting read it interrupts.
+extern "C" void onStopSignal(int sig) {
+    stopSignal = sig;
+    if (emptyInput >= 0) dup2(emptyInput, STDIN_FILENO);
+    if (!pthread_equal(pthread_self(), mainThread)) pthread_kill(mainThread, sig);
+}
 
 /// SIGTERM and SIGINT end a headless run between frames, through the quit
 /// steps, so that nothing set is lost. No SA_RESTART: a script waiting on its
 /// input stops waiting.
 void catchStopSignals(game::Session& session) {
+    mainThread = pthread_self();
+    emptyInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
     struct sigaction sa {};
     sa.sa_handler = onStopSignal;
     sigemptyset(&sa.sa_mask);
