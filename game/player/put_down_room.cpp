@@ -28,9 +28,7 @@ constexpr float kOnFace = 0.0005f;
 constexpr int kMaxHits = 12;
 
 bool isUnder(const eng::SceneObject* o, const eng::SceneObject* root) {
-    for (; o && root; o = o->parent())
-        if (o == root) return true;
-    return false;
+    return o && root && (o == root || o->isDescendantOf(root));
 }
 
 struct Box {
