@@ -142,6 +142,7 @@ void DynamicsWorld::calculateSimulationIslands() {
     if (!ownIslands_) {
         btDiscreteDynamicsWorld::calculateSimulationIslands();
         awakeListed_ = false;   // Bullet's pass wakes what it wakes: the passes after it look at all
+        relist_ = true;         // and so does the next listing of the awake
         return;
     }
     // While every dynamic body sleeps (a shop at rest) there is nothing to
@@ -231,7 +232,9 @@ bool DynamicsWorld::wake(const btCollisionObject* other) {
 
 void DynamicsWorld::listWoken(btCollisionObject* obj) {
     btRigidBody* body = btRigidBody::upcast(obj);
-    if (!awakeListed_ || !body || std::find(awake_.begin(), awake_.end(), body) != awake_.end()) return;
+    if (!body) return;
+    noteWoken(body);
+    if (!awakeListed_ || std::find(awake_.begin(), awake_.end(), body) != awake_.end()) return;
     awake_.push_back(body);
 }
 
@@ -346,7 +349,8 @@ void DynamicsWorld::solveAwakeIslands(btContactSolverInfo& info) {
 
 void DynamicsWorld::updateActivationState(btScalar timeStep) {
     if (gDisableDeactivation || gDeactivationTime == 0) {
-        btDiscreteDynamicsWorld::updateActivationState(timeStep);
+        btDiscreteDynamicsWorld::updateActivationState(timeStep);   // wakes sleepers too
+        relist_ = true;
         return;
     }
     // Bullet's pass, less its work on sleeping bodies: it keeps their speed
@@ -382,9 +386,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (const DueTurn& due : dueTurns_)
         if (due.body->getActivationState() == ISLAND_SLEEPING) applyTurn(due);
     dueTurns_.clear();
-    awake_.clear();
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
-        if (m_nonStaticRigidBodies[i]->getActivationState() != ISLAND_SLEEPING) awake_.push_back(m_nonStaticRigidBodies[i]);
+    listAwake();
     awakeListed_ = true;
     // Kinematic bodies are among the non-static ones (a body switches kind
     // only out of the world). Their speed is read from their move since the
@@ -428,6 +430,44 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     }
 }
 
+void DynamicsWorld::listAwake() {
+    // A shop's sleeping goods are not read: a body sleeps until something
+    // wakes it, and every wake lists it (the step's own in listWoken, the
+    // sync's through activate()). Those found asleep again drop off.
+    auto asleep = [](const std::pair<int, btRigidBody*>& e) { return e.second->getActivationState() == ISLAND_SLEEPING; };
+    if (relist_) {
+        listed_.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) listed_.emplace_back(i, m_nonStaticRigidBodies[i]);
+        woken_.clear();
+        relist_ = placesMoved_ = false;
+    }
+    const bool reorder = placesMoved_ || !woken_.empty();
+    if (placesMoved_) {
+        for (auto& [place, body] : listed_) place = placeOf_.at(body);
+        placesMoved_ = false;
+    }
+    for (btRigidBody* body : woken_)
+        if (auto at = placeOf_.find(body); at != placeOf_.end()) listed_.emplace_back(at->second, body);
+    woken_.clear();
+    if (reorder) {
+        std::sort(listed_.begin(), listed_.end());
+        listed_.erase(std::unique(listed_.begin(), listed_.end()), listed_.end());
+    }
+    std::erase_if(listed_, asleep);
+    awake_.clear();
+    for (const auto& entry : listed_) awake_.push_back(entry.second);
+    if (checkAwake) {
+        size_t matched = 0;
+        bool same = true;
+        for (int i = 0; i < m_nonStaticRigidBodies.size() && same; ++i) {
+            if (m_nonStaticRigidBodies[i]->getActivationState() == ISLAND_SLEEPING) continue;
+            same = matched < awake_.size() && awake_[matched] == m_nonStaticRigidBodies[i];
+            ++matched;
+        }
+        if (!same || matched != awake_.size()) ++awakeMismatches;
+    }
+}
+
 void DynamicsWorld::applyTurn(const DueTurn& due) {
     const btVector3 angular(0, std::atan2(due.sinTurn, due.cosTurn) / due.timeStep, 0);
     due.body->setAngularVelocity(angular);
@@ -447,16 +487,42 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     std::erase_if(dueTurns_, [&](const DueTurn& d) { return d.body == body; });
     if (body->isStaticObject()) forgetOther(body);
     btDiscreteDynamicsWorld::removeRigidBody(body);
+    forgetPlace(body);
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body) {
     btDiscreteDynamicsWorld::addRigidBody(body);
     if (body->isStaticObject()) listOther(body);
+    notePlace(body);
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
     if (body->isStaticObject()) listOther(body);
+    notePlace(body);
+}
+
+void DynamicsWorld::notePlace(btRigidBody* body) {
+    // Bullet appends a non-static body to its list; it may come in awake.
+    const int count = m_nonStaticRigidBodies.size();
+    if (count == 0 || m_nonStaticRigidBodies[count - 1] != body) return;
+    placeOf_[body] = count - 1;
+    woken_.push_back(body);
+}
+
+void DynamicsWorld::forgetPlace(btRigidBody* body) {
+    // Bullet takes a body out of its list by moving the last one into its place.
+    const auto at = placeOf_.find(body);
+    if (at == placeOf_.end()) return;
+    const int place = at->second;
+    placeOf_.erase(at);
+    if (place < m_nonStaticRigidBodies.size()) {
+        placeOf_[m_nonStaticRigidBodies[place]] = place;
+        placesMoved_ = true;
+    }
+    std::erase_if(listed_, [&](const std::pair<int, btRigidBody*>& e) { return e.second == body; });
+    std::erase(woken_, body);
+    std::erase(awake_, body);
 }
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* obj, int group, int mask) {
@@ -543,3 +609,10 @@ void DynamicsWorld::clearForces() {
 std::span<btRigidBody* const> DynamicsWorld::lastStepBodies() const { return awakeOrAll(lastListed_); }
 
 } // namespace eng::physics
+
+namespace eng {
+
+void PhysicsWorld::checkAwakeBodies(bool on) { impl_->world.checkAwake = on; }
+int64_t PhysicsWorld::awakeBodyMismatches() const { return impl_->world.awakeMismatches; }
+
+} // namespace eng

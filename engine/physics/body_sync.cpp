@@ -160,7 +160,7 @@ void PhysicsWorld::Impl::rebuildBodyShape(BodyRecord& b) {
     b.applied.mass = -1;
     applySettings(b);
     addBodyToWorld(b);
-    b.body->activate(true);
+    world.activate(*b.body);
     wakeAround(*b.body);
 }
 
@@ -224,7 +224,7 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
         body.setCenterOfMassTransform(to);
         body.setInterpolationWorldTransform(to);
     }
-    body.activate(true);
+    world.activate(body);
     // Awake now: the step about to come updates its bounds, a dynamic body's
     // with the rest of the awake ones, a kinematic one's as handed over.
     if (!meetsNothing) {
@@ -257,7 +257,7 @@ void PhysicsWorld::Impl::applyPending(BodyRecord& b) {
         const btMatrix3x3& basis = body.getWorldTransform().getBasis();
         body.applyTorque(basis * (body.getLocalInertia() * (basis.transpose() * toBt(p.angularAcceleration))));
     }
-    if (pushed || p.wake) body.activate(true);
+    if (pushed || p.wake) world.activate(body);
     p = {};
 }
 

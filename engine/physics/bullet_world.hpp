@@ -5,6 +5,7 @@
 #include <bit>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -326,6 +327,20 @@ public:
     /// end is among them (every one, when that step took Bullet's island pass).
     std::span<btRigidBody* const> lastStepBodies() const;
 
+    /// Wakes a body as Bullet's activate(true) does and lists it for the
+    /// next step. The step reads only the bodies listed awake, so every wake
+    /// of a body outside the step's own passes must come through here: one
+    /// woken past it would be left asleep in the step's eyes, and never move.
+    void activate(btRigidBody& body) {
+        const bool asleep = body.getActivationState() == ISLAND_SLEEPING;
+        body.activate(true);
+        if (asleep && body.getActivationState() != ISLAND_SLEEPING) noteWoken(&body);
+    }
+    /// For tests: each step lists the awake bodies by a walk over every one
+    /// as well, and counts the steps where the kept list differs.
+    bool checkAwake = false;
+    int64_t awakeMismatches = 0;
+
     /// A walker's kinematic body turning while it walks has its turning
     /// speed worked out only when something reads it (a contact's solve,
     /// the sleep test, a question to its rigid body): call this first.
@@ -366,6 +381,15 @@ private:
     /// Wakes `other` as Bullet's contact rule does; true if a sleeping body woke.
     bool wake(const btCollisionObject* other);
     void listWoken(btCollisionObject* obj);
+    /// Keeps `body` (non-static, in the world) for the next listing of the awake.
+    void noteWoken(btRigidBody* body) {
+        if (placeOf_.contains(body)) woken_.push_back(body);
+    }
+    /// Lists in awake_ the non-static bodies awake now, from those kept
+    /// awake at the last listing and those woken since.
+    void listAwake();
+    void notePlace(btRigidBody* body);
+    void forgetPlace(btRigidBody* body);
     /// A kinematic body's turn in its last move, its speed not yet worked out.
     struct DueTurn {
         btRigidBody* body;
@@ -387,6 +411,15 @@ private:
     std::vector<btCollisionObject*> batchBodies_;
     std::vector<btPersistentManifold*> batchManifolds_;
     std::vector<btRigidBody*> awake_;               ///< see stepBodies()
+    /// Each non-static body's place among m_nonStaticRigidBodies, so that a
+    /// listing of the awake keeps the order of a walk over all of them.
+    std::unordered_map<const btRigidBody*, int> placeOf_;
+    /// The bodies awake at the last listing, by place; with woken_, every
+    /// non-static body that can be awake now (unless relist_).
+    std::vector<std::pair<int, btRigidBody*>> listed_;
+    std::vector<btRigidBody*> woken_;               ///< woken since the last listing, in any order
+    bool relist_ = true;                            ///< Bullet's own passes ran: the next listing walks every body
+    bool placesMoved_ = false;                      ///< a body left and another took its place
     bool awakeListed_ = false;
     bool lastListed_ = false;                       ///< awake_ holds the last step's (see lastStepBodies())
     std::vector<DueTurn> dueTurns_;                 ///< see settleTurn()

@@ -342,12 +342,14 @@ void PhysicsWorld::Impl::forgetPairs(const ColliderRecord& c) {
 
 void PhysicsWorld::Impl::wakeAround(const btVector3& aabbMin, const btVector3& aabbMax) {
     struct Waker : btBroadphaseAabbCallback {
+        explicit Waker(DynamicsWorld& w) : world(w) {}
+        DynamicsWorld& world;
         bool process(const btBroadphaseProxy* proxy) override {
             auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (auto* rb = btRigidBody::upcast(obj); rb && !rb->isStaticOrKinematicObject()) rb->activate(true);
+            if (auto* rb = btRigidBody::upcast(obj); rb && !rb->isStaticOrKinematicObject()) world.activate(*rb);
             return true;
         }
-    } waker;
+    } waker(world);
     const btVector3 m(kWakeMargin, kWakeMargin, kWakeMargin);
     broadphase.aabbTest(aabbMin - m, aabbMax + m, waker);
 }

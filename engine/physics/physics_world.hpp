@@ -74,6 +74,10 @@ public:
     /// and count the steps where the pairs kept from the last step differ.
     void checkTouchingPairs(bool on);
     int64_t touchingPairMismatches() const;
+    /// For tests: at each step, list the awake bodies by a walk over every
+    /// body as well and count the steps where the kept list differs.
+    void checkAwakeBodies(bool on);
+    int64_t awakeBodyMismatches() const;
 
     struct Impl;
 

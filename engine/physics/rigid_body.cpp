@@ -101,7 +101,7 @@ bool RigidBody::isSleeping() const {
 void RigidBody::wakeUp() {
     notePush();
     pending_.value.wake = true;
-    if (btRigidBody* b = liveBody(link_)) b->activate(true);
+    if (btRigidBody* b = liveBody(link_)) link_.world->impl_->world.activate(*b);
 }
 
 } // namespace eng
