@@ -77,7 +77,7 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
         if (!awake0 && !awake1) continue;
         if (awake0) markTested(o0);
         if (awake1) markTested(o1);
-        if (pair.m_algorithm && triggerBoxPair(*o0, *o1)) {
+        if (pair.m_algorithm && triggerBoxAlgorithm(*pair.m_algorithm)) {
             if (btPersistentManifold* m = retestTriggerBoxes(pair)) testedManifolds.push_back(m);
             continue;
         }

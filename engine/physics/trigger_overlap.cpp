@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <typeinfo>
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
@@ -51,7 +52,9 @@ class TriggerBoxBox : public btActivatingCollisionAlgorithm {
 public:
     TriggerBoxBox(const btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* w0,
                   const btCollisionObjectWrapper* w1)
-        : btActivatingCollisionAlgorithm(ci, w0, w1) {
+        : btActivatingCollisionAlgorithm(ci, w0, w1),
+          half0_(halfOf(*w0->getCollisionShape())),
+          half1_(halfOf(*w1->getCollisionShape())) {
         if (m_dispatcher->needsCollision(w0->getCollisionObject(), w1->getCollisionObject()))
             manifold_ = m_dispatcher->getNewManifold(w0->getCollisionObject(), w1->getCollisionObject());
     }
@@ -64,14 +67,20 @@ public:
         if (!manifold_) return;
         const btTransform& t0 = w0->getWorldTransform();
         const btTransform& t1 = w1->getWorldTransform();
+        // As a compound's child, Bullet's compound test refreshes the
+        // manifold itself, and may take the point away: read it.
+        marked_ = manifold_->getNumContacts() > 0;
         // Through the result, which stamps the point with the child boxes of
         // a compound: the event step reads from them which collider touches.
-        mark(overlapping(*w0->getCollisionShape(), t0, *w1->getCollisionShape(), t1), t0, t1, result);
+        mark(boxesOverlap(half0_, t0, half1_, t1), t0, t1, result);
     }
 
-    /// The same test for the pair that holds this algorithm, read straight
-    /// from its objects; their bounds first, which are up to date whenever
-    /// the pairs are tested and hold each box with its margin.
+    /// The same test for the pair that holds this algorithm (its two
+    /// objects' whole boxes, in the pair's order, as when it was made), read
+    /// straight from its objects; their bounds first, which are up to date
+    /// whenever the pairs are tested and hold each box with its margin. Only
+    /// this algorithm writes to its manifold here: whether it holds the
+    /// point is known without reading it.
     btPersistentManifold* retest(const btBroadphasePair& pair) {
         if (!manifold_) return nullptr;
         const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -80,7 +89,8 @@ public:
         const btTransform& t1 = o1->getWorldTransform();
         const bool overlap = TestAabbAgainstAabb2(pair.m_pProxy0->m_aabbMin, pair.m_pProxy0->m_aabbMax,
                                                   pair.m_pProxy1->m_aabbMin, pair.m_pProxy1->m_aabbMax) &&
-                             overlapping(*o0->getCollisionShape(), t0, *o1->getCollisionShape(), t1);
+                             boxesOverlap(half0_, t0, half1_, t1);
+        if (!overlap && !marked_) return nullptr;
         mark(overlap, t0, t1, nullptr);
         return manifold_;
     }
@@ -95,9 +105,8 @@ public:
     }
 
 private:
-    static bool overlapping(const btCollisionShape& s0, const btTransform& t0, const btCollisionShape& s1, const btTransform& t1) {
-        return boxesOverlap(static_cast<const btBoxShape&>(s0).getHalfExtentsWithMargin(), t0,
-                            static_cast<const btBoxShape&>(s1).getHalfExtentsWithMargin(), t1);
+    static btVector3 halfOf(const btCollisionShape& box) {
+        return static_cast<const btBoxShape&>(box).getHalfExtentsWithMargin();
     }
 
     /// The marker point says "overlapping" for as long as it stays; where
@@ -105,11 +114,12 @@ private:
     /// a result (a pair of two plain boxes) the point is added as a result
     /// for two whole objects would add it.
     void mark(bool overlap, const btTransform& t0, const btTransform& t1, btManifoldResult* result) {
-        if (manifold_->getNumContacts() > 0) {
-            if (!overlap) manifold_->clearManifold();
+        if (overlap == marked_) return;
+        marked_ = overlap;
+        if (!overlap) {
+            manifold_->clearManifold();
             return;
         }
-        if (!overlap) return;
         // One point between the centres: the event step only counts points
         // (and reads their child boxes).
         btVector3 normal = t0.getOrigin() - t1.getOrigin();
@@ -127,6 +137,10 @@ private:
     }
 
     btPersistentManifold* manifold_ = nullptr;
+    // The boxes' half extents with margin (a side's box changes only out of
+    // the world, which ends the pair), and whether the manifold holds the point.
+    btVector3 half0_, half1_;
+    bool marked_ = false;
 };
 
 struct BoxBoxCreateFunc : btCollisionAlgorithmCreateFunc {
@@ -144,6 +158,8 @@ struct BoxBoxCreateFunc : btCollisionAlgorithmCreateFunc {
 } // namespace
 
 std::unique_ptr<btCollisionAlgorithmCreateFunc> makeBoxBoxCreateFunc() { return std::make_unique<BoxBoxCreateFunc>(); }
+
+bool triggerBoxAlgorithm(const btCollisionAlgorithm& algorithm) { return typeid(algorithm) == typeid(TriggerBoxBox); }
 
 btPersistentManifold* retestTriggerBoxes(btBroadphasePair& pair) {
     return static_cast<TriggerBoxBox*>(pair.m_algorithm)->retest(pair);

@@ -16,20 +16,23 @@ namespace eng::physics {
 /// side is a trigger (no contact response), Bullet's box-box algorithm otherwise.
 std::unique_ptr<btCollisionAlgorithmCreateFunc> makeBoxBoxCreateFunc();
 
-/// Whether the pair of these two objects is a box each with a trigger on
-/// one side: the algorithm its broadphase pair holds, once made, is the
-/// overlap test. A side's shape or kind changes only out of the world,
-/// which ends its pairs, so a pair keeps the algorithm it was made with.
-inline bool triggerBoxPair(const btCollisionObject& a, const btCollisionObject& b) {
-    return a.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
-           b.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE &&
-           (!a.hasContactResponse() || !b.hasContactResponse());
-}
+/// Whether a broadphase pair's algorithm is the overlap test: the pair is
+/// of two boxes, a trigger on one side, each its object's whole shape. A
+/// side's shape or kind changes only out of the world, which ends its
+/// pairs, so a pair keeps the algorithm it was made with. Read from the
+/// algorithm alone, not the objects' shapes.
+bool triggerBoxAlgorithm(const btCollisionAlgorithm& algorithm);
 
-/// Tests such a pair (its algorithm made) again without Bullet's near
-/// callback, which wraps both objects and builds a contact result for every
-/// pair: a crowd of walkers makes hundreds of volume pairs each step. The
-/// same answer as the algorithm's own test; returns its manifold, if any.
+/// Tests such a pair again without Bullet's near callback, which wraps both
+/// objects and builds a contact result for every pair: a crowd of walkers
+/// makes hundreds of volume pairs each step. The same answer as the
+/// algorithm's own test, from the boxes the algorithm keeps and the objects'
+/// transforms. Returns its manifold if the pair overlaps now or did before
+/// the test, nullptr if it overlapped neither then nor now (most of a
+/// crowd's pairs): nothing needs to read its empty manifold. An empty
+/// manifold of a trigger pair never wakes anything either (a trigger has no
+/// contact response, and the other side of a trigger's pair is no kinematic
+/// object's to wake: triggers' objects are static or kinematic).
 btPersistentManifold* retestTriggerBoxes(btBroadphasePair& pair);
 
 /// Whether two boxes of these half extents and world transforms overlap.
