@@ -64,8 +64,9 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
     btBroadphasePairArray& all = pairs->getOverlappingPairArray();
     const int count = all.size();
     candidates_.clear();
-    if (awakeRound_ == round && awakeLayout_ != 0) {
-        pickMarked(count ? &all[0] : nullptr, count);
+    auto* cache = dynamic_cast<PairCache*>(pairs);
+    if (awakeRound_ == round && awakeLayout_ != 0 && cache) {
+        pickMarked(*cache, count ? &all[0] : nullptr, count);
     } else {
         for (int i = 0; i < count; ++i) candidates_.push_back(i);
     }
@@ -91,21 +92,47 @@ void PairDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, co
     dispatched_ = true;
 }
 
-void PairDispatcher::pickMarked(btBroadphasePair* pairs, int count) {
+void PairDispatcher::pickMarked(PairCache& cache, btBroadphasePair* pairs, int count) {
     const uint8_t* awake = awake_.data();
     const uint8_t mark = awakeMark_;
-    const uintptr_t layout = awakeLayout_;
+    const uint64_t layout = awakeLayout_;
+    std::vector<uint64_t>& notes = cache.notes;
+    if (notes.size() != static_cast<size_t>(count)) notes.assign(static_cast<size_t>(count), 0);   // not kept: anew
+    auto noteOf = [&](const btBroadphasePair& pair) {
+        return layout << 48 | entryOf(pair.m_pProxy0) << 24 | entryOf(pair.m_pProxy1);
+    };
     for (int i = 0; i < count; ++i) {
-        // The pair keeps its two entries in its spare field, worked out once
-        // for the table's layout.
-        auto packed = reinterpret_cast<uintptr_t>(pairs[i].m_internalInfo1);
-        if (packed >> 48 != layout) {
-            packed = layout << 48 | entryOf(pairs[i].m_pProxy0) << 24 | entryOf(pairs[i].m_pProxy1);
-            pairs[i].m_internalInfo1 = reinterpret_cast<void*>(packed);
-        }
+        // A pair's two entries, worked out once for the table's layout.
+        uint64_t packed = notes[static_cast<size_t>(i)];
+        if (packed >> 48 != layout) notes[static_cast<size_t>(i)] = packed = noteOf(pairs[i]);
         if (awake[packed >> 24 & 0xFFFFFF] == mark || awake[packed & 0xFFFFFF] == mark) candidates_.push_back(i);
     }
+    if (cache.checkNotes)
+        for (int i = 0; i < count; ++i)
+            if (notes[static_cast<size_t>(i)] != noteOf(pairs[i])) ++cache.noteMismatches;
 }
+
+btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
+    // A new pair goes at the end; an old one is found where it is.
+    const int before = getNumOverlappingPairs();
+    btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
+    if (getNumOverlappingPairs() > before && notes.size() == static_cast<size_t>(before)) notes.push_back(0);
+    return pair;
+}
+
+void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher* dispatcher) {
+    // The last pair moves into the place of the one that goes.
+    const int before = getNumOverlappingPairs();
+    const btBroadphasePair* pair = findPair(proxy0, proxy1);
+    const size_t place = pair ? static_cast<size_t>(pair - getOverlappingPairArrayPtr()) : 0;
+    void* info = btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
+    if (pair && getNumOverlappingPairs() == before - 1 && notes.size() == static_cast<size_t>(before)) {
+        notes[place] = notes.back();
+        notes.pop_back();
+    }
+    return info;
+}
+
 
 void PairDispatcher::markReleased(btPersistentManifold* manifold) {
     const_cast<btCollisionObject*>(manifold->getBody0())->setUserIndex3(round);

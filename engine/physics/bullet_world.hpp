@@ -200,6 +200,23 @@ struct TouchPair {
 
 namespace eng::physics {
 
+/// Bullet's pair cache with a note per pair beside it, in the pairs' order:
+/// the pair walk reads the notes of every pair each step (see
+/// PairDispatcher::markAwakeFrom), and 8 bytes a pair in one run is a
+/// quarter of the memory of the pairs themselves. Every change to the pairs'
+/// order comes through the cache's adding and removing (Bullet's sort of
+/// the pairs too), which keep the notes in step.
+class PairCache : public btHashedOverlappingPairCache {
+public:
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) override;
+    void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher* dispatcher) override;
+    /// One per pair, in their order; 0 until the walk works it out.
+    std::vector<uint64_t> notes;
+    /// For tests: the walk checks every note against its pair each step.
+    bool checkNotes = false;
+    int64_t noteMismatches = 0;
+};
+
 /// Bullet's pair dispatch without the call per pair that is skipped anyway:
 /// a pair of two sleeping (or static) objects is not tested, and most of
 /// the pairs of a shop full of goods are that. Box pairs with a trigger on
@@ -279,7 +296,7 @@ private:
     uint8_t awakeMark_ = 0;
     int awakeRound_ = 0;            ///< the round the marks are for; in any other every pair is read
     /// Lists in `candidates_` the places of the pairs with a marked side.
-    void pickMarked(btBroadphasePair* pairs, int count);
+    void pickMarked(PairCache& cache, btBroadphasePair* pairs, int count);
     std::vector<int> candidates_;
     void markReleased(btPersistentManifold* manifold);
     bool dispatched_ = false;
@@ -441,7 +458,8 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxBox;   // outlives the dispatcher that uses it
     btDefaultCollisionConfiguration config;
     physics::PairDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    physics::PairCache pairCache;   // outlives the broadphase and the world that use it
+    btDbvtBroadphase broadphase{&pairCache};
     btSequentialImpulseConstraintSolver solver;
     physics::DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 

@@ -348,7 +348,7 @@ void PhysicsWorld::Impl::refreshTouchingPairs() {
     }
 }
 
-void PhysicsWorld::checkTouchingPairs(bool on) { impl_->checkTouching = on; }
-int64_t PhysicsWorld::touchingPairMismatches() const { return impl_->touchingMismatches; }
+void PhysicsWorld::checkTouchingPairs(bool on) { impl_->checkTouching = impl_->pairCache.checkNotes = on; }
+int64_t PhysicsWorld::touchingPairMismatches() const { return impl_->touchingMismatches + impl_->pairCache.noteMismatches; }
 
 } // namespace eng

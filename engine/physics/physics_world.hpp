@@ -71,7 +71,8 @@ public:
     int64_t stepCount() const;
     size_t touchingPairs() const;
     /// For tests: after each step, read every touching pair afresh as well
-    /// and count the steps where the pairs kept from the last step differ.
+    /// and count the steps where the pairs kept from the last step differ
+    /// (and the pair walk's notes that differ from their pairs).
     void checkTouchingPairs(bool on);
     int64_t touchingPairMismatches() const;
     /// For tests: at each step, list the awake bodies by a walk over every
