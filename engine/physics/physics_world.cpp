@@ -77,6 +77,12 @@ PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilte
     // ahead by their speed instead (Impl::reinsertAhead). Pairs are found a
     // little earlier; what touches is still decided exactly.
     broadphase.setVelocityPrediction(0.5f);
+    // The broadphase's tree of entries at rest is rebalanced by one entry a
+    // step, not by 1 % of its entries: a moved entry goes back to that tree
+    // two steps after its move, and each time Bullet went on for a hundred
+    // steps taking out and putting back some forty entries a step (of a
+    // shop's sleeping goods, at 8x). Entries still go in where they fit best.
+    broadphase.m_fupdates = 0;
 }
 
 PhysicsWorld::Impl::~Impl() {
