@@ -246,17 +246,19 @@ public:
     /// that tested neither side), and those one of whose manifolds went.
     std::vector<const btCollisionObject*> woken, bereft;
     /// The proxies of objects that may be awake in this round, marked in a
-    /// table by hashed proxy address just before the pair tests (see
+    /// table by proxy number just before the pair tests (see
     /// DynamicsWorld::performDiscreteCollisionDetection). A pair whose two
     /// proxies are both unmarked has two sleeping sides: the walk passes over
     /// it without reading its objects, where a shop's resting goods would each
     /// cost a read of memory. Two proxies that share an entry only let a pair
-    /// on to the test of its objects, so addresses never change what is tested.
+    /// on to the test of its objects. Proxies are numbered as they come, so
+    /// while the live ones' numbers span less than the table none share one,
+    /// and what shares one never hangs on where memory lay.
     void markAwakeFrom(int objects) {
         const size_t want = std::bit_ceil(std::max<size_t>(1024, size_t{4} * static_cast<size_t>(objects)));
         if (want > awake_.size() && want <= kAwakeEntries) {
             awake_.assign(want, 0);
-            awakeShift_ = 64 - std::countr_zero(want);
+            awakeMask_ = want - 1;
             ++awakeLayout_;   // every pair's entries are worked out again
             awakeMark_ = 0;
         }
@@ -288,10 +290,10 @@ public:
 private:
     static constexpr size_t kAwakeEntries = size_t{1} << 24;
     uint64_t entryOf(const btBroadphaseProxy* proxy) const {
-        return (reinterpret_cast<uintptr_t>(proxy) >> 4) * 0x9E3779B97F4A7C15ull >> awakeShift_;
+        return static_cast<uint32_t>(proxy->m_uniqueId) & awakeMask_;
     }
     std::vector<uint8_t> awake_;    ///< a power of two of entries, at most kAwakeEntries
-    int awakeShift_ = 54;
+    uint64_t awakeMask_ = 0;
     uintptr_t awakeLayout_ = 0;     ///< changes with the table's size; pairs start with none
     uint8_t awakeMark_ = 0;
     int awakeRound_ = 0;            ///< the round the marks are for; in any other every pair is read
