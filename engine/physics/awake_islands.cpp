@@ -563,14 +563,17 @@ void DynamicsWorld::removeCollisionObject(btCollisionObject* obj) {
 }
 
 void DynamicsWorld::listOther(btCollisionObject* obj) {
-    if (std::find(otherObjects_.begin(), otherObjects_.end(), obj) == otherObjects_.end()) otherObjects_.push_back(obj);
+    // A static object's kind changes only out of the world.
+    std::vector<btCollisionObject*>& list = obj->isStaticObject() ? staticObjects_ : otherObjects_;
+    if (std::find(list.begin(), list.end(), obj) == list.end()) list.push_back(obj);
 }
 
 void DynamicsWorld::forgetOther(btCollisionObject* obj) {
-    if (auto at = std::find(otherObjects_.begin(), otherObjects_.end(), obj); at != otherObjects_.end()) {
-        *at = otherObjects_.back();
-        otherObjects_.pop_back();
-    }
+    for (std::vector<btCollisionObject*>* list : {&otherObjects_, &staticObjects_})
+        if (auto at = std::find(list->begin(), list->end(), obj); at != list->end()) {
+            *at = list->back();
+            list->pop_back();
+        }
 }
 
 void DynamicsWorld::performDiscreteCollisionDetection() {
@@ -581,6 +584,9 @@ void DynamicsWorld::performDiscreteCollisionDetection() {
         if (body->isActive() && body->getBroadphaseHandle()) pairDispatcher_.markAwake(body->getBroadphaseHandle());
     for (const btCollisionObject* obj : otherObjects_)
         if (obj->isActive() && obj->getBroadphaseHandle()) pairDispatcher_.markAwake(obj->getBroadphaseHandle());
+    if (checkAwake)
+        for (const btCollisionObject* obj : staticObjects_)
+            if (obj->isActive()) ++awakeMismatches;
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
 }
 

@@ -356,7 +356,8 @@ public:
         if (asleep && body.getActivationState() != ISLAND_SLEEPING) noteWoken(&body);
     }
     /// For tests: each step lists the awake bodies by a walk over every one
-    /// as well, and counts the steps where the kept list differs.
+    /// as well, and counts the steps where the kept list differs (and the
+    /// static objects found awake).
     bool checkAwake = false;
     int64_t awakeMismatches = 0;
 
@@ -442,9 +443,14 @@ private:
     bool awakeListed_ = false;
     bool lastListed_ = false;                       ///< awake_ holds the last step's (see lastStepBodies())
     std::vector<DueTurn> dueTurns_;                 ///< see settleTurn()
-    /// Objects outside the non-static rigid bodies (colliders' own objects,
-    /// static bodies), in no order: with the step's bodies, all that can be awake.
+    /// Objects outside the non-static rigid bodies (colliders' own objects
+    /// on movers, characters' capsules), in no order: with the step's
+    /// bodies, all that can be awake.
     std::vector<btCollisionObject*> otherObjects_;
+    /// Static objects (the town's fixed colliders, static bodies): they
+    /// sleep for good (nothing wakes a static object but a forced wake,
+    /// and none is forced), so the marking of the awake does not read them.
+    std::vector<btCollisionObject*> staticObjects_;
 };
 
 } // namespace eng::physics
