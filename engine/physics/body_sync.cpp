@@ -93,7 +93,7 @@ void PhysicsWorld::Impl::syncBody(BodyRecord& b, bool settingsHeld) {
     }
     if (!b.inWorld() || b.wanted != b.built) rebuildBodyShape(b);
     if (!settingsHeld) applySettings(b);
-    followTransform(b);
+    followTransform(b, worldPoseOf(obj));
     applyPending(b);
 }
 
@@ -204,8 +204,7 @@ void PhysicsWorld::Impl::applySettings(BodyRecord& b) {
     if (switching && wasInWorld) addBodyToWorld(b);
 }
 
-void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
-    const WorldPose pose = worldPoseOf(*b.rigid->object());
+void PhysicsWorld::Impl::followTransform(BodyRecord& b, const WorldPose& pose) {
     if (pose == b.lastPose) return;
     btRigidBody& body = *b.body;
     const btTransform to = bodyTransformFor(b, pose);

@@ -458,6 +458,9 @@ struct PhysicsWorld::Impl {
     // Scratch of a pass: the records it visits, marked one bit per record
     // slot and read out in slot order.
     std::vector<uint64_t> colliderMarks, bodyMarks;
+    /// The same for the records in collidersToVisit and bodiesToVisit (told
+    /// of new settings or pushes), cleared at the end of each pass.
+    std::vector<uint64_t> collidersTold, bodiesTold;
     std::vector<uint32_t> visitColliders, visitBodies;
     /// Bodies given pushes or new settings, and colliders given new
     /// settings, since the last sync (each may appear more than once).
@@ -500,6 +503,11 @@ struct PhysicsWorld::Impl {
     /// One collider; true when it is a solid child of a rigid body (then in `c.child`).
     bool syncCollider(physics::ColliderRecord& c);
     void placeOwnObject(physics::ColliderRecord& c);
+    /// A live collider's own object, in the world, whose settings held since
+    /// its last placing and whose shape holds at this pose (its placing
+    /// would change no shape, flag or owner): placed at this pose if it moved.
+    bool keepsOwnShape(const physics::ColliderRecord& c, const physics::WorldPose& pose) const;
+    void followOwnObject(physics::ColliderRecord& c, const physics::WorldPose& pose, const Vec3& center);
     /// A box's own object moved: its bounds to the broadphase, without
     /// Bullet's calls through the shape and the broadphase while the new
     /// bounds stay inside those the broadphase's tree holds, and for a
@@ -513,7 +521,7 @@ struct PhysicsWorld::Impl {
     void syncBody(physics::BodyRecord& b, bool settingsHeld = false);
     void rebuildBodyShape(physics::BodyRecord& b);
     void applySettings(physics::BodyRecord& b);
-    void followTransform(physics::BodyRecord& b);
+    void followTransform(physics::BodyRecord& b, const physics::WorldPose& pose);
     void applyPending(physics::BodyRecord& b);
     void removeBodyFromWorld(physics::BodyRecord& b);
     void addBodyToWorld(physics::BodyRecord& b);

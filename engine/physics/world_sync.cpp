@@ -30,6 +30,19 @@ void settle(ColliderInputs& in, const ColliderRecord& c) {
 }
 
 void mark(std::vector<uint64_t>& marks, uint32_t slot) { marks[slot >> 6] |= uint64_t{1} << (slot & 63); }
+bool marked(const std::vector<uint64_t>& marks, uint32_t slot) { return marks[slot >> 6] >> (slot & 63) & 1; }
+void unmark(std::vector<uint64_t>& marks, uint32_t slot) { marks[slot >> 6] &= ~(uint64_t{1} << (slot & 63)); }
+
+/// Settings tell their component when they change, and it tells the world
+/// (the record is told): a record not told has the settings last read, and
+/// only its object's shown state is read again.
+template <class Inputs>
+bool settingsHeldFor(const Inputs& seen, bool told) {
+    return told ? seen.settingsHold(true) : seen.shown == seen.object->activeInHierarchy();
+}
+
+/// The local pose of an object without parents: its world pose.
+WorldPose rootPose(const RootPose& own) { return {own.position, own.rotation, own.scale}; }
 
 /// The marked slots in order, each once, into `out`; the marks are cleared.
 void takeMarked(std::vector<uint64_t>& marks, std::vector<uint32_t>& out) {
@@ -85,6 +98,8 @@ void PhysicsWorld::Impl::syncAll() {
     poseHeld.assign(colliders.size(), 1);
     colliderMarks.assign((colliders.size() + 63) / 64, 0);
     bodyMarks.assign((bodies.size() + 63) / 64, 0);
+    collidersTold.assign(colliderMarks.size(), 0);
+    bodiesTold.assign(bodyMarks.size(), 0);
     notesUsed = 0;
     noteStamp = nextNoteStamp();
     for (size_t i = 0; i < colliders.size(); ++i) noteRecord(*colliders[i]->collider->object(), static_cast<uint32_t>(i));
@@ -157,8 +172,14 @@ void PhysicsWorld::Impl::gatherVisits() {
     // Subtrees without records carry an older note (or none).
     for (const SceneObject* obj : scene.changedObjects())
         if (obj && obj->physicsNote.stamp == noteStamp) gatherNote(obj->physicsNote.records);
-    for (const BodyRecord* b : bodiesToVisit) mark(bodyMarks, static_cast<uint32_t>(b->index));
-    for (const ColliderRecord* c : collidersToVisit) mark(colliderMarks, static_cast<uint32_t>(c->index));
+    for (const BodyRecord* b : bodiesToVisit) {
+        mark(bodyMarks, static_cast<uint32_t>(b->index));
+        mark(bodiesTold, static_cast<uint32_t>(b->index));
+    }
+    for (const ColliderRecord* c : collidersToVisit) {
+        mark(colliderMarks, static_cast<uint32_t>(c->index));
+        mark(collidersTold, static_cast<uint32_t>(c->index));
+    }
     takeMarked(colliderMarks, visitColliders);
 }
 
@@ -184,7 +205,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             __builtin_prefetch(&next.object->localPosition());
             __builtin_prefetch(next.box);
         }
-        const bool settingsHeld = seen.settled && seen.settingsHold(true);
+        const bool settingsHeld = seen.settled && settingsHeldFor(seen, marked(collidersTold, i));
         const bool held = settingsHeld && seen.pose.holds(*seen.object);
         poseHeld[i] = held;
         if (held) {
@@ -192,6 +213,16 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             continue;
         }
         ColliderRecord& c = *colliders[i];
+        if (settingsHeld && seen.pose.parents.empty()) {
+            // Only the pose is new (a walker's move): with the shape it has,
+            // its own object follows, taking the pose and centre as read.
+            seen.pose.retakeOwn(*seen.object);
+            const WorldPose pose = rootPose(seen.pose.own);
+            if (keepsOwnShape(c, pose)) {
+                followOwnObject(c, pose, seen.center);
+                continue;
+            }
+        }
         BodyRecord* was = c.inCompound ? c.owner : nullptr;
         BodyRecord* is = syncCollider(c) ? c.owner : nullptr;
         // A body whose child changed is synced too, so that it sees its new shape.
@@ -219,22 +250,36 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
     if (restack) restackChildren();
     takeMarked(bodyMarks, visitBodies);
     for (size_t v = 0; v < visitBodies.size(); ++v) {
-        BodyInputs& seen = bodyInputs[visitBodies[v]];
-        if (v + kAhead < visitBodies.size()) __builtin_prefetch(bodyInputs[visitBodies[v + kAhead]].rigid);
+        const uint32_t i = visitBodies[v];
+        BodyInputs& seen = bodyInputs[i];
+        if (v + kAhead < visitBodies.size()) __builtin_prefetch(bodyInputs[visitBodies[v + kAhead]].object);
         if (!seen.rigid) continue;
         // A body's pose holds whenever its twin's did in this pass (a twin
         // not visited held, being on the same object).
         const bool poseKnown = seen.twin >= 0 && poseHeld[static_cast<size_t>(seen.twin)];
-        // Settings that held were applied as they are (a change of gravity brings a full pass).
-        const bool settingsHeld = seen.settled && seen.settingsHold(true);
-        if (settingsHeld && !seen.rigid->pending_.value.any && (poseKnown || seen.pose.holds(*seen.object)))
+        // Settings that held were applied as they are (a change of gravity
+        // brings a full pass). A push tells the body as a setting does; one
+        // not told has none waiting but on a hidden body, which stays out
+        // of the world as it is.
+        const bool told = marked(bodiesTold, i);
+        const bool settingsHeld = seen.settled && settingsHeldFor(seen, told);
+        if (settingsHeld && (!told || !seen.rigid->pending_.value.any) && (poseKnown || seen.pose.holds(*seen.object)))
             continue;
-        syncBody(*bodies[visitBodies[v]], settingsHeld);
+        BodyRecord& b = *bodies[i];
+        if (settingsHeld && !told && seen.shown && seen.pose.parents.empty() && b.inWorld() && b.wanted == b.built) {
+            // Only the pose is new: the body follows it, without reading its component.
+            seen.pose.retakeOwn(*seen.object);
+            followTransform(b, rootPose(seen.pose.own));
+            continue;
+        }
+        syncBody(b, settingsHeld);
         if (settingsHeld) seen.pose.retake(*seen.object);
         else seen.read(*seen.rigid);
         seen.settled = true;
     }
     for (uint32_t i : visitColliders) poseHeld[i] = 1;
+    for (const BodyRecord* b : bodiesToVisit) unmark(bodiesTold, static_cast<uint32_t>(b->index));
+    for (const ColliderRecord* c : collidersToVisit) unmark(collidersTold, static_cast<uint32_t>(c->index));
 }
 
 void PhysicsWorld::Impl::restackChildren() {

@@ -131,6 +131,56 @@ TEST_F(PhysicsChangeSyncTest, WhatChangedIsSeenByTheNextQuery) {
     }
 }
 
+// A root object carrying a kinematic body and its box (a volume of its own,
+// as a walker's, or a solid part of the body), moved every pass as walkers
+// are: a pass that finds only its pose new places it straight from the
+// pose, so whatever else changed with the move must still be taken.
+TEST_F(PhysicsChangeSyncTest, AMovingBodyTakesWhatChangedWithItsMove) {
+    struct Case {
+        const char* change;
+        std::function<void(SceneObject&)> apply;
+        float distance;   ///< along the ray from the origin, -1: missed
+    };
+    const Case cases[] = {
+        {"moved only", [](SceneObject&) {}, 7.5f},
+        {"resized", [](SceneObject& o) { o.get<BoxCollider>()->size = Vec3{1, 1, 3}; }, 6.5f},
+        {"its centre shifted", [](SceneObject& o) { o.get<BoxCollider>()->center = Vec3{0, 0, -2}; }, 5.5f},
+        {"scaled", [](SceneObject& o) { o.setLocalScale({1, 1, 5}); }, 5.5f},
+        {"disabled", [](SceneObject& o) { o.get<BoxCollider>()->enabled = false; }, -1},
+        {"hidden", [](SceneObject& o) { o.setActive(false); }, -1},
+        {"a volume made solid or a solid a volume",
+         [](SceneObject& o) { o.get<BoxCollider>()->isTrigger = !o.get<BoxCollider>()->isTrigger; }, 7.5f},
+        {"made dynamic", [](SceneObject& o) { o.get<RigidBody>()->isKinematic = false; }, 7.5f},
+    };
+    for (bool volume : {true, false})
+        for (const Case& c : cases) {
+            restart();
+            SceneObject* cart = box("Gerobak", {0, 0, 5});
+            cart->get<BoxCollider>()->isTrigger = volume;
+            auto* body = cart->add<RigidBody>();
+            body->isKinematic = true;
+            body->useGravity = false;
+            for (float z : {5.2f, 5.4f, 5.6f}) {   // a few moves, so that the next pass visits only the cart
+                cart->setPosition({0, 0, z});
+                ray();
+                step(1);
+            }
+            cart->setPosition({0, 0, 8});
+            c.apply(*cart);
+            const std::string what = std::string(volume ? "a volume " : "a solid ") + c.change;
+            auto hit = ray();
+            const float seen = hit && hit->object == cart ? hit->distance : -1;
+            if (c.distance < 0) EXPECT_EQ(seen, -1) << what;
+            else EXPECT_NEAR(seen, c.distance, 1e-3f) << what;
+            // The next move places it as a pass reading everything would.
+            cart->setPosition({0, 0, 9});
+            hit = ray();
+            const float later = hit && hit->object == cart ? hit->distance : -1;
+            if (c.distance < 0) EXPECT_EQ(later, -1) << what << ", moved on";
+            else EXPECT_NEAR(later, c.distance + 1, 1e-3f) << what << ", moved on";
+        }
+}
+
 TEST_F(PhysicsChangeSyncTest, BodiesAtRestTakePushesAndCarryTheirChildren) {
     box("Lantai", {0, -0.5f, 0}, {40, 1, 40});
     SceneObject* crate = box("Peti", {0, 0.5f, 0});
