@@ -3,6 +3,7 @@
 // records that keep them in step with the scene. Only engine/physics includes
 // this header; the rest of the engine and the game see the components.
 #include <bit>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -94,7 +95,7 @@ struct ColliderRecord : InRecordPool {
     BoxCollider* box = nullptr;               ///< set for box colliders
     CharacterController* character = nullptr; ///< set for the capsule
     uint64_t order = 0;                       ///< entry order: the order of events
-    size_t index = 0;                         ///< place among the colliders as of the last full sync
+    size_t index = 0;                         ///< its slot in the world's colliders (entry order)
 
     BodyRecord* owner = nullptr;   ///< the rigid body or character it moves with; nullptr: static
     bool live = false;             ///< takes part in this step
@@ -145,7 +146,7 @@ struct BodyRecord : InRecordPool {
     WorldPose lastPose;                           ///< the object's pose last read or written
     mutable BasisMemo basis;                      ///< of the rotation it was last placed at
     Listeners listeners;                          ///< of the body's object
-    size_t index = 0;                             ///< place among the bodies as of the last full sync
+    size_t index = 0;                             ///< its slot in the world's bodies (entry order)
     bool restack = false;                         ///< gained or lost a child: its list is made anew
 
     bool inWorld() const { return body && body->getBroadphaseHandle(); }
@@ -416,8 +417,13 @@ struct PhysicsWorld::Impl {
     int64_t steps = 0;
     uint64_t nextOrder = 1;
     uint64_t moverGeneration = 1;   ///< changes whenever a body or character comes or goes
-    std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;   ///< in entry order
-    std::vector<std::unique_ptr<physics::BodyRecord>> bodies;          ///< in entry order
+    /// In entry order. A record that goes leaves its slot empty until the
+    /// next full sync closes the gaps; one that comes takes the next slot.
+    std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<physics::BodyRecord>> bodies;
+    size_t emptySlots = 0;                      ///< in both, since the last full sync
+    size_t syncedColliders = 0, syncedBodies = 0;   ///< slots the last pass knew; those after came since
+    size_t freshFrom = 0;                       ///< the first collider slot new to the pass under way
     std::vector<physics::TouchPair> pairs;                             ///< touching after the last step
     std::vector<physics::TouchPair> pairsBefore, freshPairs;           ///< scratch of refreshTouchingPairs
     /// Touching solid pairs set aside while neither side is tested (see
@@ -466,12 +472,12 @@ struct PhysicsWorld::Impl {
     /// settings, since the last sync (each may appear more than once).
     std::vector<physics::BodyRecord*> bodiesToVisit;
     std::vector<physics::ColliderRecord*> collidersToVisit;
-    bool registryChanged = true;   ///< a collider, body or character came or went
+    bool registryChanged = true;   ///< a full sync is due to close the empty slots (and the first one)
     bool alwaysFull = false;       ///< setFullSyncs
     /// The sync under way comes right before a step, which brings the bounds
     /// of every awake object up to date itself.
     bool syncingForStep = false;
-    uint64_t syncedStructure = 0, syncedMovers = 0, syncedActivation = 0;
+    uint64_t syncedStructure = 0, syncedActivation = 0;
     Vec3 syncedGravity{0, 0, 0};
 
     // --- registration (components entering and leaving the live scene) -------
@@ -496,6 +502,24 @@ struct PhysicsWorld::Impl {
     void gatherVisits();
     void gatherNote(uint32_t note);
     void listSleepFollowers();
+    /// After a pass that changed whether some visited colliders follow their body's sleep.
+    void reviseFollowers();
+    /// The records that came since the last pass: their inputs read, their
+    /// notes made, marked to be visited.
+    void takeFresh();
+    /// The collider is visited and read anew by the next pass.
+    void revisit(physics::ColliderRecord& c);
+    /// So are those noted on `obj` or below it (a mover came there).
+    void revisitBelow(const SceneObject& obj);
+    /// Every live record of a collider noted on `obj` or below it.
+    void forEachNotedCollider(const SceneObject& obj, const std::function<void(physics::ColliderRecord&)>& f);
+    void forEachNotedCollider(uint32_t note, const std::function<void(physics::ColliderRecord&)>& f);
+    /// A child collider of the body goes: its list of children without it,
+    /// the body visited to build its shape anew.
+    void dropChild(physics::BodyRecord& b, const physics::ColliderRecord& c);
+    /// A record goes: what the passes keep by its slot forgets it.
+    void forgetSlot(const physics::ColliderRecord& c);
+    void forgetSlot(const physics::BodyRecord& b);
     /// A trigger on a rigid body sleeps and wakes with it.
     void followBodySleep(physics::ColliderRecord& c);
     /// Makes the child lists of the bodies marked `restack` anew, in collider order.

@@ -33,20 +33,22 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
     rec->box = dynamic_cast<BoxCollider*>(&c);
     rec->character = dynamic_cast<CharacterController*>(&c);
     rec->order = nextOrder++;
+    rec->index = colliders.size();
     c.link_.record = rec.get();
     colliders.push_back(std::move(rec));
-    registryChanged = true;
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& c) {
     auto* rec = static_cast<ColliderRecord*>(c.link_.record);
     c.link_.record = nullptr;
     if (!rec) return;
+    BodyRecord* body = rec->inCompound ? rec->owner : nullptr;
     detachCollider(*rec);
     if (rec->ownObjectInWorld()) world.removeCollisionObject(rec->object.get());
     std::erase(collidersToVisit, rec);
-    std::erase_if(colliders, [&](const auto& p) { return p.get() == rec; });
-    registryChanged = true;
+    if (body) dropChild(*body, *rec);
+    forgetSlot(*rec);
+    colliders[rec->index].reset();
 }
 
 void PhysicsWorld::Impl::addCharacter(CharacterController& cc) {
@@ -55,21 +57,26 @@ void PhysicsWorld::Impl::addCharacter(CharacterController& cc) {
     rec->character = &cc;
     rec->capsule = static_cast<ColliderRecord*>(cc.link_.record);
     rec->capsule->owner = rec.get();
+    rec->index = bodies.size();
     bodies.push_back(std::move(rec));
     ++moverGeneration;
-    registryChanged = true;
+    revisitBelow(*cc.object());
 }
 
 void PhysicsWorld::Impl::removeCharacter(CharacterController& cc) {
     auto* capsule = static_cast<ColliderRecord*>(cc.link_.record);
     BodyRecord* mover = capsule ? capsule->owner : nullptr;
     // Colliders that moved with the character are static until the next sync.
-    for (auto& c : colliders)
-        if (c->owner == mover && c.get() != capsule) { detachCollider(*c); c->owner = nullptr; }
+    if (mover) forEachNotedCollider(*cc.object(), [&](ColliderRecord& c) {
+        if (c.owner != mover || &c == capsule) return;
+        detachCollider(c);
+        c.owner = nullptr;
+        revisit(c);
+    });
     removeCollider(cc);
-    std::erase_if(bodies, [&](const auto& p) { return p.get() == mover; });
+    if (mover) forgetSlot(*mover);
+    if (mover) bodies[mover->index].reset();
     ++moverGeneration;
-    registryChanged = true;
 }
 
 // --- keeping colliders in step -----------------------------------------------------

@@ -181,6 +181,67 @@ TEST_F(PhysicsChangeSyncTest, AMovingBodyTakesWhatChangedWithItsMove) {
         }
 }
 
+// Colliders and bodies that come and go take and leave record slots of
+// their own between full passes: the next query sees each as it is.
+TEST_F(PhysicsChangeSyncTest, WhatCameAndWentIsSeenByTheNextQuery) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        float distance;           ///< to the first hit along the ray from the origin, -1: missed
+        const char* body;         ///< the hit's body object, or "" for none
+    };
+    auto kinematic = [](SceneObject* o) {
+        auto* rb = o->add<RigidBody>();
+        rb->isKinematic = true;
+        return rb;
+    };
+    const Case cases[] = {
+        {"a body added to the board's parent", [&] { kinematic(shelf); }, 4.5f, "Rak"},
+        {"a box made in front of the board", [&] { box("Kotak", {0, 0, 3}, {1, 1, 1}, "Untagged", shelf); }, 2.5f, ""},
+        {"a box made under a body",
+         [&] {
+             kinematic(shelf);
+             ray();
+             box("Kotak", {0, 0, 3}, {1, 1, 1}, "Untagged", shelf);
+         },
+         2.5f, "Rak"},
+        {"a box under a body destroyed",
+         [&] {
+             kinematic(shelf);
+             SceneObject* front = box("Kotak", {0, 0, 3}, {1, 1, 1}, "Untagged", shelf);
+             ray();
+             step(1);
+             scene().destroy(front);
+             step(1);
+         },
+         4.5f, "Rak"},
+        {"the board destroyed and another made behind it",
+         [&] {
+             scene().destroy(board);
+             step(1);
+             box("Papan2", {0, 0, 8}, {1, 1, 1}, "Untagged", shelf);
+         },
+         7.5f, ""},
+    };
+    for (const Case& c : cases) {
+        restart();
+        build();
+        c.apply();
+        for (int pass = 0; pass < 2; ++pass) {   // this query's pass, then a step's and the next query's
+            auto hit = ray();
+            const std::string what = std::string(c.change) + (pass ? ", after a step" : "");
+            if (c.distance < 0) {
+                EXPECT_FALSE(hit) << what;
+                continue;
+            }
+            ASSERT_TRUE(hit) << what;
+            EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << what;
+            EXPECT_EQ(hit->rigidBody ? hit->rigidBody->object()->name : "", c.body) << what;
+            step(1);
+        }
+    }
+}
+
 TEST_F(PhysicsChangeSyncTest, BodiesAtRestTakePushesAndCarryTheirChildren) {
     box("Lantai", {0, -0.5f, 0}, {40, 1, 40});
     SceneObject* crate = box("Peti", {0, 0.5f, 0});
