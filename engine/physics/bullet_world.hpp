@@ -131,20 +131,20 @@ struct AppliedSettings {
 
 /// A rigid body or a character controller: the thing colliders move with.
 struct BodyRecord : InRecordPool {
+    // Rigid bodies only; first what following a move reads, side by side.
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ChildShape> built;                ///< the children the shape was built from
+    std::vector<ChildShape> wanted;               ///< the children found in this sync
+    AppliedSettings applied;
+    WorldPose lastPose;                           ///< the object's pose last read or written
+    Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
+    mutable BasisMemo basis;                      ///< of the rotation it was last placed at
+    std::unique_ptr<btCollisionShape> shape;      ///< compound, or the one box itself
+    std::unique_ptr<btCollisionShape> placeholder;
+
     RigidBody* rigid = nullptr;
     CharacterController* character = nullptr;
     ColliderRecord* capsule = nullptr;   ///< the character's own collider
-
-    // Rigid bodies only.
-    std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCollisionShape> shape;      ///< compound, or the one box itself
-    std::unique_ptr<btCollisionShape> placeholder;
-    std::vector<ChildShape> built;                ///< the children the shape was built from
-    std::vector<ChildShape> wanted;               ///< the children found in this sync
-    Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
-    AppliedSettings applied;
-    WorldPose lastPose;                           ///< the object's pose last read or written
-    mutable BasisMemo basis;                      ///< of the rotation it was last placed at
     Listeners listeners;                          ///< of the body's object
     size_t index = 0;                             ///< its slot in the world's bodies (entry order)
     bool restack = false;                         ///< gained or lost a child: its list is made anew
@@ -398,6 +398,46 @@ private:
 
 } // namespace eng::physics
 
+namespace eng::physics {
+
+/// Record slots noted on one object: the first few (an object carries one
+/// or two records) kept inline, so that a pass reading an object's note
+/// reads one run of memory; any more on the heap.
+class SlotList {
+public:
+    void push_back(uint32_t slot) {
+        if (count_ < kInline) inline_[count_] = slot;
+        else more_.push_back(slot);
+        ++count_;
+    }
+    void clear() {
+        count_ = 0;
+        more_.clear();
+    }
+    bool empty() const { return count_ == 0; }
+    uint32_t operator[](uint32_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    struct Iterator {
+        const SlotList* list;
+        uint32_t i;
+        uint32_t operator*() const { return (*list)[i]; }
+        Iterator& operator++() {
+            ++i;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return i != o.i; }
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, count_}; }
+
+private:
+    static constexpr uint32_t kInline = 3;
+    uint32_t count_ = 0;
+    uint32_t inline_[kInline] = {};
+    std::vector<uint32_t> more_;
+};
+
+} // namespace eng::physics
+
 namespace eng {
 
 struct PhysicsWorld::Impl {
@@ -444,8 +484,8 @@ struct PhysicsWorld::Impl {
     /// notes of its children that carry records or have them below. A pass
     /// gathers a changed object's subtree from these alone, without reading
     /// the objects below it (limbs, labels and looks carry none).
-    struct RecordNote {
-        std::vector<uint32_t> slots;
+    struct alignas(64) RecordNote {
+        physics::SlotList slots;
         std::vector<uint32_t> children;
     };
     /// The first `notesUsed` are the notes of the last full sync; the rest

@@ -267,6 +267,11 @@ void PhysicsWorld::Impl::followOwnObject(ColliderRecord& c, const WorldPose& pos
         c.object->setWorldTransform(ownTransform(c, pose, center));
         c.lastPose = pose;
         c.lastCenter = center;
+    } else if (!sameBits(center, c.lastCenter)) {
+        // The same centre, but for the sign of a zero: kept as given, so
+        // that the last centre placed is always the component's to the bit.
+        c.lastCenter = center;
+        c.basis.pointChanged();
     }
     followBodySleep(c);
     if (!moved) return;

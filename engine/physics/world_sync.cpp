@@ -209,10 +209,9 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         if (!colliders[i]) continue;   // gone since the last full sync
         ColliderInputs& seen = colliderInputs[i];
         if (v + kAhead < visitColliders.size()) {
-            // The objects and components lie all over the heap: ask for them early.
+            // The objects lie all over the heap: ask for them early.
             const ColliderInputs& next = colliderInputs[visitColliders[v + kAhead]];
             if (next.object) __builtin_prefetch(&next.object->localPosition());
-            __builtin_prefetch(next.box);
         }
         const bool settingsHeld = seen.settled && settingsHeldFor(seen, marked(collidersTold, i));
         const bool held = settingsHeld && seen.pose.holds(*seen.object);
@@ -222,13 +221,14 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
             continue;
         }
         ColliderRecord& c = *colliders[i];
-        if (settingsHeld && seen.pose.parents.empty()) {
+        if (settingsHeld && seen.pose.rooted) {
             // Only the pose is new (a walker's move): with the shape it has,
-            // its own object follows, taking the pose and centre as read.
+            // its own object follows, taking the pose as read and the centre
+            // as last placed (the centre held since).
             seen.pose.retakeOwn(*seen.object);
             const WorldPose pose = rootPose(seen.pose.own);
             if (keepsOwnShape(c, pose)) {
-                followOwnObject(c, pose, seen.center);
+                followOwnObject(c, pose, c.lastCenter);
                 continue;
             }
         }
@@ -266,7 +266,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         const uint32_t i = visitBodies[v];
         BodyInputs& seen = bodyInputs[i];
         if (v + kAhead < visitBodies.size()) __builtin_prefetch(bodyInputs[visitBodies[v + kAhead]].object);
-        if (!seen.rigid) continue;
+        if (!seen.object) continue;
         // A body's pose holds whenever its twin's did in this pass (a twin
         // not visited held, being on the same object).
         const bool poseKnown = seen.twin >= 0 && poseHeld[static_cast<size_t>(seen.twin)];
@@ -279,7 +279,7 @@ void PhysicsWorld::Impl::syncChanged(bool beforeStep) {
         if (settingsHeld && (!told || !seen.rigid->pending_.value.any) && (poseKnown || seen.pose.holds(*seen.object)))
             continue;
         BodyRecord& b = *bodies[i];
-        if (settingsHeld && !told && seen.shown && seen.pose.parents.empty() && b.inWorld() && b.wanted == b.built) {
+        if (settingsHeld && !told && seen.shown && seen.pose.rooted && b.inWorld() && b.wanted == b.built) {
             // Only the pose is new: the body follows it, without reading its component.
             seen.pose.retakeOwn(*seen.object);
             followTransform(b, rootPose(seen.pose.own));
