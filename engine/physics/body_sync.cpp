@@ -226,7 +226,7 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b, const WorldPose& pose) {
         body.setCenterOfMassTransform(to);
         body.setInterpolationWorldTransform(to);
     }
-    body.activate(true);
+    activateNow(body);
     // Awake now: the step about to come updates its bounds, a dynamic body's
     // with the rest of the awake ones, a kinematic one's as handed over.
     if (!meetsNothing) {

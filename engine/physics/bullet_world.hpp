@@ -59,6 +59,18 @@ struct BasisMemo {
     void pointChanged() { turnedTo.x = NAN; }
 };
 
+/// Bullet's setActivationState, without its call where the state is
+/// already the one asked for (a walker's volume and body, every move).
+inline void setActivation(btCollisionObject& obj, int state) {
+    if (obj.getActivationState() != state) obj.setActivationState(state);
+}
+
+/// Bullet's activate(true), the same way.
+inline void activateNow(btCollisionObject& obj) {
+    setActivation(obj, ACTIVE_TAG);
+    obj.setDeactivationTime(0);
+}
+
 /// A box of these half extents. Bullet rounds boxes by a margin; small
 /// boxes get a smaller one so that they keep their size.
 std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents);

@@ -333,7 +333,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
 
 void PhysicsWorld::Impl::followBodySleep(ColliderRecord& c) {
     if (c.owner && c.owner->body && !c.character)
-        c.object->setActivationState(c.owner->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING);
+        setActivation(*c.object, c.owner->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::Impl::detachCollider(ColliderRecord& c) {
