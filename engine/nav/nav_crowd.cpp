@@ -7,6 +7,7 @@
 
 #include "engine/nav/nav_neighbours.hpp"
 #include "engine/nav/nav_path_follow.hpp"
+#include "engine/nav/nav_surface.hpp"
 
 namespace eng {
 
@@ -80,6 +81,7 @@ struct NavCrowd::Impl {
     std::unique_ptr<dtObstacleAvoidanceQuery, AvoidFree> avoidQuery{dtAllocObstacleAvoidanceQuery()};
     dtQueryFilter filter;
     dtObstacleAvoidanceParams avoidance = avoidanceParams();
+    std::unique_ptr<nav_detail::NavSurface> surface;
     std::unique_ptr<dtCrowdAgent[]> agents;
     std::vector<nav_detail::PathFollow> follow;   // per slot
     std::vector<unsigned char> mayAvoid;          // per slot: the shape's avoidOthers
@@ -119,6 +121,7 @@ NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity) : impl_(std::make_unique
     ready_ = m.query && m.avoidQuery && dtStatusSucceed(m.query->init(nav, kQueryNodes)) &&
              m.avoidQuery->init(nav_detail::kMaxNeighbours, kMaxWalls);
     if (!ready_) return;
+    m.surface = std::make_unique<nav_detail::NavSurface>(mesh);
     m.agents = std::make_unique<dtCrowdAgent[]>(static_cast<size_t>(capacity));
     for (int i = 0; i < capacity; ++i) {
         dtCrowdAgent& ag = m.agent(i);
@@ -268,7 +271,8 @@ void NavCrowd::halt(int slot) {
 void NavCrowd::slideTo(int slot, const Vec3& position) {
     dtCrowdAgent& ag = impl_->agent(slot);
     if (!ag.active) return;
-    if (ag.corridor.movePosition(raw(position), impl_->query.get(), &impl_->filter)) dtVcopy(ag.npos, ag.corridor.getPos());
+    if (impl_->surface->move(ag.corridor, raw(position), *impl_->query, impl_->filter))
+        dtVcopy(ag.npos, ag.corridor.getPos());
 }
 
 Vec3 NavCrowd::position(int slot) const { return vec(impl_->agent(slot).npos); }
@@ -563,7 +567,7 @@ void NavCrowd::Impl::moveOnMesh() {
         dtCrowdAgent& ag = agent(slot);
         const float* at = ag.corridor.getPos();
         if (ag.npos[0] != at[0] || ag.npos[1] != at[1] || ag.npos[2] != at[2]) {
-            ag.corridor.movePosition(ag.npos, query.get(), &filter);
+            surface->move(ag.corridor, ag.npos, *query, filter);
             dtVcopy(ag.npos, ag.corridor.getPos());
         }
         if (ag.targetState == DT_CROWDAGENT_TARGET_NONE) ag.corridor.reset(ag.corridor.getFirstPoly(), ag.npos);
