@@ -64,6 +64,13 @@ dtObstacleAvoidanceParams avoidanceParams() {
     return a;
 }
 
+/// Where an agent stands and how it moves, as the navigation world reads them
+/// every step: packed by slot, apart from the agents' large records.
+struct Motion {
+    Vec3 position{0};
+    Vec3 velocity{0};
+};
+
 /// The agent's flat position and the velocity it wanted, for pushing bodies apart.
 struct Body {
     float x = 0, z = 0, radius = 0;
@@ -87,6 +94,7 @@ struct NavCrowd::Impl {
     std::vector<unsigned char> mayAvoid;          // per slot: the shape's avoidOthers
     std::vector<unsigned char> avoided;           // per slot: how it steered round others in the last update
     std::vector<Body> bodies;                     // per slot
+    std::vector<Motion> motion;                   // per slot: the agent's position and velocity
     std::vector<int> walking;                     // this update: the slots of the agents on the mesh, in order
     std::vector<nav_detail::NeighbourBody> searched;
     std::vector<nav_detail::NeighbourList> found;
@@ -132,6 +140,7 @@ NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity) : impl_(std::make_unique
     m.mayAvoid.resize(static_cast<size_t>(capacity));
     m.avoided.resize(static_cast<size_t>(capacity));
     m.bodies.resize(static_cast<size_t>(capacity));
+    m.motion.resize(static_cast<size_t>(capacity));
 }
 
 NavCrowd::~NavCrowd() = default;
@@ -183,6 +192,7 @@ int NavCrowd::add(const Vec3& position, const CrowdAgentShape& shape) {
     m.follow[i] = {};
     m.mayAvoid[i] = shape.avoidOthers;
     m.avoided[i] = kNone;
+    m.motion[i] = {vec(nearest), Vec3(0)};
     return slot;
 }
 
@@ -263,6 +273,7 @@ void NavCrowd::clearTarget(int slot) {
 
 void NavCrowd::halt(int slot) {
     dtCrowdAgent& ag = impl_->agent(slot);
+    impl_->motion[static_cast<size_t>(slot)].velocity = Vec3(0);
     dtVset(ag.vel, 0, 0, 0);
     dtVset(ag.nvel, 0, 0, 0);
     dtVset(ag.dvel, 0, 0, 0);
@@ -271,12 +282,14 @@ void NavCrowd::halt(int slot) {
 void NavCrowd::slideTo(int slot, const Vec3& position) {
     dtCrowdAgent& ag = impl_->agent(slot);
     if (!ag.active) return;
-    if (impl_->surface->move(ag.corridor, raw(position), *impl_->query, impl_->filter))
+    if (impl_->surface->move(ag.corridor, raw(position), *impl_->query, impl_->filter)) {
         dtVcopy(ag.npos, ag.corridor.getPos());
+        impl_->motion[static_cast<size_t>(slot)].position = vec(ag.npos);
+    }
 }
 
-Vec3 NavCrowd::position(int slot) const { return vec(impl_->agent(slot).npos); }
-Vec3 NavCrowd::velocity(int slot) const { return vec(impl_->agent(slot).vel); }
+Vec3 NavCrowd::position(int slot) const { return impl_->motion[static_cast<size_t>(slot)].position; }
+Vec3 NavCrowd::velocity(int slot) const { return impl_->motion[static_cast<size_t>(slot)].velocity; }
 
 bool NavCrowd::wantsNoSpeed(int slot) const {
     return impl_->follow[static_cast<size_t>(slot)].active || impl_->agent(slot).desiredSpeed == 0;
@@ -562,7 +575,8 @@ void NavCrowd::Impl::pushApart() {
 void NavCrowd::Impl::moveOnMesh() {
     // Each agent slides over the mesh to where it was moved (one that did not
     // move stays where it stands), its corridor following; one with no
-    // target keeps only the polygon it stands in.
+    // target keeps only the polygon it stands in. Where it ends up, and its
+    // velocity, are copied to the packed motion the world reads.
     for (int slot : walking) {
         dtCrowdAgent& ag = agent(slot);
         const float* at = ag.corridor.getPos();
@@ -571,6 +585,7 @@ void NavCrowd::Impl::moveOnMesh() {
             dtVcopy(ag.npos, ag.corridor.getPos());
         }
         if (ag.targetState == DT_CROWDAGENT_TARGET_NONE) ag.corridor.reset(ag.corridor.getFirstPoly(), ag.npos);
+        motion[static_cast<size_t>(slot)] = {vec(ag.npos), vec(ag.vel)};
     }
 }
 

@@ -64,22 +64,20 @@ std::optional<Vec3> NavigationWorld::nearestPoint(const Vec3& p) const {
 
 void NavigationWorld::update(float dt) {
     if (!crowd_ || dt <= 0) return;
-    // Membership follows the shown state; an object moved by hand takes its agent along.
+    // Membership follows the shown state; an object moved by hand takes its
+    // agent along. The crowd plans a few steps' walking at once; in the steps
+    // between, each walker's object goes on along its agent's velocity, so
+    // bodies and volumes still move every step. A plan covers at most a
+    // short stretch of the fastest walk: a chase is planned every step.
+    float fastest = 0;
     for (size_t i = 0; i < agents_.size(); ++i) {
         NavAgent& a = *agents_[i];
         if (!wantsMesh(a)) leave(a);
         else if (a.walk_.slot < 0) join(a);
         else if (glm::length(a.object()->position() - a.walk_.written) > kHandMoved)
             place(a, a.object()->position() - Vec3(0, a.baseOffset, 0));
-    }
-    // The crowd plans a few steps' walking at once; in the steps between,
-    // each walker's object goes on along its agent's velocity, so bodies
-    // and volumes still move every step. A plan covers at most a short
-    // stretch of the fastest walk: a chase is planned every step.
-    float fastest = 0;
-    for (const NavAgent* a : agents_) {
-        const NavAgent::Walk& w = a->walk_;
-        if (w.slot >= 0 && w.hasDestination && !w.arrived && !a->isStopped) fastest = std::max(fastest, a->speed);
+        const NavAgent::Walk& w = a.walk_;
+        if (w.slot >= 0 && w.hasDestination && !w.arrived && !a.isStopped) fastest = std::max(fastest, a.speed);
     }
     pending_ += dt;
     const int every = std::clamp(static_cast<int>(kPlanStride / (std::max(fastest, 0.1f) * dt)), 1, kMaxStepsPerPlan);
