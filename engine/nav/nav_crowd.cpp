@@ -76,6 +76,7 @@ struct Body {
     float x = 0, z = 0, radius = 0;
     float wantX = 0, wantZ = 0;
     float pushX = 0, pushZ = 0;
+    bool moved = true;   // pushed in the last pass
 };
 
 } // namespace
@@ -522,15 +523,23 @@ void NavCrowd::Impl::integrate(float dt) {
 void NavCrowd::Impl::pushApart() {
     // Bodies that overlap their neighbours are pushed apart, over a few
     // passes, each side by its share; two on the same spot part sideways to
-    // their wanted courses, each to its own side.
+    // their wanted courses, each to its own side. After the first pass a
+    // body is looked at again only where it or a neighbour was pushed in the
+    // last one: else nothing it reads has changed, and it is pushed no more.
     for (int slot : walking) {
         const dtCrowdAgent& ag = agent(slot);
-        bodies[static_cast<size_t>(slot)] = {ag.npos[0], ag.npos[2], ag.params.radius, ag.dvel[0], ag.dvel[2], 0, 0};
+        bodies[static_cast<size_t>(slot)] = {ag.npos[0], ag.npos[2], ag.params.radius, ag.dvel[0], ag.dvel[2], 0, 0, true};
     }
     for (int pass = 0; pass < kCollisionPasses; ++pass) {
         for (int slot : walking) {
             const dtCrowdAgent& ag = agent(slot);
             Body& b = bodies[static_cast<size_t>(slot)];
+            bool stirred = b.moved;
+            for (int j = 0; j < ag.nneis && !stirred; ++j) stirred = bodies[static_cast<size_t>(ag.neis[j].idx)].moved;
+            if (!stirred) {
+                b.pushX = b.pushZ = 0;
+                continue;
+            }
             float px = 0, pz = 0, weights = 0;
             for (int j = 0; j < ag.nneis; ++j) {
                 const int otherSlot = ag.neis[j].idx;
@@ -563,6 +572,7 @@ void NavCrowd::Impl::pushApart() {
             Body& b = bodies[static_cast<size_t>(slot)];
             b.x += b.pushX;
             b.z += b.pushZ;
+            b.moved = b.pushX != 0 || b.pushZ != 0;
         }
     }
     for (int slot : walking) {
