@@ -5,6 +5,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include "engine/nav/nav_avoidance.hpp"
 #include "engine/nav/nav_neighbours.hpp"
 #include "engine/nav/nav_path_follow.hpp"
 #include "engine/nav/nav_surface.hpp"
@@ -24,6 +25,8 @@ constexpr unsigned char kNone = 0, kSampled = 1, kHeld = 2;
 constexpr int kCollisionPasses = 4;       // bodies pushed apart this many times an update
 constexpr float kCollisionResolve = 0.7f; // share of the overlap each pass pushes out (half to each side)
 constexpr int kMaxWalls = 8;              // wall segments one agent's avoidance reads
+static_assert(nav_detail::VelocitySampler::kMaxCircles >= nav_detail::kMaxNeighbours &&
+              nav_detail::VelocitySampler::kMaxSegments >= kMaxWalls);
 
 // A search box that starts at an agent's size and grows until it covers
 // any mesh a town could hold.
@@ -83,10 +86,9 @@ struct Body {
 
 struct NavCrowd::Impl {
     struct QueryFree { void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); } };
-    struct AvoidFree { void operator()(dtObstacleAvoidanceQuery* q) const { dtFreeObstacleAvoidanceQuery(q); } };
 
     std::unique_ptr<dtNavMeshQuery, QueryFree> query{dtAllocNavMeshQuery()};
-    std::unique_ptr<dtObstacleAvoidanceQuery, AvoidFree> avoidQuery{dtAllocObstacleAvoidanceQuery()};
+    nav_detail::VelocitySampler sampler;
     dtQueryFilter filter;
     dtObstacleAvoidanceParams avoidance = avoidanceParams();
     std::unique_ptr<nav_detail::NavSurface> surface;
@@ -127,8 +129,7 @@ NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity) : impl_(std::make_unique
     Impl& m = *impl_;
     // The queries take a mutable mesh but only read it.
     auto* nav = const_cast<dtNavMesh*>(&mesh);
-    ready_ = m.query && m.avoidQuery && dtStatusSucceed(m.query->init(nav, kQueryNodes)) &&
-             m.avoidQuery->init(nav_detail::kMaxNeighbours, kMaxWalls);
+    ready_ = m.query && dtStatusSucceed(m.query->init(nav, kQueryNodes));
     if (!ready_) return;
     m.surface = std::make_unique<nav_detail::NavSurface>(mesh);
     m.agents = std::make_unique<dtCrowdAgent[]>(static_cast<size_t>(capacity));
@@ -491,18 +492,17 @@ void NavCrowd::Impl::sample(dtCrowdAgent& ag) {
     const float refresh = ag.params.collisionQueryRange * 0.25f;
     if (dtVdist2DSqr(ag.npos, ag.boundary.getCenter()) > refresh * refresh)
         ag.boundary.update(ag.corridor.getFirstPoly(), ag.npos, ag.params.collisionQueryRange, query.get(), &filter);
-    avoidQuery->reset();
+    sampler.reset();
     for (int j = 0; j < ag.nneis; ++j) {
         const dtCrowdAgent& other = agent(ag.neis[j].idx);
-        avoidQuery->addCircle(other.npos, other.params.radius, other.vel, other.dvel);
+        sampler.addCircle(other.npos, other.params.radius, other.vel, other.dvel);
     }
     for (int j = 0; j < ag.boundary.getSegmentCount(); ++j) {
         const float* s = ag.boundary.getSegment(j);
         if (dtTriArea2D(ag.npos, s, s + 3) < 0.0f) continue;   // a wall seen from behind
-        avoidQuery->addSegment(s, s + 3);
+        sampler.addSegment(s, s + 3);
     }
-    avoidQuery->sampleVelocityAdaptive(ag.npos, ag.params.radius, ag.desiredSpeed, ag.vel, ag.dvel, ag.nvel,
-                                       &avoidance, nullptr);
+    sampler.sample(ag.npos, ag.params.radius, ag.desiredSpeed, ag.vel, ag.dvel, ag.nvel, avoidance);
 }
 
 void NavCrowd::Impl::integrate(float dt) {
