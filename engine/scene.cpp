@@ -399,7 +399,10 @@ void Scene::sweepDestroyed() {
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == obj; });
         if (it != siblings.end()) { owned = std::move(*it); siblings.erase(it); }
         std::function<void(SceneObject&)> endAll = [&](SceneObject& o) {
-            if (o.activeInHierarchy_ && o.tag.id() != TagText::kUntagged) unlistTagged(o, o.tag.id());
+            if (o.activeInHierarchy_ && o.tag.id() != TagText::kUntagged) {
+                unlistTagged(o, o.tag.id());
+                ++tagVersion_;
+            }
             for (auto& c : o.components_) c->endLife();
             for (auto& ch : o.children_) endAll(*ch);
             o.endLife();

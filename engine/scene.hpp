@@ -78,6 +78,13 @@ public:
     /// Every shown object with this tag, in creation order.
     std::vector<SceneObject*> findWithTag(const std::string& tag) const;
     SceneObject* findFirstWithTag(const std::string& tag) const;
+    /// What findWithTag finds, as checked references, made once per change
+    /// of taggedVersion() and shared by every caller until the next: walkers
+    /// keep the array of their last search, and hundreds of them searching
+    /// among the same thousands of goods share one copy instead of each
+    /// copying the list at every search.
+    using TaggedList = std::shared_ptr<const std::vector<Ref<SceneObject>>>;
+    TaggedList sharedWithTag(const std::string& tag) const;
     /// The first live object with this name (shown or hidden when asked).
     SceneObject* findByName(const std::string& name, bool includeHidden = false) const;
     /// The single (first) shown, enabled instance of a behaviour type.
@@ -269,6 +276,11 @@ private:
     mutable uint64_t shownStructure_ = 0, shownActivation_ = 0;   ///< versions `shown_` was gathered at
     uint64_t tagVersion_ = 1;                       ///< taggedVersion()
     std::vector<std::vector<SceneObject*>> byTag_;  ///< shownWithTag(), by tag number
+    struct SharedTagged {
+        uint64_t version = 0;   ///< taggedVersion() when made; 0: never
+        TaggedList list;
+    };
+    mutable std::vector<SharedTagged> sharedByTag_;  ///< sharedWithTag(), by tag number
 
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;

@@ -352,8 +352,8 @@ TEST_F(SceneTest, SearchesFollowTheTreeAtOnce) {
     EXPECT_EQ(scene().findByName("D"), nullptr);
 }
 
-// Each tag's list of shown objects stays what a walk of the whole tree would
-// find, whatever changed between two searches (the lists are kept apart and
+// Each tag's list of shown objects, and the shared list walkers keep, stays
+// what a walk of the whole tree would find, whatever changed between two searches (the lists are kept apart and
 // gathered again only after a change that concerns a tagged object, also
 // one below an untagged object that moves, hides or goes).
 TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
@@ -403,6 +403,11 @@ TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
             const std::vector<SceneObject*> want = walked(tag);
             EXPECT_EQ(scene().findWithTag(tag), want) << what << ", tag " << tag;
             EXPECT_EQ(scene().findFirstWithTag(tag), want.empty() ? nullptr : want.front()) << what << ", tag " << tag;
+            // The shared list is made again only when the tagged version moved.
+            std::vector<SceneObject*> shared;
+            const Scene::TaggedList list = scene().sharedWithTag(tag);
+            for (const Ref<SceneObject>& r : *list) shared.push_back(r.get());
+            EXPECT_EQ(shared, want) << what << ", shared list of tag " << tag;
         }
     }
     EXPECT_EQ(tmpl->tag, "rak");
