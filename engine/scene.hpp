@@ -213,9 +213,25 @@ private:
     void runPhysics();
     void runDelayedCalls();
     void runSequences();
+    /// Calls `fn` on each behaviour of the list whose run bits, masked, are
+    /// `want`, reading only the list and the run table for the others.
     template <class Fn>
-    void dispatch(std::vector<Behaviour*>& list, Fn&& fn);
+    void dispatch(std::vector<uint32_t>& list, uint8_t mask, uint8_t want, Fn&& fn);
     void compactLists();
+
+    // The run table: every behaviour in the live scene has a slot, the frame
+    // loop's lists name slots, and a byte per slot mirrors what the loop asks
+    // of its behaviour (shown, first frame run, enabled, per-frame step at
+    // rest), so that passing over one that does not run reads nothing of it.
+    // A destroyed behaviour's slot is free again once the lists are compacted.
+    enum RunBits : uint8_t { kRunShown = 1, kRunStarted = 2, kRunEnabled = 4, kRunResting = 8 };
+    static constexpr uint8_t kRuns = kRunShown | kRunStarted | kRunEnabled;
+    uint32_t takeSlot(Behaviour& b);
+    void endSlot(Behaviour& b);
+    void noteRunState(const Behaviour& b);
+    /// The behaviour's per-frame step rests until `frame` (none: -1).
+    void wakeAt(Behaviour& b, int64_t frame);
+    void wakeDueSteps();
 
     SequenceHandle startSequence(Behaviour& owner, Sequence s);
     void stopSequence(Behaviour& owner, SequenceHandle h);
@@ -240,7 +256,16 @@ private:
     std::vector<std::unique_ptr<SceneObject>> templates_;
     std::vector<Ref<SceneObject>> destroyQueue_;
 
-    std::vector<Behaviour*> frameList_, afterFrameList_, physicsList_, interfaceList_, quitList_;
+    std::vector<uint32_t> frameList_, afterFrameList_, physicsList_, interfaceList_, quitList_;   ///< slots
+    std::vector<uint8_t> runBits_;          ///< by slot
+    std::vector<Behaviour*> slotOwner_;     ///< by slot; nullptr: free or ended
+    std::vector<int64_t> slotWake_;         ///< by slot: the frame a resting step is woken for; -1: none
+    std::vector<uint32_t> freeSlots_, endedSlots_;
+    struct StepWake {
+        int64_t frame;
+        uint32_t slot;
+    };
+    std::vector<StepWake> stepWakes_;       ///< a min-heap by frame
     std::unordered_map<std::type_index, std::vector<Behaviour*>> byType_;
     std::vector<Ref<Behaviour>> startQueue_;
     bool listsDirty_ = false;
