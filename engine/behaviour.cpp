@@ -66,15 +66,15 @@ void Behaviour::noteRunState() {
 void Behaviour::restFrameStep() { restFrameStepUntil(-1); }
 
 void Behaviour::restFrameStepUntil(int64_t frame) {   // frame < 0: until woken
-    life_.resting = true;
-    noteRunState();
-    if (life_.slot != Life::kNoSlot && scene()) scene()->wakeAt(*this, frame);
+    if (life_.slot != Life::kNoSlot && scene()) scene()->restStep(life_.slot, frame);
 }
 
 void Behaviour::wakeFrameStep() {
-    if (!life_.resting) return;
-    life_.resting = false;
-    noteRunState();
+    if (life_.slot != Life::kNoSlot && scene()) scene()->wakeStep(life_.slot);
+}
+
+bool Behaviour::frameStepResting() const {
+    return life_.slot != Life::kNoSlot && scene() && (scene()->runBits_[life_.slot] & Scene::kRunResting);
 }
 
 bool Behaviour::isActiveAndEnabled() const { return enabled && object() && object()->activeInHierarchy(); }

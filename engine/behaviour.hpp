@@ -95,7 +95,7 @@ public:
     /// The per-frame step runs again from the frame loop's next pass over it
     /// (this frame's, if the loop has not passed it yet).
     void wakeFrameStep();
-    bool frameStepResting() const { return life_.resting; }
+    bool frameStepResting() const;
 
 protected:
     uint32_t hooks_ = kHookEvents;
@@ -116,7 +116,6 @@ private:
         bool started = false;
         bool destroyed = false;
         bool queuedForStart = false;
-        bool resting = false;   ///< restFrameStep()
         Life() = default;
         Life(const Life&) {}
         Life& operator=(const Life&) { return *this; }

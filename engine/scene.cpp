@@ -154,6 +154,7 @@ uint32_t Scene::takeSlot(Behaviour& b) {
     }
     slotOwner_[slot] = &b;
     slotWake_[slot] = -1;
+    runBits_[slot] = 0;
     b.life_.slot = slot;
     noteRunState(b);
     return slot;
@@ -164,6 +165,7 @@ void Scene::endSlot(Behaviour& b) {
     if (slot == Behaviour::Life::kNoSlot) return;
     runBits_[slot] = 0;
     slotOwner_[slot] = nullptr;
+    slotWake_[slot] = -1;
     endedSlots_.push_back(slot);
     b.life_.slot = Behaviour::Life::kNoSlot;
     listsDirty_ = true;
@@ -172,35 +174,29 @@ void Scene::endSlot(Behaviour& b) {
 void Scene::noteRunState(const Behaviour& b) {
     const Behaviour::Life& l = b.life_;
     runBits_[l.slot] = static_cast<uint8_t>((l.shown ? kRunShown : 0) | (l.started ? kRunStarted : 0) |
-                                            (b.enabled ? kRunEnabled : 0) | (l.resting ? kRunResting : 0));
+                                            (b.enabled ? kRunEnabled : 0) | (runBits_[l.slot] & kRunResting));
 }
 
-namespace {
-bool wakesAfter(const auto& a, const auto& b) { return a.frame != b.frame ? a.frame > b.frame : a.slot > b.slot; }
-} // namespace
-
-void Scene::wakeAt(Behaviour& b, int64_t frame) {
-    const uint32_t slot = b.life_.slot;
+void Scene::restStep(uint32_t slot, int64_t frame) {
+    if (frame >= 0 && frame <= time_.frames_) {
+        wakeStep(slot);
+        return;
+    }
+    runBits_[slot] |= kRunResting;
     slotWake_[slot] = frame;
-    if (frame < 0) return;
-    stepWakes_.push_back({frame, slot});
-    std::push_heap(stepWakes_.begin(), stepWakes_.end(), [](auto& x, auto& y) { return wakesAfter(x, y); });
+    if (frame >= 0) stepWakes_[static_cast<size_t>(frame) % kWakeRing].push_back({frame, slot});
 }
 
 void Scene::wakeDueSteps() {
     // A wake whose behaviour went, was woken meanwhile or rests until
     // another frame now is passed over.
-    auto later = [](auto& x, auto& y) { return wakesAfter(x, y); };
-    while (!stepWakes_.empty() && stepWakes_.front().frame <= time_.frames_) {
-        std::pop_heap(stepWakes_.begin(), stepWakes_.end(), later);
-        const StepWake w = stepWakes_.back();
-        stepWakes_.pop_back();
-        Behaviour* b = slotOwner_[w.slot];
-        if (b && slotWake_[w.slot] == w.frame) {
-            slotWake_[w.slot] = -1;
-            b->wakeFrameStep();
-        }
+    std::vector<StepWake>& bucket = stepWakes_[static_cast<size_t>(time_.frames_) % kWakeRing];
+    size_t kept = 0;
+    for (const StepWake& w : bucket) {
+        if (w.frame > time_.frames_) bucket[kept++] = w;
+        else if (slotWake_[w.slot] == w.frame) wakeStep(w.slot);
     }
+    bucket.resize(kept);
 }
 
 void Scene::enterComponent(Component& c) {
@@ -363,6 +359,7 @@ void Scene::frameTicks(int64_t real) {
     time_.frameTicks_ = scaled;
     time_.now_ += scaled;
     time_.frames_++;
+    time_.recentTicks_[time_.frames_ % Time::kRecentFrames] = scaled;
 
     // 3. First frames of behaviours shown since the last frame.
     runFirstFrames();

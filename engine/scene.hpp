@@ -229,8 +229,13 @@ private:
     uint32_t takeSlot(Behaviour& b);
     void endSlot(Behaviour& b);
     void noteRunState(const Behaviour& b);
-    /// The behaviour's per-frame step rests until `frame` (none: -1).
-    void wakeAt(Behaviour& b, int64_t frame);
+    /// The slot's per-frame step rests until `frame` (none: -1); one due
+    /// now or before does not rest.
+    void restStep(uint32_t slot, int64_t frame);
+    void wakeStep(uint32_t slot) {
+        runBits_[slot] &= static_cast<uint8_t>(~kRunResting);
+        slotWake_[slot] = -1;
+    }
     void wakeDueSteps();
 
     SequenceHandle startSequence(Behaviour& owner, Sequence s);
@@ -265,7 +270,10 @@ private:
         int64_t frame;
         uint32_t slot;
     };
-    std::vector<StepWake> stepWakes_;       ///< a min-heap by frame
+    /// The timed wakes, in buckets by their frame modulo the ring's size:
+    /// a frame reads only its own bucket, whose entries of later laps stay.
+    static constexpr size_t kWakeRing = 64;
+    std::array<std::vector<StepWake>, kWakeRing> stepWakes_;
     std::unordered_map<std::type_index, std::vector<Behaviour*>> byType_;
     std::vector<Ref<Behaviour>> startQueue_;
     bool listsDirty_ = false;
