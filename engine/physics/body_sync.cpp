@@ -35,10 +35,12 @@ btVector3 freeAxes(uint32_t constraints, uint32_t x, uint32_t y, uint32_t z) {
 void PhysicsWorld::Impl::addBody(RigidBody& rb) {
     auto rec = std::make_unique<BodyRecord>();
     rec->rigid = &rb;
+    rec->index = bodies.size();
     rb.link_.record = rec.get();
     bodies.push_back(std::move(rec));
     ++moverGeneration;
-    registryChanged = true;
+    // Colliders already on the object or below it may move with it now.
+    revisitBelow(*rb.object());
 }
 
 void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
@@ -46,19 +48,20 @@ void PhysicsWorld::Impl::removeBody(RigidBody& rb) {
     rb.link_.record = nullptr;
     if (!rec) return;
     // Its colliders are static until the next sync finds them a new owner.
-    for (auto& c : colliders)
-        if (c->owner == rec) {
-            detachCollider(*c);
-            c->owner = nullptr;
-        }
+    forEachNotedCollider(*rb.object(), [&](ColliderRecord& c) {
+        if (c.owner != rec) return;
+        detachCollider(c);
+        c.owner = nullptr;
+        revisit(c);
+    });
     if (rec->inWorld()) {
         wakeAround(*rec->body);
         removeBodyFromWorld(*rec);
     }
     std::erase(bodiesToVisit, rec);
-    std::erase_if(bodies, [&](const auto& p) { return p.get() == rec; });
+    forgetSlot(*rec);
+    bodies[rec->index].reset();
     ++moverGeneration;
-    registryChanged = true;
 }
 
 void PhysicsWorld::Impl::removeBodyFromWorld(BodyRecord& b) {
@@ -93,7 +96,7 @@ void PhysicsWorld::Impl::syncBody(BodyRecord& b, bool settingsHeld) {
     }
     if (!b.inWorld() || b.wanted != b.built) rebuildBodyShape(b);
     if (!settingsHeld) applySettings(b);
-    followTransform(b);
+    followTransform(b, worldPoseOf(obj));
     applyPending(b);
 }
 
@@ -204,8 +207,7 @@ void PhysicsWorld::Impl::applySettings(BodyRecord& b) {
     if (switching && wasInWorld) addBodyToWorld(b);
 }
 
-void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
-    const WorldPose pose = worldPoseOf(*b.rigid->object());
+void PhysicsWorld::Impl::followTransform(BodyRecord& b, const WorldPose& pose) {
     if (pose == b.lastPose) return;
     btRigidBody& body = *b.body;
     const btTransform to = bodyTransformFor(b, pose);
@@ -224,7 +226,7 @@ void PhysicsWorld::Impl::followTransform(BodyRecord& b) {
         body.setCenterOfMassTransform(to);
         body.setInterpolationWorldTransform(to);
     }
-    body.activate(true);
+    activateNow(body);
     // Awake now: the step about to come updates its bounds, a dynamic body's
     // with the rest of the awake ones, a kinematic one's as handed over.
     if (!meetsNothing) {
@@ -298,7 +300,7 @@ void PhysicsWorld::Impl::retakeWrittenPose(const BodyRecord& b) {
     for (uint32_t slot : recordsOn[obj.physicsNote.records].slots) {
         if (slot & kBodySlot) {
             if (bodies[slot & ~kBodySlot].get() == &b) bodyInputs[slot & ~kBodySlot].pose.retakeOwn(obj);
-        } else if (colliders[slot]->inCompound && colliders[slot]->owner == &b) {
+        } else if (colliders[slot] && colliders[slot]->inCompound && colliders[slot]->owner == &b) {
             colliderInputs[slot].pose.retakeOwn(obj);
         }
     }

@@ -3,6 +3,7 @@
 // records that keep them in step with the scene. Only engine/physics includes
 // this header; the rest of the engine and the game see the components.
 #include <bit>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -58,6 +59,18 @@ struct BasisMemo {
     void pointChanged() { turnedTo.x = NAN; }
 };
 
+/// Bullet's setActivationState, without its call where the state is
+/// already the one asked for (a walker's volume and body, every move).
+inline void setActivation(btCollisionObject& obj, int state) {
+    if (obj.getActivationState() != state) obj.setActivationState(state);
+}
+
+/// Bullet's activate(true), the same way.
+inline void activateNow(btCollisionObject& obj) {
+    setActivation(obj, ACTIVE_TAG);
+    obj.setDeactivationTime(0);
+}
+
 /// A box of these half extents. Bullet rounds boxes by a margin; small
 /// boxes get a smaller one so that they keep their size.
 std::unique_ptr<btBoxShape> makeBoxShape(const Vec3& halfExtents);
@@ -94,7 +107,7 @@ struct ColliderRecord : InRecordPool {
     BoxCollider* box = nullptr;               ///< set for box colliders
     CharacterController* character = nullptr; ///< set for the capsule
     uint64_t order = 0;                       ///< entry order: the order of events
-    size_t index = 0;                         ///< place among the colliders as of the last full sync
+    size_t index = 0;                         ///< its slot in the world's colliders (entry order)
 
     BodyRecord* owner = nullptr;   ///< the rigid body or character it moves with; nullptr: static
     bool live = false;             ///< takes part in this step
@@ -130,22 +143,22 @@ struct AppliedSettings {
 
 /// A rigid body or a character controller: the thing colliders move with.
 struct BodyRecord : InRecordPool {
+    // Rigid bodies only; first what following a move reads, side by side.
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ChildShape> built;                ///< the children the shape was built from
+    std::vector<ChildShape> wanted;               ///< the children found in this sync
+    AppliedSettings applied;
+    WorldPose lastPose;                           ///< the object's pose last read or written
+    Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
+    mutable BasisMemo basis;                      ///< of the rotation it was last placed at
+    std::unique_ptr<btCollisionShape> shape;      ///< compound, or the one box itself
+    std::unique_ptr<btCollisionShape> placeholder;
+
     RigidBody* rigid = nullptr;
     CharacterController* character = nullptr;
     ColliderRecord* capsule = nullptr;   ///< the character's own collider
-
-    // Rigid bodies only.
-    std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCollisionShape> shape;      ///< compound, or the one box itself
-    std::unique_ptr<btCollisionShape> placeholder;
-    std::vector<ChildShape> built;                ///< the children the shape was built from
-    std::vector<ChildShape> wanted;               ///< the children found in this sync
-    Vec3 centerOfMass{0, 0, 0};                   ///< in the body's unscaled frame
-    AppliedSettings applied;
-    WorldPose lastPose;                           ///< the object's pose last read or written
-    mutable BasisMemo basis;                      ///< of the rotation it was last placed at
     Listeners listeners;                          ///< of the body's object
-    size_t index = 0;                             ///< place among the bodies as of the last full sync
+    size_t index = 0;                             ///< its slot in the world's bodies (entry order)
     bool restack = false;                         ///< gained or lost a child: its list is made anew
 
     bool inWorld() const { return body && body->getBroadphaseHandle(); }
@@ -397,6 +410,46 @@ private:
 
 } // namespace eng::physics
 
+namespace eng::physics {
+
+/// Record slots noted on one object: the first few (an object carries one
+/// or two records) kept inline, so that a pass reading an object's note
+/// reads one run of memory; any more on the heap.
+class SlotList {
+public:
+    void push_back(uint32_t slot) {
+        if (count_ < kInline) inline_[count_] = slot;
+        else more_.push_back(slot);
+        ++count_;
+    }
+    void clear() {
+        count_ = 0;
+        more_.clear();
+    }
+    bool empty() const { return count_ == 0; }
+    uint32_t operator[](uint32_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    struct Iterator {
+        const SlotList* list;
+        uint32_t i;
+        uint32_t operator*() const { return (*list)[i]; }
+        Iterator& operator++() {
+            ++i;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return i != o.i; }
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, count_}; }
+
+private:
+    static constexpr uint32_t kInline = 3;
+    uint32_t count_ = 0;
+    uint32_t inline_[kInline] = {};
+    std::vector<uint32_t> more_;
+};
+
+} // namespace eng::physics
+
 namespace eng {
 
 struct PhysicsWorld::Impl {
@@ -416,8 +469,13 @@ struct PhysicsWorld::Impl {
     int64_t steps = 0;
     uint64_t nextOrder = 1;
     uint64_t moverGeneration = 1;   ///< changes whenever a body or character comes or goes
-    std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;   ///< in entry order
-    std::vector<std::unique_ptr<physics::BodyRecord>> bodies;          ///< in entry order
+    /// In entry order. A record that goes leaves its slot empty until the
+    /// next full sync closes the gaps; one that comes takes the next slot.
+    std::vector<std::unique_ptr<physics::ColliderRecord>> colliders;
+    std::vector<std::unique_ptr<physics::BodyRecord>> bodies;
+    size_t emptySlots = 0;                      ///< in both, since the last full sync
+    size_t syncedColliders = 0, syncedBodies = 0;   ///< slots the last pass knew; those after came since
+    size_t freshFrom = 0;                       ///< the first collider slot new to the pass under way
     std::vector<physics::TouchPair> pairs;                             ///< touching after the last step
     std::vector<physics::TouchPair> pairsBefore, freshPairs;           ///< scratch of refreshTouchingPairs
     /// Touching solid pairs set aside while neither side is tested (see
@@ -438,8 +496,8 @@ struct PhysicsWorld::Impl {
     /// notes of its children that carry records or have them below. A pass
     /// gathers a changed object's subtree from these alone, without reading
     /// the objects below it (limbs, labels and looks carry none).
-    struct RecordNote {
-        std::vector<uint32_t> slots;
+    struct alignas(64) RecordNote {
+        physics::SlotList slots;
         std::vector<uint32_t> children;
     };
     /// The first `notesUsed` are the notes of the last full sync; the rest
@@ -458,17 +516,20 @@ struct PhysicsWorld::Impl {
     // Scratch of a pass: the records it visits, marked one bit per record
     // slot and read out in slot order.
     std::vector<uint64_t> colliderMarks, bodyMarks;
+    /// The same for the records in collidersToVisit and bodiesToVisit (told
+    /// of new settings or pushes), cleared at the end of each pass.
+    std::vector<uint64_t> collidersTold, bodiesTold;
     std::vector<uint32_t> visitColliders, visitBodies;
     /// Bodies given pushes or new settings, and colliders given new
     /// settings, since the last sync (each may appear more than once).
     std::vector<physics::BodyRecord*> bodiesToVisit;
     std::vector<physics::ColliderRecord*> collidersToVisit;
-    bool registryChanged = true;   ///< a collider, body or character came or went
+    bool registryChanged = true;   ///< a full sync is due to close the empty slots (and the first one)
     bool alwaysFull = false;       ///< setFullSyncs
     /// The sync under way comes right before a step, which brings the bounds
     /// of every awake object up to date itself.
     bool syncingForStep = false;
-    uint64_t syncedStructure = 0, syncedMovers = 0, syncedActivation = 0;
+    uint64_t syncedStructure = 0, syncedActivation = 0;
     Vec3 syncedGravity{0, 0, 0};
 
     // --- registration (components entering and leaving the live scene) -------
@@ -493,6 +554,24 @@ struct PhysicsWorld::Impl {
     void gatherVisits();
     void gatherNote(uint32_t note);
     void listSleepFollowers();
+    /// After a pass that changed whether some visited colliders follow their body's sleep.
+    void reviseFollowers();
+    /// The records that came since the last pass: their inputs read, their
+    /// notes made, marked to be visited.
+    void takeFresh();
+    /// The collider is visited and read anew by the next pass.
+    void revisit(physics::ColliderRecord& c);
+    /// So are those noted on `obj` or below it (a mover came there).
+    void revisitBelow(const SceneObject& obj);
+    /// Every live record of a collider noted on `obj` or below it.
+    void forEachNotedCollider(const SceneObject& obj, const std::function<void(physics::ColliderRecord&)>& f);
+    void forEachNotedCollider(uint32_t note, const std::function<void(physics::ColliderRecord&)>& f);
+    /// A child collider of the body goes: its list of children without it,
+    /// the body visited to build its shape anew.
+    void dropChild(physics::BodyRecord& b, const physics::ColliderRecord& c);
+    /// A record goes: what the passes keep by its slot forgets it.
+    void forgetSlot(const physics::ColliderRecord& c);
+    void forgetSlot(const physics::BodyRecord& b);
     /// A trigger on a rigid body sleeps and wakes with it.
     void followBodySleep(physics::ColliderRecord& c);
     /// Makes the child lists of the bodies marked `restack` anew, in collider order.
@@ -500,6 +579,11 @@ struct PhysicsWorld::Impl {
     /// One collider; true when it is a solid child of a rigid body (then in `c.child`).
     bool syncCollider(physics::ColliderRecord& c);
     void placeOwnObject(physics::ColliderRecord& c);
+    /// A live collider's own object, in the world, whose settings held since
+    /// its last placing and whose shape holds at this pose (its placing
+    /// would change no shape, flag or owner): placed at this pose if it moved.
+    bool keepsOwnShape(const physics::ColliderRecord& c, const physics::WorldPose& pose) const;
+    void followOwnObject(physics::ColliderRecord& c, const physics::WorldPose& pose, const Vec3& center);
     /// A box's own object moved: its bounds to the broadphase, without
     /// Bullet's calls through the shape and the broadphase while the new
     /// bounds stay inside those the broadphase's tree holds, and for a
@@ -513,7 +597,7 @@ struct PhysicsWorld::Impl {
     void syncBody(physics::BodyRecord& b, bool settingsHeld = false);
     void rebuildBodyShape(physics::BodyRecord& b);
     void applySettings(physics::BodyRecord& b);
-    void followTransform(physics::BodyRecord& b);
+    void followTransform(physics::BodyRecord& b, const physics::WorldPose& pose);
     void applyPending(physics::BodyRecord& b);
     void removeBodyFromWorld(physics::BodyRecord& b);
     void addBodyToWorld(physics::BodyRecord& b);

@@ -33,20 +33,22 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
     rec->box = dynamic_cast<BoxCollider*>(&c);
     rec->character = dynamic_cast<CharacterController*>(&c);
     rec->order = nextOrder++;
+    rec->index = colliders.size();
     c.link_.record = rec.get();
     colliders.push_back(std::move(rec));
-    registryChanged = true;
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& c) {
     auto* rec = static_cast<ColliderRecord*>(c.link_.record);
     c.link_.record = nullptr;
     if (!rec) return;
+    BodyRecord* body = rec->inCompound ? rec->owner : nullptr;
     detachCollider(*rec);
     if (rec->ownObjectInWorld()) world.removeCollisionObject(rec->object.get());
     std::erase(collidersToVisit, rec);
-    std::erase_if(colliders, [&](const auto& p) { return p.get() == rec; });
-    registryChanged = true;
+    if (body) dropChild(*body, *rec);
+    forgetSlot(*rec);
+    colliders[rec->index].reset();
 }
 
 void PhysicsWorld::Impl::addCharacter(CharacterController& cc) {
@@ -55,21 +57,26 @@ void PhysicsWorld::Impl::addCharacter(CharacterController& cc) {
     rec->character = &cc;
     rec->capsule = static_cast<ColliderRecord*>(cc.link_.record);
     rec->capsule->owner = rec.get();
+    rec->index = bodies.size();
     bodies.push_back(std::move(rec));
     ++moverGeneration;
-    registryChanged = true;
+    revisitBelow(*cc.object());
 }
 
 void PhysicsWorld::Impl::removeCharacter(CharacterController& cc) {
     auto* capsule = static_cast<ColliderRecord*>(cc.link_.record);
     BodyRecord* mover = capsule ? capsule->owner : nullptr;
     // Colliders that moved with the character are static until the next sync.
-    for (auto& c : colliders)
-        if (c->owner == mover && c.get() != capsule) { detachCollider(*c); c->owner = nullptr; }
+    if (mover) forEachNotedCollider(*cc.object(), [&](ColliderRecord& c) {
+        if (c.owner != mover || &c == capsule) return;
+        detachCollider(c);
+        c.owner = nullptr;
+        revisit(c);
+    });
     removeCollider(cc);
-    std::erase_if(bodies, [&](const auto& p) { return p.get() == mover; });
+    if (mover) forgetSlot(*mover);
+    if (mover) bodies[mover->index].reset();
     ++moverGeneration;
-    registryChanged = true;
 }
 
 // --- keeping colliders in step -----------------------------------------------------
@@ -133,16 +140,15 @@ bool PhysicsWorld::Impl::syncCollider(ColliderRecord& c) {
 
 namespace {
 
-btTransform ownTransform(ColliderRecord& c, const WorldPose& pose) {
+btTransform ownTransform(ColliderRecord& c, const WorldPose& pose, const Vec3& center) {
     // The capsule stands upright whatever the object's rotation.
     if (c.box) {
         // The scaled centre last turned is that of the pose and centre last placed.
-        const Vec3 center = c.box->center;
         if (!sameBits(pose.scale, c.lastPose.scale) || !sameBits(center, c.lastCenter)) c.basis.pointChanged();
         const btMatrix3x3& basis = c.basis.of(pose.rotation);
         return btTransform(basis, toBt(pose.position + c.basis.turned(pose.scale * center)));
     }
-    Vec3 at = pose.position + pose.rotation * (pose.scale * c.character->center);
+    Vec3 at = pose.position + pose.rotation * (pose.scale * center);
     return btTransform(c.basis.of(Quat(1, 0, 0, 0)), toBt(at));
 }
 
@@ -244,6 +250,39 @@ void PhysicsWorld::Impl::updateBoxBounds(ColliderRecord& c) {
     enlist(proxy, broadphase.m_stageRoots[broadphase.m_stageCurrent]);
 }
 
+bool PhysicsWorld::Impl::keepsOwnShape(const ColliderRecord& c, const WorldPose& pose) const {
+    // A capsule's shape depends on its settings alone; a box's also on the
+    // scale, whose sign it drops. Not a number never matches: such a box is built anew.
+    if (!c.live || c.inCompound || !c.ownObjectInWorld()) return false;
+    return c.builtHalfExtents == c.builtHalfExtents && (c.character || pose.scale == c.lastPose.scale);
+}
+
+void PhysicsWorld::Impl::followOwnObject(ColliderRecord& c, const WorldPose& pose, const Vec3& center) {
+    const bool moving = c.owner != nullptr;
+    // A new centre moves the Bullet object as a move of the object would.
+    const bool moved = pose != c.lastPose || center != c.lastCenter;
+    if (moved) {
+        // Moved by its transform: a static collider wakes what it leaves and meets.
+        if (!moving) wakeAround(*c.object);
+        c.object->setWorldTransform(ownTransform(c, pose, center));
+        c.lastPose = pose;
+        c.lastCenter = center;
+    } else if (!sameBits(center, c.lastCenter)) {
+        // The same centre, but for the sign of a zero: kept as given, so
+        // that the last centre placed is always the component's to the bit.
+        c.lastCenter = center;
+        c.basis.pointChanged();
+    }
+    followBodySleep(c);
+    if (!moved) return;
+    // The step about to come updates the bounds it is handed (a box's
+    // go at once: most stay inside the tree's entry for them).
+    if (c.box) updateBoxBounds(c);
+    else if (syncingForStep && moving && c.object->isActive()) world.boundsDue.push_back(c.object.get());
+    else world.updateSingleAabb(c.object.get());
+    if (!moving) wakeAround(*c.object);
+}
+
 void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     const SceneObject& obj = *c.collider->object();
     const WorldPose pose = worldPoseOf(obj);
@@ -251,23 +290,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     const bool moving = c.owner != nullptr;
     const Vec3 center = c.box ? c.box->center : c.character->center;
     if (c.ownObjectInWorld() && signature == c.builtHalfExtents) {
-        // A new centre moves the Bullet object as a move of the object would.
-        const bool moved = pose != c.lastPose || center != c.lastCenter;
-        if (moved) {
-            // Moved by its transform: a static collider wakes what it leaves and meets.
-            if (!moving) wakeAround(*c.object);
-            c.object->setWorldTransform(ownTransform(c, pose));
-            c.lastPose = pose;
-            c.lastCenter = center;
-        }
-        followBodySleep(c);
-        if (!moved) return;
-        // The step about to come updates the bounds it is handed (a box's
-        // go at once: most stay inside the tree's entry for them).
-        if (c.box) updateBoxBounds(c);
-        else if (syncingForStep && moving && c.object->isActive()) world.boundsDue.push_back(c.object.get());
-        else world.updateSingleAabb(c.object.get());
-        if (!moving) wakeAround(*c.object);
+        followOwnObject(c, pose, center);
         return;
     }
     if (c.ownObjectInWorld()) {
@@ -290,7 +313,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
     int flags = moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
-    c.object->setWorldTransform(ownTransform(c, pose));
+    c.object->setWorldTransform(ownTransform(c, pose, center));
     c.lastPose = pose;
     c.lastCenter = center;
     if (moving) world.addCollisionObject(c.object.get(), kGroupMoving, kGroupStatic | kGroupMoving);
@@ -310,7 +333,7 @@ void PhysicsWorld::Impl::placeOwnObject(ColliderRecord& c) {
 
 void PhysicsWorld::Impl::followBodySleep(ColliderRecord& c) {
     if (c.owner && c.owner->body && !c.character)
-        c.object->setActivationState(c.owner->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING);
+        setActivation(*c.object, c.owner->body->isActive() ? ACTIVE_TAG : ISLAND_SLEEPING);
 }
 
 void PhysicsWorld::Impl::detachCollider(ColliderRecord& c) {

@@ -82,9 +82,10 @@ PhysicsWorld::Impl::Impl(Scene& s) : scene(s), filter(std::make_unique<PairFilte
 PhysicsWorld::Impl::~Impl() {
     // The scene removes its objects first; whatever is left leaves the world
     // here, before the world that refers to it goes.
-    for (auto& b : bodies) removeBodyFromWorld(*b);
+    for (auto& b : bodies)
+        if (b) removeBodyFromWorld(*b);
     for (auto& c : colliders)
-        if (c->ownObjectInWorld()) world.removeCollisionObject(c->object.get());
+        if (c && c->ownObjectInWorld()) world.removeCollisionObject(c->object.get());
 }
 
 // --- the step ------------------------------------------------------------------

@@ -15,6 +15,7 @@ PoseChain::PoseChain(const SceneObject& obj) { retake(obj); }
 void PoseChain::retakeParents(const SceneObject& obj) {
     parents.clear();
     for (const SceneObject* p = obj.parent(); p; p = p->parent()) parents.push_back(rootPoseOf(*p));
+    rooted = parents.empty();
 }
 
 bool PoseChain::parentsHold(const SceneObject& obj) const {

@@ -48,6 +48,9 @@ inline bool samePoseAs(const RootPose& a, const SceneObject& obj) {
 /// that its world pose, and its pose inside any of those parents, is made of.
 struct PoseChain {
     RootPose own;
+    /// No parents were read (`parents` is empty): beside the object's own
+    /// pose, so that a root object's check reads one run of memory.
+    bool rooted = true;
     std::vector<RootPose> parents;   ///< nearest first; empty for a root object
 
     PoseChain() = default;
@@ -55,13 +58,13 @@ struct PoseChain {
     /// The object and its parents still have these local transforms (the
     /// parent links themselves are watched by the scene's watched structure version,
     /// so a root object stays one until the next full sync).
-    bool holds(const SceneObject& obj) const { return samePoseAs(own, obj) && (parents.empty() || parentsHold(obj)); }
+    bool holds(const SceneObject& obj) const { return samePoseAs(own, obj) && (rooted || parentsHold(obj)); }
     /// Takes on the object's own local transform again (its parents' stay).
     void retakeOwn(const SceneObject& obj) { own = {obj.localPosition(), obj.localRotation(), obj.localScale()}; }
     /// Reads the object and its parents anew, in the memory it holds.
     void retake(const SceneObject& obj) {
         retakeOwn(obj);
-        if (!parents.empty() || obj.parent()) retakeParents(obj);
+        if (!rooted || obj.parent()) retakeParents(obj);
     }
 
 private:
@@ -69,19 +72,23 @@ private:
     void retakeParents(const SceneObject& obj);
 };
 
-/// A collider's component and object as the last sync saw them.
-struct ColliderInputs {
-    const BoxCollider* box = nullptr;
-    const CharacterController* character = nullptr;
-    const SceneObject* object = nullptr;
-    PoseChain pose;
-    Vec3 size{0, 0, 0};     ///< box size, or capsule radius and height
-    Vec3 center{0, 0, 0};
-    bool enabled = false, shown = false, trigger = false;
+/// A collider's component and object as the last sync saw them. What a
+/// visit of a record whose settings were not told to change reads (the
+/// flags, the object, its own pose) comes first, in one cache line; the
+/// settings follow.
+struct alignas(64) ColliderInputs {
     /// A repeat of the last sync would change nothing while these inputs hold
     /// (but for a trigger's following its body's sleep).
     bool settled = false;
+    bool shown = false;
     bool followsSleep = false;   ///< a trigger on a rigid body
+    bool enabled = false, trigger = false;
+    const SceneObject* object = nullptr;
+    PoseChain pose;
+    const BoxCollider* box = nullptr;
+    const CharacterController* character = nullptr;
+    Vec3 size{0, 0, 0};     ///< box size, or capsule radius and height
+    Vec3 center{0, 0, 0};
 
     ColliderInputs() = default;
     ColliderInputs(const BoxCollider* b, const CharacterController* cc, const SceneObject& obj) { read(b, cc, obj); }
@@ -95,20 +102,23 @@ struct ColliderInputs {
     bool settingsHold(bool readShown) const;
 };
 
-/// A rigid body's settings and object as the last sync saw them.
-struct BodyInputs {
-    const RigidBody* rigid = nullptr;
-    const SceneObject* object = nullptr;
-    PoseChain pose;
-    float mass = 0, drag = 0, angularDrag = 0;
-    uint32_t constraints = 0;
-    bool useGravity = false, kinematic = false, shown = false;
+/// A rigid body's settings and object as the last sync saw them (`object`
+/// null: no rigid body, a character's or an empty slot), laid out as
+/// ColliderInputs.
+struct alignas(64) BodyInputs {
     /// A repeat of the last sync would change nothing while these inputs hold
     /// and nothing is pending.
     bool settled = false;
+    bool shown = false;
+    bool useGravity = false, kinematic = false;
     /// A collider record on the same object (its index), or -1: when its pose
     /// held in this pass, the body's, read at the same passes, holds too.
     int twin = -1;
+    const SceneObject* object = nullptr;
+    PoseChain pose;
+    const RigidBody* rigid = nullptr;
+    float mass = 0, drag = 0, angularDrag = 0;
+    uint32_t constraints = 0;
 
     BodyInputs() = default;
     explicit BodyInputs(const RigidBody& rb) { read(rb); }
@@ -141,5 +151,9 @@ inline bool BodyInputs::settingsHold(bool readShown) const {
 }
 
 inline bool BodyInputs::holds(bool readShown) const { return pose.holds(*object) && settingsHold(readShown); }
+
+static_assert(offsetof(ColliderInputs, pose) + offsetof(PoseChain, rooted) < 64 &&
+                  offsetof(BodyInputs, pose) + offsetof(PoseChain, rooted) < 64,
+              "a visit's inputs in one cache line");
 
 } // namespace eng::physics

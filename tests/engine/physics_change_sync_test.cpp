@@ -131,6 +131,117 @@ TEST_F(PhysicsChangeSyncTest, WhatChangedIsSeenByTheNextQuery) {
     }
 }
 
+// A root object carrying a kinematic body and its box (a volume of its own,
+// as a walker's, or a solid part of the body), moved every pass as walkers
+// are: a pass that finds only its pose new places it straight from the
+// pose, so whatever else changed with the move must still be taken.
+TEST_F(PhysicsChangeSyncTest, AMovingBodyTakesWhatChangedWithItsMove) {
+    struct Case {
+        const char* change;
+        std::function<void(SceneObject&)> apply;
+        float distance;   ///< along the ray from the origin, -1: missed
+    };
+    const Case cases[] = {
+        {"moved only", [](SceneObject&) {}, 7.5f},
+        {"resized", [](SceneObject& o) { o.get<BoxCollider>()->size = Vec3{1, 1, 3}; }, 6.5f},
+        {"its centre shifted", [](SceneObject& o) { o.get<BoxCollider>()->center = Vec3{0, 0, -2}; }, 5.5f},
+        {"scaled", [](SceneObject& o) { o.setLocalScale({1, 1, 5}); }, 5.5f},
+        {"disabled", [](SceneObject& o) { o.get<BoxCollider>()->enabled = false; }, -1},
+        {"hidden", [](SceneObject& o) { o.setActive(false); }, -1},
+        {"a volume made solid or a solid a volume",
+         [](SceneObject& o) { o.get<BoxCollider>()->isTrigger = !o.get<BoxCollider>()->isTrigger; }, 7.5f},
+        {"made dynamic", [](SceneObject& o) { o.get<RigidBody>()->isKinematic = false; }, 7.5f},
+    };
+    for (bool volume : {true, false})
+        for (const Case& c : cases) {
+            restart();
+            SceneObject* cart = box("Gerobak", {0, 0, 5});
+            cart->get<BoxCollider>()->isTrigger = volume;
+            auto* body = cart->add<RigidBody>();
+            body->isKinematic = true;
+            body->useGravity = false;
+            for (float z : {5.2f, 5.4f, 5.6f}) {   // a few moves, so that the next pass visits only the cart
+                cart->setPosition({0, 0, z});
+                ray();
+                step(1);
+            }
+            cart->setPosition({0, 0, 8});
+            c.apply(*cart);
+            const std::string what = std::string(volume ? "a volume " : "a solid ") + c.change;
+            auto hit = ray();
+            const float seen = hit && hit->object == cart ? hit->distance : -1;
+            if (c.distance < 0) EXPECT_EQ(seen, -1) << what;
+            else EXPECT_NEAR(seen, c.distance, 1e-3f) << what;
+            // The next move places it as a pass reading everything would.
+            cart->setPosition({0, 0, 9});
+            hit = ray();
+            const float later = hit && hit->object == cart ? hit->distance : -1;
+            if (c.distance < 0) EXPECT_EQ(later, -1) << what << ", moved on";
+            else EXPECT_NEAR(later, c.distance + 1, 1e-3f) << what << ", moved on";
+        }
+}
+
+// Colliders and bodies that come and go take and leave record slots of
+// their own between full passes: the next query sees each as it is.
+TEST_F(PhysicsChangeSyncTest, WhatCameAndWentIsSeenByTheNextQuery) {
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        float distance;           ///< to the first hit along the ray from the origin, -1: missed
+        const char* body;         ///< the hit's body object, or "" for none
+    };
+    auto kinematic = [](SceneObject* o) {
+        auto* rb = o->add<RigidBody>();
+        rb->isKinematic = true;
+        return rb;
+    };
+    const Case cases[] = {
+        {"a body added to the board's parent", [&] { kinematic(shelf); }, 4.5f, "Rak"},
+        {"a box made in front of the board", [&] { box("Kotak", {0, 0, 3}, {1, 1, 1}, "Untagged", shelf); }, 2.5f, ""},
+        {"a box made under a body",
+         [&] {
+             kinematic(shelf);
+             ray();
+             box("Kotak", {0, 0, 3}, {1, 1, 1}, "Untagged", shelf);
+         },
+         2.5f, "Rak"},
+        {"a box under a body destroyed",
+         [&] {
+             kinematic(shelf);
+             SceneObject* front = box("Kotak", {0, 0, 3}, {1, 1, 1}, "Untagged", shelf);
+             ray();
+             step(1);
+             scene().destroy(front);
+             step(1);
+         },
+         4.5f, "Rak"},
+        {"the board destroyed and another made behind it",
+         [&] {
+             scene().destroy(board);
+             step(1);
+             box("Papan2", {0, 0, 8}, {1, 1, 1}, "Untagged", shelf);
+         },
+         7.5f, ""},
+    };
+    for (const Case& c : cases) {
+        restart();
+        build();
+        c.apply();
+        for (int pass = 0; pass < 2; ++pass) {   // this query's pass, then a step's and the next query's
+            auto hit = ray();
+            const std::string what = std::string(c.change) + (pass ? ", after a step" : "");
+            if (c.distance < 0) {
+                EXPECT_FALSE(hit) << what;
+                continue;
+            }
+            ASSERT_TRUE(hit) << what;
+            EXPECT_NEAR(hit->distance, c.distance, 1e-3f) << what;
+            EXPECT_EQ(hit->rigidBody ? hit->rigidBody->object()->name : "", c.body) << what;
+            step(1);
+        }
+    }
+}
+
 TEST_F(PhysicsChangeSyncTest, BodiesAtRestTakePushesAndCarryTheirChildren) {
     box("Lantai", {0, -0.5f, 0}, {40, 1, 40});
     SceneObject* crate = box("Peti", {0, 0.5f, 0});
