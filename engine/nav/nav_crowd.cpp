@@ -5,8 +5,10 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include "engine/nav/nav_avoidance.hpp"
 #include "engine/nav/nav_neighbours.hpp"
 #include "engine/nav/nav_path_follow.hpp"
+#include "engine/nav/nav_surface.hpp"
 
 namespace eng {
 
@@ -23,6 +25,8 @@ constexpr unsigned char kNone = 0, kSampled = 1, kHeld = 2;
 constexpr int kCollisionPasses = 4;       // bodies pushed apart this many times an update
 constexpr float kCollisionResolve = 0.7f; // share of the overlap each pass pushes out (half to each side)
 constexpr int kMaxWalls = 8;              // wall segments one agent's avoidance reads
+static_assert(nav_detail::VelocitySampler::kMaxCircles >= nav_detail::kMaxNeighbours &&
+              nav_detail::VelocitySampler::kMaxSegments >= kMaxWalls);
 
 // A search box that starts at an agent's size and grows until it covers
 // any mesh a town could hold.
@@ -63,28 +67,37 @@ dtObstacleAvoidanceParams avoidanceParams() {
     return a;
 }
 
+/// Where an agent stands and how it moves, as the navigation world reads them
+/// every step: packed by slot, apart from the agents' large records.
+struct Motion {
+    Vec3 position{0};
+    Vec3 velocity{0};
+};
+
 /// The agent's flat position and the velocity it wanted, for pushing bodies apart.
 struct Body {
     float x = 0, z = 0, radius = 0;
     float wantX = 0, wantZ = 0;
     float pushX = 0, pushZ = 0;
+    bool moved = true;   // pushed in the last pass
 };
 
 } // namespace
 
 struct NavCrowd::Impl {
     struct QueryFree { void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); } };
-    struct AvoidFree { void operator()(dtObstacleAvoidanceQuery* q) const { dtFreeObstacleAvoidanceQuery(q); } };
 
     std::unique_ptr<dtNavMeshQuery, QueryFree> query{dtAllocNavMeshQuery()};
-    std::unique_ptr<dtObstacleAvoidanceQuery, AvoidFree> avoidQuery{dtAllocObstacleAvoidanceQuery()};
+    nav_detail::VelocitySampler sampler;
     dtQueryFilter filter;
     dtObstacleAvoidanceParams avoidance = avoidanceParams();
+    std::unique_ptr<nav_detail::NavSurface> surface;
     std::unique_ptr<dtCrowdAgent[]> agents;
     std::vector<nav_detail::PathFollow> follow;   // per slot
     std::vector<unsigned char> mayAvoid;          // per slot: the shape's avoidOthers
     std::vector<unsigned char> avoided;           // per slot: how it steered round others in the last update
     std::vector<Body> bodies;                     // per slot
+    std::vector<Motion> motion;                   // per slot: the agent's position and velocity
     std::vector<int> walking;                     // this update: the slots of the agents on the mesh, in order
     std::vector<nav_detail::NeighbourBody> searched;
     std::vector<nav_detail::NeighbourList> found;
@@ -116,9 +129,9 @@ NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity) : impl_(std::make_unique
     Impl& m = *impl_;
     // The queries take a mutable mesh but only read it.
     auto* nav = const_cast<dtNavMesh*>(&mesh);
-    ready_ = m.query && m.avoidQuery && dtStatusSucceed(m.query->init(nav, kQueryNodes)) &&
-             m.avoidQuery->init(nav_detail::kMaxNeighbours, kMaxWalls);
+    ready_ = m.query && dtStatusSucceed(m.query->init(nav, kQueryNodes));
     if (!ready_) return;
+    m.surface = std::make_unique<nav_detail::NavSurface>(mesh);
     m.agents = std::make_unique<dtCrowdAgent[]>(static_cast<size_t>(capacity));
     for (int i = 0; i < capacity; ++i) {
         dtCrowdAgent& ag = m.agent(i);
@@ -129,6 +142,7 @@ NavCrowd::NavCrowd(const dtNavMesh& mesh, int capacity) : impl_(std::make_unique
     m.mayAvoid.resize(static_cast<size_t>(capacity));
     m.avoided.resize(static_cast<size_t>(capacity));
     m.bodies.resize(static_cast<size_t>(capacity));
+    m.motion.resize(static_cast<size_t>(capacity));
 }
 
 NavCrowd::~NavCrowd() = default;
@@ -180,6 +194,7 @@ int NavCrowd::add(const Vec3& position, const CrowdAgentShape& shape) {
     m.follow[i] = {};
     m.mayAvoid[i] = shape.avoidOthers;
     m.avoided[i] = kNone;
+    m.motion[i] = {vec(nearest), Vec3(0)};
     return slot;
 }
 
@@ -260,6 +275,7 @@ void NavCrowd::clearTarget(int slot) {
 
 void NavCrowd::halt(int slot) {
     dtCrowdAgent& ag = impl_->agent(slot);
+    impl_->motion[static_cast<size_t>(slot)].velocity = Vec3(0);
     dtVset(ag.vel, 0, 0, 0);
     dtVset(ag.nvel, 0, 0, 0);
     dtVset(ag.dvel, 0, 0, 0);
@@ -268,11 +284,14 @@ void NavCrowd::halt(int slot) {
 void NavCrowd::slideTo(int slot, const Vec3& position) {
     dtCrowdAgent& ag = impl_->agent(slot);
     if (!ag.active) return;
-    if (ag.corridor.movePosition(raw(position), impl_->query.get(), &impl_->filter)) dtVcopy(ag.npos, ag.corridor.getPos());
+    if (impl_->surface->move(ag.corridor, raw(position), *impl_->query, impl_->filter)) {
+        dtVcopy(ag.npos, ag.corridor.getPos());
+        impl_->motion[static_cast<size_t>(slot)].position = vec(ag.npos);
+    }
 }
 
-Vec3 NavCrowd::position(int slot) const { return vec(impl_->agent(slot).npos); }
-Vec3 NavCrowd::velocity(int slot) const { return vec(impl_->agent(slot).vel); }
+Vec3 NavCrowd::position(int slot) const { return impl_->motion[static_cast<size_t>(slot)].position; }
+Vec3 NavCrowd::velocity(int slot) const { return impl_->motion[static_cast<size_t>(slot)].velocity; }
 
 bool NavCrowd::wantsNoSpeed(int slot) const {
     return impl_->follow[static_cast<size_t>(slot)].active || impl_->agent(slot).desiredSpeed == 0;
@@ -473,18 +492,17 @@ void NavCrowd::Impl::sample(dtCrowdAgent& ag) {
     const float refresh = ag.params.collisionQueryRange * 0.25f;
     if (dtVdist2DSqr(ag.npos, ag.boundary.getCenter()) > refresh * refresh)
         ag.boundary.update(ag.corridor.getFirstPoly(), ag.npos, ag.params.collisionQueryRange, query.get(), &filter);
-    avoidQuery->reset();
+    sampler.reset();
     for (int j = 0; j < ag.nneis; ++j) {
         const dtCrowdAgent& other = agent(ag.neis[j].idx);
-        avoidQuery->addCircle(other.npos, other.params.radius, other.vel, other.dvel);
+        sampler.addCircle(other.npos, other.params.radius, other.vel, other.dvel);
     }
     for (int j = 0; j < ag.boundary.getSegmentCount(); ++j) {
         const float* s = ag.boundary.getSegment(j);
         if (dtTriArea2D(ag.npos, s, s + 3) < 0.0f) continue;   // a wall seen from behind
-        avoidQuery->addSegment(s, s + 3);
+        sampler.addSegment(s, s + 3);
     }
-    avoidQuery->sampleVelocityAdaptive(ag.npos, ag.params.radius, ag.desiredSpeed, ag.vel, ag.dvel, ag.nvel,
-                                       &avoidance, nullptr);
+    sampler.sample(ag.npos, ag.params.radius, ag.desiredSpeed, ag.vel, ag.dvel, ag.nvel, avoidance);
 }
 
 void NavCrowd::Impl::integrate(float dt) {
@@ -505,15 +523,23 @@ void NavCrowd::Impl::integrate(float dt) {
 void NavCrowd::Impl::pushApart() {
     // Bodies that overlap their neighbours are pushed apart, over a few
     // passes, each side by its share; two on the same spot part sideways to
-    // their wanted courses, each to its own side.
+    // their wanted courses, each to its own side. After the first pass a
+    // body is looked at again only where it or a neighbour was pushed in the
+    // last one: else nothing it reads has changed, and it is pushed no more.
     for (int slot : walking) {
         const dtCrowdAgent& ag = agent(slot);
-        bodies[static_cast<size_t>(slot)] = {ag.npos[0], ag.npos[2], ag.params.radius, ag.dvel[0], ag.dvel[2], 0, 0};
+        bodies[static_cast<size_t>(slot)] = {ag.npos[0], ag.npos[2], ag.params.radius, ag.dvel[0], ag.dvel[2], 0, 0, true};
     }
     for (int pass = 0; pass < kCollisionPasses; ++pass) {
         for (int slot : walking) {
             const dtCrowdAgent& ag = agent(slot);
             Body& b = bodies[static_cast<size_t>(slot)];
+            bool stirred = b.moved;
+            for (int j = 0; j < ag.nneis && !stirred; ++j) stirred = bodies[static_cast<size_t>(ag.neis[j].idx)].moved;
+            if (!stirred) {
+                b.pushX = b.pushZ = 0;
+                continue;
+            }
             float px = 0, pz = 0, weights = 0;
             for (int j = 0; j < ag.nneis; ++j) {
                 const int otherSlot = ag.neis[j].idx;
@@ -546,6 +572,7 @@ void NavCrowd::Impl::pushApart() {
             Body& b = bodies[static_cast<size_t>(slot)];
             b.x += b.pushX;
             b.z += b.pushZ;
+            b.moved = b.pushX != 0 || b.pushZ != 0;
         }
     }
     for (int slot : walking) {
@@ -558,15 +585,17 @@ void NavCrowd::Impl::pushApart() {
 void NavCrowd::Impl::moveOnMesh() {
     // Each agent slides over the mesh to where it was moved (one that did not
     // move stays where it stands), its corridor following; one with no
-    // target keeps only the polygon it stands in.
+    // target keeps only the polygon it stands in. Where it ends up, and its
+    // velocity, are copied to the packed motion the world reads.
     for (int slot : walking) {
         dtCrowdAgent& ag = agent(slot);
         const float* at = ag.corridor.getPos();
         if (ag.npos[0] != at[0] || ag.npos[1] != at[1] || ag.npos[2] != at[2]) {
-            ag.corridor.movePosition(ag.npos, query.get(), &filter);
+            surface->move(ag.corridor, ag.npos, *query, filter);
             dtVcopy(ag.npos, ag.corridor.getPos());
         }
         if (ag.targetState == DT_CROWDAGENT_TARGET_NONE) ag.corridor.reset(ag.corridor.getFirstPoly(), ag.npos);
+        motion[static_cast<size_t>(slot)] = {vec(ag.npos), vec(ag.vel)};
     }
 }
 

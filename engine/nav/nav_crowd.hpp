@@ -1,8 +1,7 @@
 #pragma once
 // Inside the navigation world: the crowd of agents over one baked mesh. Its
 // step is our own, built from Detour's pieces (path corridors, local walls,
-// velocity sampling round obstacles, mesh queries) with a neighbour search
-// of its own. Slots are the agents' indices. Detour stays out of this header
+// mesh queries) with a neighbour search and a velocity sampling of its own. Slots are the agents' indices. Detour stays out of this header
 // so that nothing outside engine/nav needs its include folder.
 #include <memory>
 #include <optional>

@@ -20,7 +20,8 @@ constexpr float kHeadway = 0.1f;         // getting this much nearer the destina
 constexpr float kStalledSeconds = 1.0f;  // held up this long without headway at a pile's edge: arrived
 constexpr float kHandMoved = 1e-3f;      // an object this far from where its agent put it was moved by hand
 constexpr float kTurnMinSpeed = 0.05f;   // slower than this an agent keeps its heading
-constexpr float kDeg = 3.14159265358979f / 180.0f;
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDeg = kPi / 180.0f;
 constexpr uint64_t kShortcutEvery = 4;   // crowd updates between two shortcut searches of an agent
 constexpr float kFacing = 0.99999f;      // cosine of the angle (0.26 degrees) within which a walker faces its motion
 constexpr float kPlanStride = 0.25f;     // the fastest walker goes at most this far in one crowd plan
@@ -63,22 +64,20 @@ std::optional<Vec3> NavigationWorld::nearestPoint(const Vec3& p) const {
 
 void NavigationWorld::update(float dt) {
     if (!crowd_ || dt <= 0) return;
-    // Membership follows the shown state; an object moved by hand takes its agent along.
+    // Membership follows the shown state; an object moved by hand takes its
+    // agent along. The crowd plans a few steps' walking at once; in the steps
+    // between, each walker's object goes on along its agent's velocity, so
+    // bodies and volumes still move every step. A plan covers at most a
+    // short stretch of the fastest walk: a chase is planned every step.
+    float fastest = 0;
     for (size_t i = 0; i < agents_.size(); ++i) {
         NavAgent& a = *agents_[i];
         if (!wantsMesh(a)) leave(a);
         else if (a.walk_.slot < 0) join(a);
         else if (glm::length(a.object()->position() - a.walk_.written) > kHandMoved)
             place(a, a.object()->position() - Vec3(0, a.baseOffset, 0));
-    }
-    // The crowd plans a few steps' walking at once; in the steps between,
-    // each walker's object goes on along its agent's velocity, so bodies
-    // and volumes still move every step. A plan covers at most a short
-    // stretch of the fastest walk: a chase is planned every step.
-    float fastest = 0;
-    for (const NavAgent* a : agents_) {
-        const NavAgent::Walk& w = a->walk_;
-        if (w.slot >= 0 && w.hasDestination && !w.arrived && !a->isStopped) fastest = std::max(fastest, a->speed);
+        const NavAgent::Walk& w = a.walk_;
+        if (w.slot >= 0 && w.hasDestination && !w.arrived && !a.isStopped) fastest = std::max(fastest, a.speed);
     }
     pending_ += dt;
     const int every = std::clamp(static_cast<int>(kPlanStride / (std::max(fastest, 0.1f) * dt)), 1, kMaxStepsPerPlan);
@@ -120,18 +119,31 @@ void NavigationWorld::carry(NavAgent& a, float dt) {
 }
 
 void NavigationWorld::turn(NavAgent& a, const Vec3& v, float dt) {
-    // Face the motion, turning at most the agent's angular speed.
+    // Face the motion, turning at most the agent's angular speed. Worked out
+    // on the flat directions themselves, not their angles: a walker turns
+    // nearly every step as its course bends round others.
     const float flatSpeed = std::hypot(v.x, v.z);
     if (flatSpeed <= kTurnMinSpeed) return;
     SceneObject& obj = *a.object();
     const Vec3 f = obj.forward();
-    if ((f.x * v.x + f.z * v.z) > kFacing * flatSpeed) return;   // already faces it: a walker going straight
-    const float heading = std::atan2(f.x, f.z) / kDeg;
-    float turn = std::remainder(std::atan2(v.x, v.z) / kDeg - heading, 360.0f);
-    const float maxTurn = std::max(0.0f, a.angularSpeed) * dt;
-    turn = std::clamp(turn, -maxTurn, maxTurn);
-    const float yaw = (heading + turn) * kDeg;
-    obj.setRotation(lookRotation(Vec3(std::sin(yaw), 0, std::cos(yaw))));
+    const float along = f.x * v.x + f.z * v.z;
+    if (along > kFacing * flatSpeed) return;   // already faces it: a walker going straight
+    float dirX = v.x / flatSpeed, dirZ = v.z / flatSpeed;
+    const float flatForward = std::hypot(f.x, f.z);
+    const float maxTurn = std::max(0.0f, a.angularSpeed) * dt * kDeg;
+    if (flatForward > 1e-6f && maxTurn < kPi) {
+        if (maxTurn != turnStep_.angle) turnStep_ = {maxTurn, std::cos(maxTurn), std::sin(maxTurn)};
+        // Further off than this step's turn: the forward turned by it, towards the motion.
+        if (along < turnStep_.cos * flatForward * flatSpeed) {
+            const float fx = f.x / flatForward, fz = f.z / flatForward;
+            const float s = (v.x * fz - v.z * fx) >= 0 ? turnStep_.sin : -turnStep_.sin;
+            dirX = fx * turnStep_.cos + fz * s;
+            dirZ = fz * turnStep_.cos - fx * s;
+        }
+    }
+    // A turn about the vertical by the yaw whose forward is (dirX, 0, dirZ):
+    // the half angle's quaternion, unnormalised.
+    obj.setRotation(1 + dirZ > 1e-6f ? Quat(1 + dirZ, 0, dirX, 0) : Quat(0, 0, 1, 0));
 }
 
 void NavigationWorld::follow(NavAgent& a, float dt, float span) {

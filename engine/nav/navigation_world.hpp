@@ -83,6 +83,8 @@ private:
     int members_ = 0;
     float pending_ = 0;          // time stepped since the last crowd update
     int stepsSinceUpdate_ = 0;
+    struct TurnStep { float angle = -1, cos = 1, sin = 0; };
+    TurnStep turnStep_;      // the last turn a step allows (radians), with its cosine and sine
     uint64_t updates_ = 0;   // crowd updates so far: spreads the agents' shortcut searches over the steps
 };
 

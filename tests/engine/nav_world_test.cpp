@@ -126,6 +126,24 @@ TEST_F(NavTest, FacesItsMotionAndWritesItsObjectsTransform) {
     EXPECT_GT(a->object()->position().x, -8.0f);
     EXPECT_NEAR(a->object()->position().y, kGround, 0.25f);
     EXPECT_GT(a->object()->forward().x, 0.95f) << "turned towards +x";
+
+    // Facing across the way to go, either side: it turns the shorter way at
+    // its angular speed (120 degrees a second), not at once.
+    for (float startYaw : {0.0f, 180.0f}) {
+        restart();
+        ground(0, 0, 40, 40);
+        ASSERT_TRUE(nav().bake());
+        eng::NavAgent* b = walker(-10, 0);
+        b->object()->setEulerAngles({0, startYaw, 0});
+        ASSERT_TRUE(b->setDestination({10, kGround, 0}));
+        runSeconds(0.25);
+        const Vec3 f = b->object()->forward();
+        const float yaw = std::atan2(f.x, f.z) * 180.0f / 3.14159265f;
+        EXPECT_NEAR(std::fabs(yaw - startYaw), 28.0f, 3.0f) << "from " << startYaw;
+        EXPECT_NEAR(std::fabs(yaw - 90.0f), 62.0f, 3.0f) << "from " << startYaw << ": towards +x";
+        runSeconds(1);
+        EXPECT_GT(b->object()->forward().x, 0.999f) << "from " << startYaw;
+    }
 }
 
 TEST_F(NavTest, MovesSmoothlyEveryStepBetweenTheCrowdsPlans) {
