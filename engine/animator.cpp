@@ -23,13 +23,17 @@ void Animator::play(const std::string& state) {
     current_ = state;
     elapsed_ = 0;
     known_ = false;
+    wakeFrameStep();
+}
+
+void Animator::statesChanged() {
+    known_ = false;
+    wakeFrameStep();
 }
 
 bool Animator::lookAgain() {
     const State* s = find(current_);
     passes_ = s && s->length > 0 && !s->next.empty();
-    seenBegin_ = states.data();
-    seenEnd_ = states.data() + states.size();
     known_ = true;
     return passes_;
 }
@@ -45,7 +49,10 @@ void Animator::onCreate() {
 }
 
 void Animator::onFrame() {
-    if (!passes()) return;
+    if (!passes()) {
+        restFrameStep();
+        return;
+    }
     const State* s = find(current_);
     if (!s) return;
     elapsed_ += time().deltaTime();

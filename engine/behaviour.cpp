@@ -9,7 +9,10 @@ namespace eng {
 void* Component::operator new(std::size_t size) { return component_pool::allocate(size); }
 void Component::operator delete(void* p, std::size_t size) noexcept { component_pool::release(p, size); }
 
-void noteSettingChanged(Component& owner) { owner.onSettingChanged(); }
+void noteSettingChanged(Component& owner) {
+    if (owner.isBehaviour_) static_cast<Behaviour&>(owner).noteRunState();   // `enabled` may have changed
+    owner.onSettingChanged();
+}
 
 Scene* Component::scene() const { return owner_ ? owner_->scene() : nullptr; }
 
@@ -54,6 +57,25 @@ Random& Behaviour::random() const { return scene()->random(); }
 PreferenceStore& Behaviour::prefs() const { return scene()->prefs(); }
 Input& Behaviour::input() const { return scene()->input(); }
 Application& Behaviour::app() const { return scene()->app(); }
+
+void Behaviour::noteRunState() {
+    if (life_.slot == Life::kNoSlot) return;
+    if (Scene* s = scene()) s->noteRunState(*this);
+}
+
+void Behaviour::restFrameStep() { restFrameStepUntil(-1); }
+
+void Behaviour::restFrameStepUntil(int64_t frame) {   // frame < 0: until woken
+    if (life_.slot != Life::kNoSlot && scene()) scene()->restStep(life_.slot, frame);
+}
+
+void Behaviour::wakeFrameStep() {
+    if (life_.slot != Life::kNoSlot && scene()) scene()->wakeStep(life_.slot);
+}
+
+bool Behaviour::frameStepResting() const {
+    return life_.slot != Life::kNoSlot && scene() && (scene()->runBits_[life_.slot] & Scene::kRunResting);
+}
 
 bool Behaviour::isActiveAndEnabled() const { return enabled && object() && object()->activeInHierarchy(); }
 

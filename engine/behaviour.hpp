@@ -36,6 +36,8 @@ enum HookBits : uint32_t {
 
 class Behaviour : public Component {
 public:
+    Behaviour() { isBehaviour_ = true; }
+
     // --- call moments ---------------------------------------------------------
     virtual void onCreate() {}        ///< creation, or first show of an object created hidden
     virtual void onFirstFrame() {}    ///< once, in the first frame the object is shown
@@ -81,17 +83,34 @@ public:
 
     uint32_t hooks() const { return hooks_; }
 
+    // --- a per-frame step with nothing to do -------------------------------------
+    /// The per-frame step has nothing to do until it is woken: the frame loop
+    /// passes over it without reading the behaviour. Its other steps, its
+    /// events and its sequences go on. A behaviour rests only where its step
+    /// would change nothing, and whatever gives it work wakes it first.
+    void restFrameStep();
+    /// The same until the frame of that count (Time::frameCount), whose
+    /// per-frame step it gets.
+    void restFrameStepUntil(int64_t frame);
+    /// The per-frame step runs again from the frame loop's next pass over it
+    /// (this frame's, if the loop has not passed it yet).
+    void wakeFrameStep();
+    bool frameStepResting() const;
+
 protected:
     uint32_t hooks_ = kHookEvents;
 
 private:
     friend class Scene;
     friend class SceneObject;
+    friend void noteSettingChanged(Component& owner);
     /// Where the behaviour stands in its life. A copy (of a template or of a
     /// live object) is a new behaviour: it starts fresh, so its creation and
     /// first-frame steps run when it enters the scene, and an assignment keeps
     /// the target's own life.
     struct Life {
+        static constexpr uint32_t kNoSlot = UINT32_MAX;
+        uint32_t slot = kNoSlot;   ///< its place in the scene's run table (Scene::runBits_)
         bool shown = false;   ///< the object's activeInHierarchy, kept here for the frame loop
         bool created = false;
         bool started = false;
@@ -102,6 +121,8 @@ private:
         Life& operator=(const Life&) { return *this; }
     };
     Life life_;
+    /// Tells the scene's run table what the frame loop asks of this behaviour.
+    void noteRunState();
 };
 
 /// Base of every game behaviour: gives it its copy operation and records

@@ -48,10 +48,12 @@ public:
 
 protected:
     MoverKind moverKind_ = MoverKind::None;
+    bool isBehaviour_ = false;   ///< a Behaviour: its `enabled` is mirrored in the scene's run table
 
 private:
     friend class SceneObject;
     friend class Scene;
+    friend void noteSettingChanged(Component& owner);
     SceneObject* owner_ = nullptr;
 };
 

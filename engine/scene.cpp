@@ -132,12 +132,71 @@ void Scene::registerComponent(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     uint32_t h = b->hooks();
-    if (h & kHookFrame) frameList_.push_back(b);
-    if (h & kHookAfterFrame) afterFrameList_.push_back(b);
-    if (h & kHookPhysics) physicsList_.push_back(b);
-    if (h & kHookInterface) interfaceList_.push_back(b);
-    if (h & kHookQuit) quitList_.push_back(b);
+    const uint32_t slot = takeSlot(*b);
+    if (h & kHookFrame) frameList_.push_back(slot);
+    if (h & kHookAfterFrame) afterFrameList_.push_back(slot);
+    if (h & kHookPhysics) physicsList_.push_back(slot);
+    if (h & kHookInterface) interfaceList_.push_back(slot);
+    if (h & kHookQuit) quitList_.push_back(slot);
     byType_[typeid(*b)].push_back(b);
+}
+
+uint32_t Scene::takeSlot(Behaviour& b) {
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slotOwner_.size());
+        slotOwner_.push_back(nullptr);
+        runBits_.push_back(0);
+        slotWake_.push_back(-1);
+    }
+    slotOwner_[slot] = &b;
+    slotWake_[slot] = -1;
+    runBits_[slot] = 0;
+    b.life_.slot = slot;
+    noteRunState(b);
+    return slot;
+}
+
+void Scene::endSlot(Behaviour& b) {
+    const uint32_t slot = b.life_.slot;
+    if (slot == Behaviour::Life::kNoSlot) return;
+    runBits_[slot] = 0;
+    slotOwner_[slot] = nullptr;
+    slotWake_[slot] = -1;
+    endedSlots_.push_back(slot);
+    b.life_.slot = Behaviour::Life::kNoSlot;
+    listsDirty_ = true;
+}
+
+void Scene::noteRunState(const Behaviour& b) {
+    const Behaviour::Life& l = b.life_;
+    runBits_[l.slot] = static_cast<uint8_t>((l.shown ? kRunShown : 0) | (l.started ? kRunStarted : 0) |
+                                            (b.enabled ? kRunEnabled : 0) | (runBits_[l.slot] & kRunResting));
+}
+
+void Scene::restStep(uint32_t slot, int64_t frame) {
+    if (frame >= 0 && frame <= time_.frames_) {
+        wakeStep(slot);
+        return;
+    }
+    runBits_[slot] |= kRunResting;
+    slotWake_[slot] = frame;
+    if (frame >= 0) stepWakes_[static_cast<size_t>(frame) % kWakeRing].push_back({frame, slot});
+}
+
+void Scene::wakeDueSteps() {
+    // A wake whose behaviour went, was woken meanwhile or rests until
+    // another frame now is passed over.
+    std::vector<StepWake>& bucket = stepWakes_[static_cast<size_t>(time_.frames_) % kWakeRing];
+    size_t kept = 0;
+    for (const StepWake& w : bucket) {
+        if (w.frame > time_.frames_) bucket[kept++] = w;
+        else if (slotWake_[w.slot] == w.frame) wakeStep(w.slot);
+    }
+    bucket.resize(kept);
 }
 
 void Scene::enterComponent(Component& c) {
@@ -145,6 +204,7 @@ void Scene::enterComponent(Component& c) {
     registerComponent(c);
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && c.object()->activeInHierarchy()) {
         b->life_.shown = true;
+        b->noteRunState();
         onActivated(*b);
     }
 }
@@ -273,13 +333,14 @@ Behaviour* Scene::findFirstOfType(std::type_index type) const {
 // --- the frame -----------------------------------------------------------------
 
 template <class Fn>
-void Scene::dispatch(std::vector<Behaviour*>& list, Fn&& fn) {
+void Scene::dispatch(std::vector<uint32_t>& list, uint8_t mask, uint8_t want, Fn&& fn) {
     // Behaviours added during the walk wait for their first frame, so the
-    // walk only covers those present when it began.
+    // walk only covers those present when it began. The list and the table
+    // may grow meanwhile: both are read afresh at each entry.
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = list[i];
-        if (b && b->life_.shown && b->life_.started && b->enabled) fn(*b);
+        const uint32_t slot = list[i];
+        if ((runBits_[slot] & mask) == want) fn(*slotOwner_[slot]);
     }
 }
 
@@ -298,6 +359,7 @@ void Scene::frameTicks(int64_t real) {
     time_.frameTicks_ = scaled;
     time_.now_ += scaled;
     time_.frames_++;
+    time_.recentTicks_[time_.frames_ % Time::kRecentFrames] = scaled;
 
     // 3. First frames of behaviours shown since the last frame.
     runFirstFrames();
@@ -306,19 +368,20 @@ void Scene::frameTicks(int64_t real) {
     //    contact reactions.
     runPhysics();
 
-    // 5. Per-frame steps.
-    dispatch(frameList_, [](Behaviour& b) { b.onFrame(); });
+    // 5. Per-frame steps (those at rest wait for their wake).
+    wakeDueSteps();
+    dispatch(frameList_, kRuns | kRunResting, kRuns, [](Behaviour& b) { b.onFrame(); });
 
     // 6. Delayed calls, then timed sequences that are due.
     runDelayedCalls();
     runSequences();
 
     // 7. After-frame steps (the hand looks after everyone has moved).
-    dispatch(afterFrameList_, [](Behaviour& b) { b.onAfterFrame(); });
+    dispatch(afterFrameList_, kRuns, kRuns, [](Behaviour& b) { b.onAfterFrame(); });
 
     // 8. Interface drawing: immediate-mode boxes are recorded anew.
     gui_.clear();
-    dispatch(interfaceList_, [](Behaviour& b) { b.onInterface(); });
+    dispatch(interfaceList_, kRuns, kRuns, [](Behaviour& b) { b.onInterface(); });
     if (onInterfaceStep) onInterfaceStep();
 
     // 9. End-of-frame destruction.
@@ -336,6 +399,7 @@ void Scene::runFirstFrames() {
         if (!b->enabled) { startQueue_.push_back(b); continue; }
         b->life_.started = true;
         b->life_.queuedForStart = false;
+        b->noteRunState();
         b->onFirstFrame();
     }
 }
@@ -351,7 +415,7 @@ void Scene::runPhysics() {
     int budget = 50;
     while (time_.physicsNow_ + step <= time_.now_ && budget-- > 0) {
         time_.physicsNow_ += step;
-        dispatch(physicsList_, [](Behaviour& b) { b.onPhysicsStep(); });
+        dispatch(physicsList_, kRuns, kRuns, [](Behaviour& b) { b.onPhysicsStep(); });
         physics_->step(time_.fixedDeltaTime());
         if (navigation_) navigation_->update(time_.fixedDeltaTime());
     }
@@ -389,8 +453,7 @@ void Scene::sweepDestroyed() {
                 cancelInvokes(*b);
                 auto& list = byType_[typeid(*b)];
                 std::replace(list.begin(), list.end(), b, static_cast<Behaviour*>(nullptr));
-                for (auto* l : {&frameList_, &afterFrameList_, &physicsList_, &interfaceList_, &quitList_})
-                    std::replace(l->begin(), l->end(), b, static_cast<Behaviour*>(nullptr));
+                endSlot(*b);
             }
             c->onLeaveScene(*this);
         }
@@ -399,7 +462,10 @@ void Scene::sweepDestroyed() {
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == obj; });
         if (it != siblings.end()) { owned = std::move(*it); siblings.erase(it); }
         std::function<void(SceneObject&)> endAll = [&](SceneObject& o) {
-            if (o.activeInHierarchy_ && o.tag.id() != TagText::kUntagged) unlistTagged(o, o.tag.id());
+            if (o.activeInHierarchy_ && o.tag.id() != TagText::kUntagged) {
+                unlistTagged(o, o.tag.id());
+                ++tagVersion_;
+            }
             for (auto& c : o.components_) c->endLife();
             for (auto& ch : o.children_) endAll(*ch);
             o.endLife();
@@ -417,13 +483,17 @@ void Scene::compactLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
     auto isNull = [](Behaviour* b) { return b == nullptr; };
+    auto ended = [this](uint32_t slot) { return slotOwner_[slot] == nullptr; };
     for (auto* l : {&frameList_, &afterFrameList_, &physicsList_, &interfaceList_, &quitList_})
-        std::erase_if(*l, isNull);
+        std::erase_if(*l, ended);
     for (auto& [t, l] : byType_) std::erase_if(l, isNull);
+    // No list names the ended slots any more: they can be taken again.
+    freeSlots_.insert(freeSlots_.end(), endedSlots_.begin(), endedSlots_.end());
+    endedSlots_.clear();
 }
 
 void Scene::quit() {
-    dispatch(quitList_, [](Behaviour& b) { b.onQuit(); });
+    dispatch(quitList_, kRuns, kRuns, [](Behaviour& b) { b.onQuit(); });
     prefs_->flush();
 }
 

@@ -78,6 +78,13 @@ public:
     /// Every shown object with this tag, in creation order.
     std::vector<SceneObject*> findWithTag(const std::string& tag) const;
     SceneObject* findFirstWithTag(const std::string& tag) const;
+    /// What findWithTag finds, as checked references, made once per change
+    /// of taggedVersion() and shared by every caller until the next: walkers
+    /// keep the array of their last search, and hundreds of them searching
+    /// among the same thousands of goods share one copy instead of each
+    /// copying the list at every search.
+    using TaggedList = std::shared_ptr<const std::vector<Ref<SceneObject>>>;
+    TaggedList sharedWithTag(const std::string& tag) const;
     /// The first live object with this name (shown or hidden when asked).
     SceneObject* findByName(const std::string& name, bool includeHidden = false) const;
     /// The single (first) shown, enabled instance of a behaviour type.
@@ -206,9 +213,30 @@ private:
     void runPhysics();
     void runDelayedCalls();
     void runSequences();
+    /// Calls `fn` on each behaviour of the list whose run bits, masked, are
+    /// `want`, reading only the list and the run table for the others.
     template <class Fn>
-    void dispatch(std::vector<Behaviour*>& list, Fn&& fn);
+    void dispatch(std::vector<uint32_t>& list, uint8_t mask, uint8_t want, Fn&& fn);
     void compactLists();
+
+    // The run table: every behaviour in the live scene has a slot, the frame
+    // loop's lists name slots, and a byte per slot mirrors what the loop asks
+    // of its behaviour (shown, first frame run, enabled, per-frame step at
+    // rest), so that passing over one that does not run reads nothing of it.
+    // A destroyed behaviour's slot is free again once the lists are compacted.
+    enum RunBits : uint8_t { kRunShown = 1, kRunStarted = 2, kRunEnabled = 4, kRunResting = 8 };
+    static constexpr uint8_t kRuns = kRunShown | kRunStarted | kRunEnabled;
+    uint32_t takeSlot(Behaviour& b);
+    void endSlot(Behaviour& b);
+    void noteRunState(const Behaviour& b);
+    /// The slot's per-frame step rests until `frame` (none: -1); one due
+    /// now or before does not rest.
+    void restStep(uint32_t slot, int64_t frame);
+    void wakeStep(uint32_t slot) {
+        runBits_[slot] &= static_cast<uint8_t>(~kRunResting);
+        slotWake_[slot] = -1;
+    }
+    void wakeDueSteps();
 
     SequenceHandle startSequence(Behaviour& owner, Sequence s);
     void stopSequence(Behaviour& owner, SequenceHandle h);
@@ -233,7 +261,19 @@ private:
     std::vector<std::unique_ptr<SceneObject>> templates_;
     std::vector<Ref<SceneObject>> destroyQueue_;
 
-    std::vector<Behaviour*> frameList_, afterFrameList_, physicsList_, interfaceList_, quitList_;
+    std::vector<uint32_t> frameList_, afterFrameList_, physicsList_, interfaceList_, quitList_;   ///< slots
+    std::vector<uint8_t> runBits_;          ///< by slot
+    std::vector<Behaviour*> slotOwner_;     ///< by slot; nullptr: free or ended
+    std::vector<int64_t> slotWake_;         ///< by slot: the frame a resting step is woken for; -1: none
+    std::vector<uint32_t> freeSlots_, endedSlots_;
+    struct StepWake {
+        int64_t frame;
+        uint32_t slot;
+    };
+    /// The timed wakes, in buckets by their frame modulo the ring's size:
+    /// a frame reads only its own bucket, whose entries of later laps stay.
+    static constexpr size_t kWakeRing = 64;
+    std::array<std::vector<StepWake>, kWakeRing> stepWakes_;
     std::unordered_map<std::type_index, std::vector<Behaviour*>> byType_;
     std::vector<Ref<Behaviour>> startQueue_;
     bool listsDirty_ = false;
@@ -269,6 +309,11 @@ private:
     mutable uint64_t shownStructure_ = 0, shownActivation_ = 0;   ///< versions `shown_` was gathered at
     uint64_t tagVersion_ = 1;                       ///< taggedVersion()
     std::vector<std::vector<SceneObject*>> byTag_;  ///< shownWithTag(), by tag number
+    struct SharedTagged {
+        uint64_t version = 0;   ///< taggedVersion() when made; 0: never
+        TaggedList list;
+    };
+    mutable std::vector<SharedTagged> sharedByTag_;  ///< sharedWithTag(), by tag number
 
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<NavigationWorld> navigation_;

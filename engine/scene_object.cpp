@@ -52,6 +52,7 @@ void SceneObject::refreshActive(bool parentActive) {
         for (auto& c : components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 b->life_.shown = now;
+                b->noteRunState();
                 if (now) scene_->onActivated(*b);
                 else scene_->onDeactivated(*b);
             }

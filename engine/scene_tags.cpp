@@ -39,6 +39,23 @@ void Scene::unlistTagged(SceneObject& o, uint32_t id) {
     if (it != list.rend()) list.erase(std::next(it).base());
 }
 
+Scene::TaggedList Scene::sharedWithTag(const std::string& tag) const {
+    const uint32_t id = TagText::find(tag);
+    auto make = [&] {
+        const std::vector<SceneObject*> found = findWithTag(tag);
+        return std::make_shared<const std::vector<Ref<SceneObject>>>(found.begin(), found.end());
+    };
+    // Untagged objects are not listed by tag: their search walks the tree each time.
+    if (id == TagText::kNone || id == TagText::kUntagged) return make();
+    if (id >= sharedByTag_.size()) sharedByTag_.resize(id + 1);
+    SharedTagged& shared = sharedByTag_[id];
+    if (shared.version != tagVersion_ || !shared.list) {
+        shared.list = make();
+        shared.version = tagVersion_;
+    }
+    return shared.list;
+}
+
 void Scene::unlistShownTags(SceneObject& top, std::vector<SceneObject*>& out) {
     if (!top.activeInHierarchy()) return;
     if (top.tag.id() != TagText::kUntagged) {

@@ -22,6 +22,13 @@ public:
     /// Real (unscaled) time since the scene began, in seconds.
     double realTime() const { return ticksToSeconds(realNow_); }
     int64_t frameCount() const { return frames_; }
+    /// How many of the last frames deltaTimeOfFrame still knows, this one included.
+    static constexpr int64_t kRecentFrames = 8;
+    /// deltaTime() as it read in the frame of that count, one of the last
+    /// kRecentFrames (for a step that rested through them).
+    float deltaTimeOfFrame(int64_t frame) const {
+        return static_cast<float>(ticksToSeconds(recentTicks_[static_cast<size_t>(frame % kRecentFrames)]));
+    }
 
     /// 0 stops game time, waits, delayed calls and physics; 1 is normal.
     float timeScale = 1.0f;
@@ -37,6 +44,7 @@ private:
     int64_t now_ = 0, realNow_ = 0, frameTicks_ = 0, realFrameTicks_ = 0, physicsNow_ = 0;
     int64_t fixedTicks_ = 20000;
     int64_t frames_ = 0;
+    int64_t recentTicks_[kRecentFrames] = {};   ///< the scaled ticks of the last frames, by frame count
     int64_t savedFrameTicks_ = 0;
     bool inPhysics_ = false;
 };

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "app/window/speech_occlusion.hpp"
+#include "app/window/wall_occlusion.hpp"
 #include "engine/mesh_kit.hpp"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -52,9 +53,10 @@ public:
         for (const auto& ch : o.children()) walk(*ch, pose);
     }
 
-    void finish() {
+    void finish(bool wallsHide) {
         if (!cameraFound_) out_.camera = overview();
         cullOutsideView();
+        if (wallsHide) hideBehindWalls();
         sortByDepth();
         chooseLamps();
         std::stable_sort(out_.canvases.begin(), out_.canvases.end(), [](auto* a, auto* b) {
@@ -109,15 +111,17 @@ private:
         const eng::Material& mat = m.material ? *m.material : plain;
         const eng::Color col = mat.color;
         const glm::mat4 model = glm::scale(glm::translate(pose.matrix(), m.offset), m.size);
-        auto& batches = col.a < 0.999f ? out_.transparent : out_.opaque;
-        const auto& shape = m.mesh ? m.mesh : eng::sharedPrimitive(m.shape);
-        batches.of(shape, mat.texture, m.castShadows)
-            .push_back({model, {col.r, col.g, col.b, col.a}, {mat.emission, mat.worldTiling, 0, 0}});
         const glm::vec3 centre(model[3]);
         const glm::vec3 half =
             (glm::abs(glm::vec3(model[0])) + glm::abs(glm::vec3(model[1])) + glm::abs(glm::vec3(model[2]))) * 0.5f;
         boundsMin_ = glm::min(boundsMin_, centre - half);
         boundsMax_ = glm::max(boundsMax_, centre + half);
+        // Wholly clear (the stars by day): blending it in would change no pixel.
+        if (col.a <= 0) return;
+        auto& batches = col.a < 0.999f ? out_.transparent : out_.opaque;
+        const auto& shape = m.mesh ? m.mesh : eng::sharedPrimitive(m.shape);
+        batches.of(shape, mat.texture, m.castShadows)
+            .push_back({model, {col.r, col.g, col.b, col.a}, {mat.emission, mat.worldTiling, 0, 0}});
     }
 
     /// Drops the instances that lie wholly outside the camera's view: the town
@@ -137,6 +141,27 @@ private:
                 auto beside = reach > 0 ? std::partition(list.begin(), list.end(), [&](const Instance& i) { return f.touches(i.model); })
                                         : list.end();
                 b.shown = static_cast<size_t>(beside - list.begin());
+            }
+    }
+
+    /// Leaves out what lies wholly behind a wall in view (see WallOcclusion):
+    /// a shadow caster stays, after the shown ones, for its shadow alone.
+    void hideBehindWalls() {
+        const glm::vec3 ahead = glm::transpose(glm::mat3(out_.camera.view))[2];
+        WallOcclusion walls(out_.camera.position, ahead, out_.camera.nearClip, out_.camera.farClip);
+        const auto& box = eng::sharedPrimitive(eng::Shape::Box);
+        for (const Batch& b : out_.opaque.list())
+            if (b.mesh == box)
+                for (const Instance& i : b.inView()) walls.offer(i.model);
+        walls.choose();
+        if (walls.faceCount() == 0) return;
+        for (Batches* batches : {&out_.opaque, &out_.transparent})
+            for (Batch& b : batches->list()) {
+                auto& list = b.instances;
+                const auto shownEnd = list.begin() + static_cast<std::ptrdiff_t>(b.shown);
+                const auto hidden = std::partition(list.begin(), shownEnd, [&](const Instance& i) { return !walls.hides(i.model); });
+                b.shown = static_cast<size_t>(hidden - list.begin());
+                if (!b.castShadows || batches != &out_.opaque) list.erase(hidden, shownEnd);
             }
     }
 
@@ -301,7 +326,7 @@ std::optional<glm::vec2> CameraView::toScreen(const glm::vec3& world, glm::vec2 
     return glm::vec2((ndc.x + 1) * 0.5f * size.x, (1 - ndc.y) * 0.5f * size.y);
 }
 
-void collectFrame(eng::Scene& scene, float aspect, FrameView& out) {
+void collectFrame(eng::Scene& scene, float aspect, FrameView& out, WallCulling walls) {
     out.opaque.clear();
     out.transparent.clear();
     out.sun = {};
@@ -313,7 +338,7 @@ void collectFrame(eng::Scene& scene, float aspect, FrameView& out) {
     out.canvases.clear();
     Collector c(out, aspect);
     for (const auto& root : scene.roots()) c.walk(*root, Pose{});
-    c.finish();
+    c.finish(walls == WallCulling::On);
     dropHiddenSpeech(scene, out);
 }
 

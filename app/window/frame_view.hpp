@@ -155,8 +155,12 @@ inline constexpr size_t kMaxLamps = 6;
 /// Over this many metres before the first light left out, a chosen light fades out.
 inline constexpr float kLampFadeBand = 6;
 
+/// Whether what lies wholly behind a wall in view is left out (see
+/// WallOcclusion); Off only to check that doing so changes no pixel.
+enum class WallCulling { On, Off };
+
 /// Gathers the view of the scene for a picture of the given aspect ratio.
 /// `out` is reused from frame to frame to keep its storage.
-void collectFrame(eng::Scene& scene, float aspect, FrameView& out);
+void collectFrame(eng::Scene& scene, float aspect, FrameView& out, WallCulling walls = WallCulling::On);
 
 } // namespace frontend

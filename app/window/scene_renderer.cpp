@@ -270,13 +270,24 @@ void SceneRenderer::draw(const FrameView& view, const eng::RenderSettings& setti
                          GLuint framebuffer, glm::ivec2 size) {
     // The map is drawn anew every frame, or every other frame where the
     // quality allows; in between the last one (and the box it covers) serves.
+    // A map that would come out as the last one (the same square, sun and
+    // casters: a paused game, a still scene) is kept as it is.
     const ShadowFrame wanted =
         shadowFrameFor(view.camera, view.sun.direction, view.sun.intensity > 0 ? settings.shadows : eng::ShadowQuality::Off);
-    const bool redraw = wanted.resolution != shadow_.resolution || wanted.everyFrame || ++shadowAge_ >= 2;
-    if (redraw) {
+    const bool due = wanted.resolution != shadow_.resolution || wanted.everyFrame || ++shadowAge_ >= 2;
+    if (due && wanted.resolution > 0) {
+        const bool sameCasters = gatherCasters(view, wanted) == drawnCasters_;
+        const bool same = sameCasters && wanted.resolution == shadow_.resolution && wanted.viewProjection == shadow_.viewProjection;
+        if (!same) {
+            drawnCasters_.swap(casters_);
+            shadow_ = wanted;
+            shadowAge_ = 0;
+            drawShadowMap();
+        }
+    } else if (due) {
         shadow_ = wanted;
         shadowAge_ = 0;
-        if (shadow_.resolution > 0) drawShadowMap(view);
+        drawnCasters_.clear();
     }
     if (view.postProcess) {
         // The bloom's small picture first, then the full one that reads it.
@@ -289,7 +300,25 @@ void SceneRenderer::draw(const FrameView& view, const eng::RenderSettings& setti
     drawPass(view.postProcess ? kGraded : kPlain, view, settings, particles);
 }
 
-void SceneRenderer::drawShadowMap(const FrameView& view) {
+const std::vector<SceneRenderer::Casters>& SceneRenderer::gatherCasters(const FrameView& view, const ShadowFrame& frame) {
+    // Only what lies in the map's box is drawn into it.
+    const ViewFrustum box(frame.viewProjection);
+    size_t used = 0;
+    for (const Batch& b : view.opaque.list()) {
+        if (!b.castShadows || b.instances.empty()) continue;
+        if (used == casters_.size()) casters_.emplace_back();
+        Casters& c = casters_[used];
+        c.mesh = b.mesh;
+        c.instances.clear();
+        for (const Instance& i : b.instances)
+            if (box.touches(i.model)) c.instances.push_back(i);
+        if (!c.instances.empty()) ++used;
+    }
+    casters_.resize(used);
+    return casters_;
+}
+
+void SceneRenderer::drawShadowMap() {
     shadowMap_.begin(shadow_.resolution);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -306,15 +335,7 @@ void SceneRenderer::drawShadowMap(const FrameView& view) {
     glPolygonOffset(1.5f, 2.0f);
     depthShader_.use();
     glUniformMatrix4fv(depthShader_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(shadow_.viewProjection));
-    // Only what lies in the map's box is drawn into it.
-    const ViewFrustum box(shadow_.viewProjection);
-    for (const Batch& b : view.opaque.list()) {
-        if (!b.castShadows || b.instances.empty()) continue;
-        casters_.clear();
-        for (const Instance& i : b.instances)
-            if (box.touches(i.model)) casters_.push_back(i);
-        gpuMesh(b.mesh).draw(casters_);
-    }
+    for (const Casters& c : drawnCasters_) gpuMesh(c.mesh).draw(c.instances);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -9,6 +9,7 @@
 // bloom from that small picture, mapping the light with a filmic curve and
 // darkening the corners. Grading inside the scene's own pass, with shaders
 // compiled for each kind of pass, keeps it affordable on software GL.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -41,7 +42,18 @@ private:
     static constexpr int kShadowLevels = 3;            ///< off, low, high
     void drawPass(Pass pass, const FrameView& view, const eng::RenderSettings& settings,
                   const std::vector<Instance>& particles);
-    void drawShadowMap(const FrameView& view);
+    /// One mesh's instances that lie in the shadow map's box.
+    struct Casters {
+        std::shared_ptr<const eng::Mesh> mesh;
+        std::vector<Instance> instances;
+        bool operator==(const Casters& o) const {   // the same depths: the same meshes where they were
+            return mesh == o.mesh && std::equal(instances.begin(), instances.end(), o.instances.begin(), o.instances.end(),
+                                                [](const Instance& a, const Instance& b) { return a.model == b.model; });
+        }
+    };
+    /// The casters of a map drawn for `frame`, into casters_.
+    const std::vector<Casters>& gatherCasters(const FrameView& view, const ShadowFrame& frame);
+    void drawShadowMap();
     struct MeshPrograms {
         const ShaderProgram* textured;
         const ShaderProgram* plain;   ///< for untextured batches: no texture look-up
@@ -67,7 +79,8 @@ private:
     ShadowMap shadowMap_;
     ShadowFrame shadow_;   ///< the map as last drawn
     int shadowAge_ = 0;    ///< frames since then
-    std::vector<Instance> casters_;   ///< scratch: one batch's instances inside the shadow map
+    std::vector<Casters> casters_;        ///< scratch: this frame's casters
+    std::vector<Casters> drawnCasters_;   ///< those the map was last drawn from
     GLuint skyVao_ = 0;
     Pass pass_ = kPlain;
     glm::ivec2 pictureSize_{1};

@@ -111,22 +111,38 @@ void WalkCycle::dress() {
 
 void WalkCycle::onFrame() {
     const eng::Time& clock = time();
+    const int64_t frame = clock.frameCount();
+    // The frames a far person rested through count as if it had been called
+    // in each: their times summed one by one, a frame of no time left out.
+    if (restedFrom_ >= 0) {
+        for (int64_t f = std::max(restedFrom_, frame - eng::Time::kRecentFrames + 1); f < frame; ++f)
+            if (const float skipped = clock.deltaTimeOfFrame(f); skipped > 0) {
+                unposed_ += skipped;
+                ++unposedFrames_;
+            }
+        restedFrom_ = -1;
+    }
     const float dt = clock.deltaTime();
     if (dt <= 0) return;
     unposed_ += dt;
     ++unposedFrames_;
     // Far people take turns by the frame and a slot of their own, so that
     // not all of them pose in the same frame; between its turns a far one
-    // reads nothing. Whether one is far is decided at its turn and holds
-    // until the next.
-    const bool turn = (clock.frameCount() + slot_) % kFarInterval == 0;
-    if (far_ && !turn) return;
-    const eng::Vec3 p = object()->position();
-    measureSpeed(p);
-    if (turn) far_ = isFar(p);
-    pose(unposed_);
-    unposed_ = 0;
-    unposedFrames_ = 0;
+    // rests, read by nothing. Whether one is far is decided at its turn and
+    // holds until the next.
+    const int64_t sinceTurn = (frame + slot_) % kFarInterval;
+    if (!far_ || sinceTurn == 0) {
+        const eng::Vec3 p = object()->position();
+        measureSpeed(p);
+        if (sinceTurn == 0) far_ = isFar(p);
+        pose(unposed_);
+        unposed_ = 0;
+        unposedFrames_ = 0;
+    }
+    if (far_) {
+        restedFrom_ = frame + 1;
+        restFrameStepUntil(frame + kFarInterval - sinceTurn);
+    }
 }
 
 void WalkCycle::measureSpeed(const eng::Vec3& p) {

@@ -8,7 +8,8 @@
 // stay as they are). A person far from the main camera is posed every fourth
 // frame with the time of the four, and its speed is measured then over the
 // four (the limbs carry no colliders, so nothing but the look depends on
-// them, and far away the steps cannot be told apart).
+// them, and far away the steps cannot be told apart); between its poses
+// its per-frame step rests.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -69,6 +70,7 @@ private:
     float rootYaw_ = 0;
     float unposed_ = 0;   ///< seconds since the last pose (a far person skips frames)
     int unposedFrames_ = 0;   ///< frames since the last pose
+    int64_t restedFrom_ = -1;  ///< resting: the first frame it rested through; -1: not resting
     int slot_ = 0;        ///< which of the kFarInterval frames poses a far person
     bool far_ = false;    ///< far from the camera at the last turn of the slot
     // The main camera as last found; looked for again when it is gone, hidden

@@ -6,10 +6,9 @@
 namespace game {
 
 eng::SceneObject* drawRandom(eng::Behaviour& walker, const char* tag, SceneObjects& found) {
-    std::vector<eng::SceneObject*> all = walker.world().findWithTag(tag);
-    found.assign(all.begin(), all.end());
-    if (all.empty()) return nullptr;
-    return all[static_cast<size_t>(walker.random().range(0, static_cast<int>(all.size()) - 1))];
+    found.keep(walker.world().sharedWithTag(tag));
+    if (found.empty()) return nullptr;
+    return found[static_cast<size_t>(walker.random().range(0, static_cast<int>(found.size()) - 1))].get();
 }
 
 bool headForRandom(eng::Behaviour& walker, const char* tag, SceneObjects& found, eng::NavAgent* agent) {

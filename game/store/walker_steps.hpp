@@ -3,10 +3,12 @@
 // tag (an outside waypoint, a product for sale, the top-up spot) and stopping.
 // Where the scene holds nothing to head for, the walker keeps its current
 // destination, so it walks on or stands still; nothing indexes an empty list.
+#include <memory>
 #include <vector>
 
 #include "engine/animator.hpp"
 #include "engine/ref.hpp"
+#include "engine/scene.hpp"
 #include "engine/scene_object.hpp"
 #include "engine/nav/nav_agent.hpp"
 
@@ -16,7 +18,23 @@ class Behaviour;
 
 namespace game {
 
-using SceneObjects = std::vector<eng::Ref<eng::SceneObject>>;
+/// The array a walker keeps of its last search: every shown object the tag
+/// had then, in the scene's order. The scene shares one array among all the
+/// searches between two changes of what a tag search finds, so keeping it
+/// copies nothing.
+class SceneObjects {
+public:
+    size_t size() const { return list_ ? list_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const eng::Ref<eng::SceneObject>& operator[](size_t i) const { return (*list_)[i]; }
+    auto begin() const { return list_ ? list_->begin() : kNone.begin(); }
+    auto end() const { return list_ ? list_->end() : kNone.end(); }
+    void keep(eng::Scene::TaggedList found) { list_ = std::move(found); }
+
+private:
+    static inline const std::vector<eng::Ref<eng::SceneObject>> kNone{};
+    eng::Scene::TaggedList list_;
+};
 
 /// Keeps every shown object with the tag in `found` and returns one drawn
 /// uniformly from the scene's one random source; nullptr, and no draw, when

@@ -17,16 +17,19 @@ TEST_F(AnimatorTest, TimedStatesPassOnAndHeldOnesStay) {
     auto* live = scene().instantiate(*animator->object())->get<eng::Animator>();
     step(40);
     EXPECT_EQ(live->currentState(), "Idle") << "a held state stays";
+    EXPECT_TRUE(live->frameStepResting()) << "nothing to do while it holds";
     live->play("Show");
     runSeconds(0.4);
     EXPECT_EQ(live->currentState(), "Show");
+    EXPECT_FALSE(live->frameStepResting());
     runSeconds(0.2);
     EXPECT_EQ(live->currentState(), "Idle") << "run out into the next";
     EXPECT_EQ(live->currentTag(), "idle");
     // A list replaced while a state holds: the new one counts at once.
+    ASSERT_TRUE(live->frameStepResting());
     live->states = {{"Idle", "idle", 0.3f, "Walk"}, {"Walk", "walk", 0, ""}, {"Run", "run", 0, ""}};
     runSeconds(0.4);
-    EXPECT_EQ(live->currentState(), "Walk");
+    EXPECT_EQ(live->currentState(), "Walk") << "a write of the states wakes it";
     live->play("Gone");
     EXPECT_EQ(live->currentState(), "Walk") << "an unknown state is ignored";
 }

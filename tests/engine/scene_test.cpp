@@ -15,10 +15,14 @@ namespace {
 struct Journal : BehaviourOf<Journal> {
     std::vector<std::string>* log = nullptr;
     std::string id;
+    Journal* wakes = nullptr;   ///< woken by this one's per-frame step
     void note(const std::string& what) { if (log) log->push_back(id + ":" + what); }
     void onCreate() override { note("create"); }
     void onFirstFrame() override { note("first"); }
-    void onFrame() override { note("frame"); }
+    void onFrame() override {
+        note("frame");
+        if (wakes) wakes->wakeFrameStep();
+    }
     void onAfterFrame() override { note("after"); }
     void onDestroy() override { note("destroy"); }
 };
@@ -283,6 +287,62 @@ TEST_F(SceneTest, PerFrameStepsRunBeforeAfterFrameStepsAcrossBehaviours) {
     EXPECT_EQ(log, (std::vector<std::string>{"x:frame", "y:frame", "x:after", "y:after"}));
 }
 
+// A per-frame step at rest is passed over until woken, then runs in its own
+// place in the order; its other steps go on meanwhile, and a wake meant for a
+// destroyed behaviour never reaches the one that takes its place.
+TEST_F(SceneTest, RestingPerFrameStepsWaitForTheirWakeInTheirPlace) {
+    std::vector<std::string> log;
+    std::vector<Journal*> j;
+    for (const char* id : {"x", "y", "z"}) {
+        j.push_back(spawn<Journal>(id));
+        j.back()->log = &log;
+        j.back()->id = id;
+    }
+    auto frames = [&] {
+        log.clear();
+        step();
+        std::vector<std::string> out;
+        for (const std::string& l : log)
+            if (l.ends_with(":frame")) out.push_back(l.substr(0, 1));
+        return out;
+    };
+    using Ids = std::vector<std::string>;
+    frames();
+    j[1]->restFrameStep();
+    EXPECT_EQ(frames(), (Ids{"x", "z"}));
+    EXPECT_EQ(log.back(), "z:after") << "the other steps go on";
+    j[0]->wakes = j[1];
+    EXPECT_EQ(frames(), (Ids{"x", "y", "z"})) << "woken by one before it: in this frame";
+    j[0]->wakes = nullptr;
+    j[0]->restFrameStep();
+    j[2]->wakes = j[0];
+    EXPECT_EQ(frames(), (Ids{"y", "z"})) << "woken by one after it: from the next frame";
+    EXPECT_EQ(frames(), (Ids{"x", "y", "z"}));
+    j[2]->wakes = nullptr;
+    j[1]->restFrameStepUntil(scene().time().frameCount() + 2);
+    EXPECT_EQ(frames(), (Ids{"x", "z"}));
+    EXPECT_EQ(frames(), (Ids{"x", "y", "z"})) << "the frame it rested until";
+    j[1]->restFrameStep();
+    j[1]->enabled = false;
+    j[1]->wakeFrameStep();
+    EXPECT_EQ(frames(), (Ids{"x", "z"})) << "woken but disabled";
+    j[1]->enabled = true;
+    EXPECT_EQ(frames(), (Ids{"x", "y", "z"}));
+    // A destroyed behaviour's slot goes to the next one made; the wake it
+    // waited for is not that one's.
+    j[2]->restFrameStepUntil(scene().time().frameCount() + 3);
+    scene().destroy(j[2]->object());
+    step();
+    auto* w = spawn<Journal>("w");
+    w->log = &log;
+    w->id = "w";
+    frames();
+    w->restFrameStep();
+    EXPECT_EQ(frames(), (Ids{"x", "y"}));
+    EXPECT_EQ(frames(), (Ids{"x", "y"}));
+    EXPECT_TRUE(w->frameStepResting());
+}
+
 TEST_F(SceneTest, FindingSkipsHiddenObjectsAndTheConsoleRegistryCallsOperations) {
     auto* a = spawn<Counter>("a");
     auto* b = spawn<Counter>("b");
@@ -352,8 +412,8 @@ TEST_F(SceneTest, SearchesFollowTheTreeAtOnce) {
     EXPECT_EQ(scene().findByName("D"), nullptr);
 }
 
-// Each tag's list of shown objects stays what a walk of the whole tree would
-// find, whatever changed between two searches (the lists are kept apart and
+// Each tag's list of shown objects, and the shared list walkers keep, stays
+// what a walk of the whole tree would find, whatever changed between two searches (the lists are kept apart and
 // gathered again only after a change that concerns a tagged object, also
 // one below an untagged object that moves, hides or goes).
 TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
@@ -403,6 +463,11 @@ TEST_F(SceneTest, TagSearchesMatchAWalkOfTheTreeAfterEveryChange) {
             const std::vector<SceneObject*> want = walked(tag);
             EXPECT_EQ(scene().findWithTag(tag), want) << what << ", tag " << tag;
             EXPECT_EQ(scene().findFirstWithTag(tag), want.empty() ? nullptr : want.front()) << what << ", tag " << tag;
+            // The shared list is made again only when the tagged version moved.
+            std::vector<SceneObject*> shared;
+            const Scene::TaggedList list = scene().sharedWithTag(tag);
+            for (const Ref<SceneObject>& r : *list) shared.push_back(r.get());
+            EXPECT_EQ(shared, want) << what << ", shared list of tag " << tag;
         }
     }
     EXPECT_EQ(tmpl->tag, "rak");

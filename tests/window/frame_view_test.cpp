@@ -10,9 +10,9 @@ using frontend::FrameView;
 
 class FrameViewTest : public testing_support::TestWorld {
 protected:
-    FrameView collect(float aspect = 16.0f / 9.0f) {
+    FrameView collect(float aspect = 16.0f / 9.0f, frontend::WallCulling walls = frontend::WallCulling::On) {
         FrameView v;
-        frontend::collectFrame(scene(), aspect, v);
+        frontend::collectFrame(scene(), aspect, v, walls);
         return v;
     }
     eng::MeshRenderer* mesh(const std::string& name, eng::Shape shape, eng::Vec3 at, eng::SceneObject* parent = nullptr) {
@@ -44,6 +44,7 @@ TEST_F(FrameViewTest, ShownMeshesAreBatchedByShapeWithTheirWorldPoseAndColour) {
     mesh("Disabled", eng::Shape::Box, {0, 0, 0})->enabled = false;
     auto* glass = mesh("Glass", eng::Shape::Box, {0, 0, 0});
     glass->material->color.a = 0.4f;
+    mesh("Clear", eng::Shape::Box, {0, 0, 0})->material->color.a = 0;   // blends in nothing: left out
 
     const FrameView v = collect();
     const auto& boxes = v.opaque.shape(eng::Shape::Box);
@@ -64,7 +65,7 @@ TEST_F(FrameViewTest, OpaqueMeshesComeNearToFarAndSeeThroughOnesFarToNear) {
         mesh("Solid", eng::Shape::Box, {0, 0, z});
         mesh("Glass", eng::Shape::Box, {0, 0, z})->material->color.a = 0.5f;
     }
-    const FrameView v = collect();
+    const FrameView v = collect(16.0f / 9.0f, frontend::WallCulling::Off);   // in a row, the nearest would hide the rest
     auto depths = [](const std::vector<frontend::Instance>& list) {
         std::vector<float> z;
         for (const auto& i : list) z.push_back(i.model[3].z);
@@ -155,6 +156,45 @@ TEST_F(FrameViewTest, WhatLiesOutsideTheViewIsLeftOutButShadowCastersJustBesideI
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << " " << c.at.z << " shadows " << c.castShadows << " see-through " << c.seeThrough);
         EXPECT_EQ(fateOf(c.at, c.castShadows), c.fate);
+    }
+}
+
+TEST_F(FrameViewTest, WhatAWallHidesIsLeftOutButItsShadowStays) {
+    camera({0, 1, 0}, {0, 0, 0});
+    auto* wall = mesh("Wall", eng::Shape::Box, {0, 1, 5.1f});
+    wall->size = {4, 6, 0.2f};
+    const struct {
+        eng::Vec3 at;
+        bool castShadows;
+        bool seeThrough;
+        bool inPicture, inShadowMap;
+    } cases[] = {
+        {{0, 1, 10}, true, false, false, true},    // behind the wall: its shadow may still fall into view
+        {{1, 1, 10}, false, false, false, false},  // the same, casting no shadow
+        {{-1, 1, 10}, true, true, false, false},   // see-through, behind the wall
+        {{4, 1, 10}, true, false, true, true},     // behind, but peeking out past the wall's side
+        {{0, 1, 3}, false, false, true, false},    // before the wall
+    };
+    for (const auto& c : cases) {
+        auto* m = mesh("Mesh", eng::Shape::Sphere, c.at);
+        m->size = {0.5f, 0.5f, 0.5f};
+        m->castShadows = c.castShadows;
+        if (c.seeThrough) m->material->color.a = 0.5f;
+    }
+    const FrameView v = collect();
+    EXPECT_EQ(v.opaque.shape(eng::Shape::Box).size(), 1u) << "the wall itself shows";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << " " << c.at.z);
+        bool picture = false, shadowMap = false;
+        for (const frontend::Batches* batches : {&v.opaque, &v.transparent})
+            for (const auto& b : batches->list())
+                for (size_t k = 0; k < b.instances.size(); ++k)
+                    if (glm::vec3(b.instances[k].model[3]) == glm::vec3(c.at)) {
+                        picture = k < b.shown;
+                        shadowMap = batches == &v.opaque && b.castShadows;
+                    }
+        EXPECT_EQ(picture, c.inPicture);
+        EXPECT_EQ(shadowMap, c.inShadowMap);
     }
 }
 

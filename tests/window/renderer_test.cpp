@@ -9,6 +9,7 @@
 #include "app/window/render_target.hpp"
 #include "app/window/resident_libraries.hpp"
 #include "app/window/scene_renderer.hpp"
+#include "tests/support/test_session.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -56,11 +57,12 @@ protected:
     }
 
     /// Draws the scene the way the window does and reads the picture back.
-    void draw() {
+    void draw() { draw(scene()); }
+    void draw(eng::Scene& world, frontend::WallCulling walls = frontend::WallCulling::On) {
         frontend::FrameView view;
-        frontend::collectFrame(scene(), static_cast<float>(kSize.x) / kSize.y, view);
+        frontend::collectFrame(world, static_cast<float>(kSize.x) / kSize.y, view, walls);
         target.bind(kSize);
-        renderer.draw(view, scene().renderSettings(), {}, target.framebuffer(), kSize);
+        renderer.draw(view, world.renderSettings(), {}, target.framebuffer(), kSize);
         pixels.assign(static_cast<size_t>(kSize.x * kSize.y * 4), 0);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
         glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -168,6 +170,35 @@ TEST_F(RendererTest, TheSunCastsShadowsAtEachQualityButOff) {
         } else {
             EXPECT_LT(shaded, open - 60) << "the slab's shadow darkens the floor";
         }
+    }
+}
+
+TEST_F(RendererTest, AShadowMapKeptWhileNothingMovesFollowsACasterThatDoes) {
+    // As above: the slab's shadow falls 2 units to its -x side; then the slab moves along z.
+    const eng::Vec3 eye{0, 6, 0}, down{90, 0, 0};
+    camera->object()->setPosition(eye);
+    camera->object()->setEulerAngles(down);
+    box({0, 0, 0}, {0.8f, 0.8f, 0.8f, 1})->size = {20, 0.2f, 20};
+    auto* slab = box({3, 2, 0}, {0.8f, 0.8f, 0.8f, 1});
+    slab->size = {2, 0.2f, 2};
+    auto* sun = scene().create("Sun");
+    sun->setEulerAngles({45, -90, 0});
+    sun->add<eng::DirectionalLight>()->intensity = 1;
+    const frontend::CameraView view = frontend::cameraAt(eye, eng::quatFromEuler(down), *camera, 16.0f / 9.0f);
+    auto floorAt = [&](float z) {
+        const auto p = view.toScreen({1, 0.1f, z}, {kSize.x, kSize.y});
+        return at(static_cast<int>(p->x), static_cast<int>(p->y)).sum();
+    };
+    for (auto q : {eng::ShadowQuality::Low, eng::ShadowQuality::High}) {
+        SCOPED_TRACE(static_cast<int>(q));
+        scene().renderSettings().shadows = q;
+        slab->object()->setPosition({3, 2, 0});
+        for (int frame = 0; frame < 4; ++frame) draw();   // still: the map is kept
+        EXPECT_LT(floorAt(0), floorAt(2.5f) - 60);
+        slab->object()->setPosition({3, 2, 2.5f});
+        draw();
+        draw();   // at low the map may lag a frame
+        EXPECT_LT(floorAt(2.5f), floorAt(0) - 60) << "the shadow moved with the slab";
     }
 }
 
@@ -285,6 +316,33 @@ TEST_F(RendererTest, TheSkyFadesFromTheHorizonsColourUpwardsAtEveryTurnOfTheCame
                 if (std::abs(got.r - want.r) > 3 || std::abs(got.g - want.g) > 3 || std::abs(got.b - want.b) > 3) ++wrong;
             }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(RendererTest, InTheTownWhatTheWallsHideIsLeftOutWithoutChangingAPixel) {
+    // Inside the shop by its door, looking across the shelves: the town
+    // beyond the walls is in the view's frustum, but not in the picture.
+    testing_support::TestSession game;
+    game.run("pref set PP float 1", 30);
+    game.run("press TombolPlay", 30);
+    game.run("player pos -423 6.3 -471.6", 30);
+    game.run("player aim 294 12", 30);
+    eng::Scene& town = game.scene();
+    auto shown = [&](frontend::WallCulling walls) {
+        frontend::FrameView view;
+        frontend::collectFrame(town, static_cast<float>(kSize.x) / kSize.y, view, walls);
+        size_t n = 0;
+        for (const frontend::Batch& b : view.opaque.list()) n += b.shown;
+        return n;
+    };
+    EXPECT_LT(shown(frontend::WallCulling::On) * 10, shown(frontend::WallCulling::Off) * 9) << "a tenth of the town or more lies behind the walls";
+    for (const char* sky : {"sky day", "sky night"}) {
+        SCOPED_TRACE(sky);
+        game.run(sky, 2);
+        draw(town, frontend::WallCulling::Off);
+        const std::vector<unsigned char> everything = pixels;
+        draw(town, frontend::WallCulling::On);
+        EXPECT_TRUE(pixels == everything) << "the picture changed";
     }
 }
 
