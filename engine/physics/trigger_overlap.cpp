@@ -9,6 +9,13 @@
 
 namespace eng::physics {
 
+namespace {
+/// A basis turned only about the vertical: its up axis exactly (0, 1, 0).
+bool upright(const btMatrix3x3& m) {
+    return m[0][1] == 0 && m[2][1] == 0 && m[1][0] == 0 && m[1][2] == 0;
+}
+} // namespace
+
 bool boxesOverlap(const btVector3& ha, const btTransform& a, const btVector3& hb, const btTransform& b) {
     // Separating axes of two boxes: the three faces of each and the nine
     // edge crossings, in A's frame (B's axes as the columns of r).
@@ -32,6 +39,9 @@ bool boxesOverlap(const btVector3& ha, const btTransform& a, const btVector3& hb
         const float d = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
         if (std::fabs(d) > ra + hb[j]) return false;
     }
+    // Two boxes turned only about the vertical (walkers' volumes, zones):
+    // every edge crossing is the vertical or a face normal already tested.
+    if (upright(a.getBasis()) && upright(b.getBasis())) return true;
     for (int i = 0; i < 3; ++i) {
         const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
         for (int j = 0; j < 3; ++j) {
